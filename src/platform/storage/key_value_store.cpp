@@ -237,7 +237,8 @@ void KeyValueStore::Save() {
                 if (const auto* text = std::get_if<std::string>(&staged))
                     bound = BindText(*use, ValueParameter, *text);
                 else
-                    bound = sqlite3_bind_int64(*use, ValueParameter, std::get<std::int32_t>(staged));
+                    bound = sqlite3_bind_int64(*use, ValueParameter,
+                                               std::get<std::int32_t>(staged));
             }
             if (bound != SQLITE_OK) Fail("Saving");
             run(use);
