@@ -12,15 +12,7 @@ namespace Tavix::Basics::Extensions::ArrayExtension {
 
 inline constexpr std::string_view CommaSeparator = ", ";
 
-using Detail::GetClamped;
-using Detail::GetLastIndex;
-using Detail::GetLooped;
-using Detail::GetRandom;
-using Detail::IsNotNullOrEmpty;
-using Detail::IsNullOrEmpty;
-using Detail::SafeGet;
-using Detail::SafeGetClamped;
-using Detail::SafeGetRandom;
+using namespace IndexedAccess;
 
 /// The element type's short name + "[] : " + the elements joined with ", ".
 template <Detail::IndexedRange R>

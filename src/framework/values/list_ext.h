@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "framework/values/collection_access.h"
 #include "framework/values/element_text.h"
+#include "platform/random.h"
 
 namespace Tavix::Basics::Extensions::Detail {
 
@@ -43,16 +45,30 @@ namespace Tavix::Basics::Extensions::ListExt {
 
 inline constexpr std::string_view CommaSeparator = ", ";
 
-using Detail::GetClamped;
-using Detail::GetLastIndex;
-using Detail::GetLooped;
-using Detail::GetRandom;
-using Detail::IsNotNullOrEmpty;
-using Detail::IsNullOrEmpty;
-using Detail::SafeGet;
-using Detail::SafeGetClamped;
-using Detail::SafeGetRandom;
-using Detail::Shuffle;
+using namespace IndexedAccess;
+
+/// Shuffles in place: for n = count down to 2, swap element n - 1 with element k, k drawn
+/// uniformly from [0, n) (n - 1 itself included). The order depends only on the generator's
+/// sequence and the length.
+template <Detail::IndexedRange R>
+R& Shuffle(R& list, Platform::Random& random) {
+    auto n = static_cast<std::int32_t>(Detail::Count(list));
+    while (n > 1) {
+        const std::int32_t k = random.NextInt(0, n);
+        --n;
+        using std::swap;
+        swap(std::ranges::begin(list)[k], std::ranges::begin(list)[n]);
+    }
+    return list;
+}
+
+/// Shuffle with a generator seeded with `seed`, or from the clock when none is given.
+template <Detail::IndexedRange R>
+R& Shuffle(R& list, std::optional<std::int32_t> seed = std::nullopt) {
+    Platform::Random random =
+        seed ? Platform::Random(static_cast<std::uint64_t>(*seed)) : Platform::Random::FromClock();
+    return Shuffle(list, random);
+}
 
 /// "List<" + the element type's short name + "> : " + the elements joined with ", ".
 template <typename T>

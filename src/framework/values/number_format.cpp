@@ -73,7 +73,11 @@ char DigitAt(const DecimalDigits& number, int position) {
 
 std::string FormatDecimals(float value, int decimals) {
     if (std::isnan(value)) return std::string(NotANumberText);
-    if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(InfinityText);
+    if (std::isinf(value)) {
+        std::string text(value < 0 ? "-" : "");
+        text += InfinityText;
+        return text;
+    }
     if (decimals < 0) throw std::invalid_argument("FormatDecimals: decimals must be >= 0");
 
     DecimalDigits number;
@@ -96,7 +100,9 @@ std::string FormatDecimals(float value, int decimals) {
 }
 
 std::string MultiplierLabel(float value) {
-    return std::string(MultiplierPrefix) + FormatDecimals(value, 1);
+    std::string label(MultiplierPrefix);
+    label += FormatDecimals(value, 1);
+    return label;
 }
 
 } // namespace Tavix::Basics
