@@ -1,0 +1,61 @@
+#pragma once
+// Records as JSON text in the application's key-value store (Platform::CurrentKeyValueStore).
+//
+// A record type declares its stored fields once, named as they are stored, with nlohmann's
+// macros: NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, Field, ...) for public fields,
+// NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT inside the class for private ones (`_missionId`).
+// The WITH_DEFAULT forms let a stored record that lacks a field keep the field's default.
+//
+// Stored text that does not parse, or does not have the record's shape, is never an error for
+// the caller: LoadData logs the warning "Can't load T from key "<key>": <reason>" (a literal T)
+// and gives none, and the text stays in the store until the next SaveData under that key.
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Game::Services {
+
+class StorageUtil {
+public:
+    /// Stores `data` as JSON text under `key` and saves the store at once. A failed save is
+    /// logged as an error; the record stays staged and goes with the next successful save.
+    template <typename T>
+    static void SaveData(const T& data, std::string_view key) {
+        const nlohmann::json json = data;
+        SaveText(key, json.dump(NoIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+
+    /// The record under `key`: none when the key is absent or its text is empty; none and a
+    /// warning naming the key when the text is not a T.
+    template <typename T>
+    static std::optional<T> LoadData(std::string_view key) {
+        std::optional<std::string> text = LoadText(key);
+        if (!text) return std::nullopt;
+        try {
+            return nlohmann::json::parse(*text).template get<T>();
+        } catch (const std::exception& error) {
+            WarnUnreadable(key, error.what());
+            return std::nullopt;
+        }
+    }
+
+    /// True when something is stored under `key`.
+    static bool HasData(std::string_view key);
+
+    /// Removes what is stored under `key` and saves the store at once (failures as SaveData).
+    static void DeleteData(std::string_view key);
+
+private:
+    static constexpr int NoIndent = -1;
+
+    static void SaveText(std::string_view key, const std::string& text);
+    // The text under `key`; none (after a warning when the key holds something else) otherwise.
+    static std::optional<std::string> LoadText(std::string_view key);
+    static void WarnUnreadable(std::string_view key, std::string_view reason);
+};
+
+} // namespace Game::Services

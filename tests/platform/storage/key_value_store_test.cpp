@@ -1,0 +1,166 @@
+#include "platform/storage/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/log_recorder.h"
+
+namespace {
+
+using Platform::KeyValueStore;
+using Platform::StorageError;
+namespace fs = std::filesystem;
+
+class KeyValueStoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _folder = fs::temp_directory_path() /
+                  ("kv_" + std::to_string(getpid()) + "_" + test->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    fs::path File() const { return _folder / KeyValueStore::FileName; }
+    const fs::path& Folder() const { return _folder; }
+
+    // Runs SQL on the file through a connection of its own, as another program would.
+    void RunOnFile(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+        char* error = nullptr;
+        const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(database);
+        ASSERT_EQ(result, SQLITE_OK) << message;
+    }
+
+private:
+    fs::path _folder;
+};
+
+TEST(KeyValueStore, ReadsSeeStagedWritesOfEitherKind) {
+    KeyValueStore store{fs::path(KeyValueStore::InMemory)};
+    const std::string hostileKey = "'; DROP TABLE entries; --";
+    store.SetString("name", "runner");
+    store.SetInt("level", -7);
+    store.SetString(hostileKey, "still a key");
+
+    EXPECT_EQ(store.GetString("name"), "runner");
+    EXPECT_EQ(store.GetInt("level"), -7);
+    EXPECT_EQ(store.GetString(hostileKey), "still a key");
+    // Each key holds one kind; asking for the other kind gives the fallback.
+    EXPECT_EQ(store.GetInt("name", 5), 5);
+    EXPECT_EQ(store.GetString("level", "none"), "none");
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+    EXPECT_FALSE(store.HasKey("missing"));
+
+    store.SetInt("name", 3);
+    EXPECT_EQ(store.GetInt("name"), 3);
+    EXPECT_FALSE(store.FindString("name"));
+
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetString(hostileKey), "still a key");
+    EXPECT_EQ(store.GetInt("level"), -7);
+
+    store.DeleteKey("level");
+    EXPECT_FALSE(store.HasKey("level"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("name"));
+    store.SetString("after", "clear");
+    store.Save();
+    EXPECT_FALSE(store.HasKey(hostileKey));
+    EXPECT_EQ(store.GetString("after"), "clear");
+}
+
+TEST_F(KeyValueStoreFile, WritesReachTheFileOnlyWhenSaved) {
+    KeyValueStore writer(File());
+    writer.SetString("PlayerState", "{\"Level\":3}");
+    writer.SetInt("StartEvent", 4);
+
+    const KeyValueStore reader(File());
+    EXPECT_FALSE(reader.HasKey("PlayerState"));
+
+    writer.Save();
+    EXPECT_EQ(reader.GetString("PlayerState"), "{\"Level\":3}");
+    EXPECT_EQ(reader.GetInt("StartEvent"), 4);
+
+    writer.DeleteKey("StartEvent");
+    EXPECT_TRUE(reader.HasKey("StartEvent"));
+    writer.Save();
+    EXPECT_FALSE(reader.HasKey("StartEvent"));
+}
+
+TEST_F(KeyValueStoreFile, ReopenedFileHoldsSavedValuesAndThoseStagedAtClose) {
+    {
+        KeyValueStore store(File());
+        store.SetString("saved", "yes");
+        store.Save();
+        store.SetInt("staged", 12);
+    }
+    const KeyValueStore reopened(File());
+    EXPECT_EQ(reopened.GetString("saved"), "yes");
+    EXPECT_EQ(reopened.GetInt("staged"), 12);
+}
+
+TEST_F(KeyValueStoreFile, FailedSaveCommitsNothingAndKeepsTheStagedWrites) {
+    { KeyValueStore(File()).Save(); }
+    // Refuse one of the rows so that the commit fails after other rows were written.
+    RunOnFile("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'c' "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+    KeyValueStore store(File());
+    store.SetString("a", "1");
+    store.SetString("b", "2");
+    store.SetString("c", "3");
+    EXPECT_THROW(store.Save(), StorageError);
+
+    EXPECT_FALSE(KeyValueStore(File()).HasKey("a"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetString("a"), "1");
+
+    RunOnFile("DROP TRIGGER refuse;");
+    store.Save();
+    const KeyValueStore reopened(File());
+    EXPECT_EQ(reopened.GetString("a"), "1");
+    EXPECT_EQ(reopened.GetString("c"), "3");
+}
+
+TEST_F(KeyValueStoreFile, UnusableFileRaisesAnErrorNamingIt) {
+    struct Case {
+        const char* name;
+        fs::path file;
+    };
+    const fs::path notADatabase = Folder() / "notes.txt";
+    std::ofstream(notADatabase) << std::string(2048, 'x');
+    const Case cases[] = {
+        {"not a database", notADatabase},
+        {"missing folder", Folder() / "absent" / "store.sqlite3"},
+        {"a folder", Folder()},
+    };
+    for (const Case& c : cases) {
+        try {
+            KeyValueStore store(c.file);
+            ADD_FAILURE() << c.name << ": opened";
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.file.string()), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(KeyValueStoreFile, InFolderCreatesTheMissingDataFolder) {
+    const fs::path folder = Folder() / "nested" / "data";
+    KeyValueStore::InFolder(folder).SetInt("x", 1);
+    EXPECT_EQ(KeyValueStore(folder / KeyValueStore::FileName).GetInt("x"), 1);
+}
+
+} // namespace
