@@ -15,6 +15,7 @@ constexpr int BusyTimeoutMilliseconds = 2000;
 
 constexpr const char* CreateTableSql =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+constexpr const char* JournalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 constexpr const char* SelectSql = "SELECT value FROM entries WHERE key = ?1";
 constexpr const char* UpsertSql = "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)";
 constexpr const char* DeleteSql = "DELETE FROM entries WHERE key = ?1";
@@ -98,6 +99,10 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file)
                            sqlite3_errmsg(opened) +
                            "). Move the file away or delete it to start with an empty store.");
     if (createResult != SQLITE_OK) Fail("Preparing");
+    // A write-ahead log with normal sync keeps every commit atomic when the process is killed,
+    // and costs one sequential append per save instead of a journal plus two fsyncs; a power
+    // cut may drop the latest commits but never leaves a torn one.
+    if (sqlite3_exec(opened, JournalSql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("Preparing");
 
     auto prepare = [&](Statement& statement, const char* sql) {
         sqlite3_stmt* prepared = nullptr;
