@@ -4,6 +4,7 @@
 // cross-context).
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 
 #include "framework/core/type_descriptor.h"
@@ -77,6 +78,19 @@ private:
     bool _isCrossContext = false;
     bool _isUnique = false;
 };
+
+namespace Detail {
+template <class P>
+inline constexpr bool IsSmartPointer = false;
+template <class U>
+inline constexpr bool IsSmartPointer<std::shared_ptr<U>> = true;
+template <class U, class D>
+inline constexpr bool IsSmartPointer<std::unique_ptr<U, D>> = true;
+} // namespace Detail
+
+/// A std::shared_ptr or std::unique_ptr: an owner of the object to bind, not the object.
+template <class P>
+concept SmartPointer = Detail::IsSmartPointer<std::remove_cv_t<P>>;
 
 /// A pointer that does not own its object (the object's owner lives elsewhere).
 template <class T>

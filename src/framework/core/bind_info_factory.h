@@ -23,15 +23,6 @@ namespace Detail {
 [[noreturn]] void ThrowRecipeReentered(std::type_index serviceType);
 [[noreturn]] void ThrowRecipeMadeNothing(std::type_index serviceType);
 
-template <class P>
-inline constexpr bool IsSharedPointer = false;
-template <class U>
-inline constexpr bool IsSharedPointer<std::shared_ptr<U>> = true;
-template <class P>
-inline constexpr bool IsUniquePointer = false;
-template <class U, class D>
-inline constexpr bool IsUniquePointer<std::unique_ptr<U, D>> = true;
-
 template <class T, class U>
 Product<T> ProductOf(std::shared_ptr<U> object) {
     static_assert(std::is_convertible_v<U*, T*>, "The recipe must make T or a class derived from it.");
@@ -46,10 +37,8 @@ Product<T> ProductOf(std::shared_ptr<U> object) {
 template <class T, class Result>
 Product<T> ToProduct(Result&& result) {
     using Plain = std::remove_cvref_t<Result>;
-    if constexpr (Detail::IsSharedPointer<Plain>) {
-        return Detail::ProductOf<T>(std::forward<Result>(result));
-    } else if constexpr (Detail::IsUniquePointer<Plain>) {
-        return Detail::ProductOf<T>(std::shared_ptr<typename Plain::element_type>(std::move(result)));
+    if constexpr (SmartPointer<Plain>) {
+        return Detail::ProductOf<T>(std::shared_ptr<typename Plain::element_type>(std::forward<Result>(result)));
     } else if constexpr (std::is_pointer_v<Plain>) {
         static_assert(std::is_convertible_v<Plain, T*>, "The recipe must make T or a class derived from it.");
         if (result == nullptr) return Product<T>{};

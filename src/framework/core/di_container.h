@@ -49,12 +49,14 @@ public:
 
     /// Instance binding of an object owned elsewhere, under its run-time type.
     template <class T>
+        requires(!SmartPointer<T>)
     IInstanceBinder& BindInstance(T& instance);
     /// Instance binding that shares ownership of `instance`, under its run-time type.
     template <class T>
     IInstanceBinder& BindInstance(const std::shared_ptr<T>& instance);
     /// As BindInstance, without a binder.
     template <class T>
+        requires(!SmartPointer<T>)
     void BindUntypedInstance(T& instance);
     template <class T>
     void BindUntypedInstance(const std::shared_ptr<T>& instance);
@@ -150,6 +152,7 @@ IBinder& DIContainer::Bind(Factory factory) {
 }
 
 template <class T>
+    requires(!SmartPointer<T>)
 IInstanceBinder& DIContainer::BindInstance(T& instance) {
     return Register(std::make_unique<BindInfoInstance<T>>(*this, instance));
 }
@@ -161,6 +164,7 @@ IInstanceBinder& DIContainer::BindInstance(const std::shared_ptr<T>& instance) {
 }
 
 template <class T>
+    requires(!SmartPointer<T>)
 void DIContainer::BindUntypedInstance(T& instance) {
     BindInstance(instance);
 }

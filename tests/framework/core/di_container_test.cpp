@@ -29,6 +29,11 @@ const std::vector<BindAttempt> everyBindForm = {
     {"Bind<T>(factory)", [](DIContainer& c) { c.Bind<Alpha>([] { return Alpha{}; }); }},
     {"BindInstance(T&)", [](DIContainer& c) { c.BindInstance(sharedAlpha); }},
     {"BindInstance(shared_ptr)", [](DIContainer& c) { c.BindInstance(std::make_shared<Alpha>()); }},
+    {"BindInstance(shared_ptr lvalue)",
+     [](DIContainer& c) {
+         auto owner = std::make_shared<Alpha>();
+         c.BindInstance(owner);
+     }},
     {"BindUntypedInstance(T&)", [](DIContainer& c) { c.BindUntypedInstance(sharedAlpha); }},
 };
 
