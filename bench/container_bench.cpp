@@ -55,7 +55,8 @@ void BindServices(Container& container, std::integer_sequence<int, Index...>) {
 }
 
 template <int... Index>
-void FillBaseline(std::unordered_map<std::type_index, void*>& table, std::integer_sequence<int, Index...>) {
+void FillBaseline(std::unordered_map<std::type_index, void*>& table,
+                  std::integer_sequence<int, Index...>) {
     static std::tuple<Service<Index>...> objects;
     (table.emplace(typeid(Service<Index>), &std::get<Service<Index>>(objects)), ...);
 }

@@ -38,9 +38,11 @@ template <class T, class Result>
 Product<T> ToProduct(Result&& result) {
     using Plain = std::remove_cvref_t<Result>;
     if constexpr (SmartPointer<Plain>) {
-        return Detail::ProductOf<T>(std::shared_ptr<typename Plain::element_type>(std::forward<Result>(result)));
+        using Element = typename Plain::element_type;
+        return Detail::ProductOf<T>(std::shared_ptr<Element>(std::forward<Result>(result)));
     } else if constexpr (std::is_pointer_v<Plain>) {
-        static_assert(std::is_convertible_v<Plain, T*>, "The recipe must make T or a class derived from it.");
+        static_assert(std::is_convertible_v<Plain, T*>,
+                      "The recipe must make T or a class derived from it.");
         if (result == nullptr) return Product<T>{};
         return Product<T>{UnownedPointer<T>(result), MostDerivedAddress(result)};
     } else if constexpr (std::is_lvalue_reference_v<Result>) {
@@ -66,7 +68,9 @@ public:
     }
 
     void* CachedInstance() const override { return IsSingleton() ? _instance.Object.get() : nullptr; }
-    const void* InstanceIdentity() const override { return IsSingleton() ? _instance.Identity : nullptr; }
+    const void* InstanceIdentity() const override {
+        return IsSingleton() ? _instance.Identity : nullptr;
+    }
 
 private:
     // A recipe that asks for its own binding while it runs would recurse without end.

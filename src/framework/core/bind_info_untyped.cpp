@@ -17,7 +17,8 @@ void BindInfoUntyped::SetSingleton(bool value) {
 
 void BindInfoUntyped::SetLazy(bool value) {
     if (RefuseChangeWhenLocked() || value) return;
-    Platform::Log::Warning("Service with type " + QualifiedTypeName(ServiceType()) + " is always initialized.");
+    Platform::Log::Warning("Service with type " + QualifiedTypeName(ServiceType()) +
+                           " is always initialized.");
 }
 
 } // namespace Tavix::Dependency

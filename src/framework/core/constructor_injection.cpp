@@ -23,8 +23,9 @@ void ThrowNoSingleConstructor(std::type_index type, std::span<const bool> constr
     const std::string rule = ": it needs exactly one public constructor whose parameters are all "
                              "references (T& or const T&), at most " +
                              std::to_string(MaxInjectedParameters) + " of them";
-    if (found.empty()) throw TavixException("Can't construct " + name + rule +
-                                                ", and it has none (or several taking the same number of parameters).");
+    if (found.empty())
+        throw TavixException("Can't construct " + name + rule +
+                             ", and it has none (or several taking the same number of parameters).");
     throw TavixException("Can't construct " + name + rule + ", but it has several (taking " + found +
                          " parameters).");
 }

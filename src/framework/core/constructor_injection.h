@@ -33,7 +33,8 @@ namespace Detail {
 
 [[noreturn]] void ThrowAbstractConstruction(std::type_index type);
 /// `constructibleArities[n]` tells whether a public constructor takes n reference parameters.
-[[noreturn]] void ThrowNoSingleConstructor(std::type_index type, std::span<const bool> constructibleArities);
+[[noreturn]] void ThrowNoSingleConstructor(std::type_index type,
+                                           std::span<const bool> constructibleArities);
 
 /// One constructor argument of Owner, resolved from the container as the parameter's type.
 /// Objects it resolves are kept in `dependencies`, which the made object's holder owns.
@@ -110,7 +111,8 @@ Product<T> ConstructInjected(Container& container) {
         Detail::ThrowNoSingleConstructor(typeid(TImpl), arities);
     } else {
         constexpr std::size_t arity = std::find(arities.begin(), arities.end(), true) - arities.begin();
-        auto holder = std::make_shared<Detail::InjectedObject<TImpl>>(container, std::make_index_sequence<arity>{});
+        auto holder = std::make_shared<Detail::InjectedObject<TImpl>>(
+            container, std::make_index_sequence<arity>{});
         TImpl* object = &holder->Object;
         return Product<T>{std::shared_ptr<T>(std::move(holder), object), object};
     }

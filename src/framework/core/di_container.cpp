@@ -13,7 +13,8 @@ public:
         : _lockedBindings(lockedBindings), _info(info) {
         if (!info.IsUnique()) return;
         if (!lockedBindings.insert(&info).second)
-            throw TavixException("Service type " + QualifiedTypeName(info.ServiceType()) + " is locked.");
+            throw TavixException("Service type " + QualifiedTypeName(info.ServiceType()) +
+                                 " is locked.");
         _claimed = true;
     }
     ~HolderClaim() {
@@ -88,14 +89,16 @@ void DIContainer::ReleaseObject(const void* identity) {
     }
 }
 
-std::vector<std::reference_wrapper<IBindInfo>> DIContainer::GetBindingsOfBase(std::type_index base) const {
+std::vector<std::reference_wrapper<IBindInfo>> DIContainer::GetBindingsOfBase(
+    std::type_index base) const {
     std::vector<std::reference_wrapper<IBindInfo>> found;
     for (const auto& info : _registrationOrder) {
         const TypeDescriptor& type = info->ServiceDescriptor();
         const TypeDescriptor* parent = type.Ancestor(1);
         const TypeDescriptor* grandparent = type.Ancestor(2);
-        if ((parent != nullptr && parent->Index() == base) || (grandparent != nullptr && grandparent->Index() == base))
-            found.emplace_back(*info);
+        const bool parentMatches = parent != nullptr && parent->Index() == base;
+        const bool grandparentMatches = grandparent != nullptr && grandparent->Index() == base;
+        if (parentMatches || grandparentMatches) found.emplace_back(*info);
     }
     return found;
 }

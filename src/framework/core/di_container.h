@@ -58,6 +58,7 @@ public:
     template <class T>
         requires(!SmartPointer<T>)
     void BindUntypedInstance(T& instance);
+    /// As BindInstance with shared ownership, without a binder.
     template <class T>
     void BindUntypedInstance(const std::shared_ptr<T>& instance);
 
@@ -65,7 +66,8 @@ public:
     /// allocation.
     template <class T>
     T& GetInstance();
-    /// The object bound under T, sharing its ownership (see the ownership note above).
+    /// The object bound under T, sharing its ownership; an object owned elsewhere comes without
+    /// an owner (see the ownership note above).
     template <class T>
     std::shared_ptr<T> GetSharedInstance();
     /// The object bound under `type`, viewable as its declared bases.
@@ -81,6 +83,7 @@ public:
     /// ReleaseInstance for the complete object at `identity`.
     void ReleaseObject(const void* identity);
 
+    /// Whether a request for T would find a binding.
     template <class T>
     bool HasBinding() const {
         return HasBinding(std::type_index(typeid(T)));
@@ -96,12 +99,14 @@ public:
     std::vector<std::reference_wrapper<IBindInfo>> GetBindingsOfBase() const {
         return GetBindingsOfBase(std::type_index(typeid(T)));
     }
+    /// GetBindingsOfBase<T>() for the base type `base`.
     std::vector<std::reference_wrapper<IBindInfo>> GetBindingsOfBase(std::type_index base) const;
     /// Own service types, in registration order, that declare T as their direct base.
     template <class T>
     std::vector<std::type_index> GetTypesOfBase() const {
         return GetTypesOfBase(std::type_index(typeid(T)));
     }
+    /// GetTypesOfBase<T>() for the base type `base`.
     std::vector<std::type_index> GetTypesOfBase(std::type_index base) const;
 
     /// Makes every non-lazy object, in registration order, then locks the container. Does
@@ -146,7 +151,8 @@ IBinder& DIContainer::Bind() {
 template <class T, class Factory>
     requires std::invocable<Factory&>
 IBinder& DIContainer::Bind(Factory factory) {
-    static_assert(std::is_object_v<T> && !std::is_const_v<T>, "Bind<T>(factory): bind a plain, mutable object type.");
+    static_assert(std::is_object_v<T> && !std::is_const_v<T>,
+                  "Bind<T>(factory): bind a plain, mutable object type.");
     return Register(std::make_unique<BindInfoFactory<T>>(
         *this, [factory = std::move(factory)]() mutable { return ToProduct<T>(factory()); }));
 }
@@ -159,7 +165,8 @@ IInstanceBinder& DIContainer::BindInstance(T& instance) {
 
 template <class T>
 IInstanceBinder& DIContainer::BindInstance(const std::shared_ptr<T>& instance) {
-    if (!instance) throw TavixException("Can't bind an empty pointer as an instance of " + QualifiedTypeName<T>() + ".");
+    if (!instance)
+        throw TavixException("Can't bind an empty pointer as an instance of " + QualifiedTypeName<T>() + ".");
     return Register(std::make_unique<BindInfoInstance<T>>(*this, instance));
 }
 

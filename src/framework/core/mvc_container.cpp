@@ -16,7 +16,8 @@ void MvcContainer::Initialize() {
         if (!info->IsCrossContext()) continue;
         const auto [entry, added] = _crossContextBindings.try_emplace(info->ServiceType(), info.get());
         if (!added)
-            throw TavixException("Type " + ShortTypeName(info->ServiceType()) + " already added to cross-context.");
+            throw TavixException("Type " + ShortTypeName(info->ServiceType()) +
+                                 " already added to cross-context.");
     }
 }
 
@@ -29,7 +30,8 @@ void MvcContainer::Dispose() {
 void MvcContainer::WithdrawCrossContextBindings() {
     for (const auto& info : Bindings()) {
         const auto entry = _crossContextBindings.find(info->ServiceType());
-        if (entry != _crossContextBindings.end() && entry->second == info.get()) _crossContextBindings.erase(entry);
+        const bool isOwn = entry != _crossContextBindings.end() && entry->second == info.get();
+        if (isOwn) _crossContextBindings.erase(entry);
     }
 }
 

@@ -27,8 +27,9 @@ TEST(InstanceBinding, IsAlwaysOneEagerObjectAndSaysSoWhenAskedOtherwise) {
     EXPECT_TRUE(log.Warnings().empty()) << "the requests an instance already meets pass silently";
     info.SetSingleton(false);
     info.SetLazy(false);
-    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"You can't use multiply instances for service type Fixtures.Alpha.",
-                                                        "Service with type Fixtures.Alpha is always initialized."}));
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{"You can't use multiply instances for service type Fixtures.Alpha.",
+                                        "Service with type Fixtures.Alpha is always initialized."}));
     EXPECT_TRUE(info.IsSingleton());
     EXPECT_FALSE(info.IsLazy());
     EXPECT_EQ(&container.GetInstance<Alpha>(), &alpha);
@@ -42,7 +43,8 @@ TEST(InstanceBinding, KeysAndIdentityFollowTheCompleteObject) {
     const IBindInfo& info = container.GetBindInfo(typeid(ServiceImpl));
     EXPECT_EQ(info.ServiceType(), std::type_index(typeid(ServiceImpl)));
     EXPECT_EQ(info.InstanceIdentity(), static_cast<const void*>(&object));
-    EXPECT_NE(static_cast<const void*>(&asBase), static_cast<const void*>(&object)) << "the fixture must offset the base";
+    EXPECT_NE(static_cast<const void*>(&asBase), static_cast<const void*>(&object))
+        << "the fixture must offset the base";
 }
 
 } // namespace

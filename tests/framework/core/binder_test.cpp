@@ -48,8 +48,12 @@ TEST(DIBinder, RefinementsChainAndSetTheBinding) {
         {"NonLazy", [](IBinder& b) { b.NonLazy(); }, {true, false, false, false}},
         {"NonLazy Lazy", [](IBinder& b) { b.NonLazy().Lazy(); }, {true, true, false, false}},
         {"ForUniqueHolder", [](IBinder& b) { b.ForUniqueHolder(); }, {true, true, true, false}},
-        {"ForUniqueHolder ForAnyHolders", [](IBinder& b) { b.ForUniqueHolder().ForAnyHolders(); }, {true, true, false, false}},
-        {"unique needs a singleton", [](IBinder& b) { b.ForUniqueHolder().AsMultiply(); }, {false, true, false, false}},
+        {"ForUniqueHolder ForAnyHolders",
+         [](IBinder& b) { b.ForUniqueHolder().ForAnyHolders(); },
+         {true, true, false, false}},
+        {"unique needs a singleton",
+         [](IBinder& b) { b.ForUniqueHolder().AsMultiply(); },
+         {false, true, false, false}},
         {"CrossContext", [](IBinder& b) { b.CrossContext().NonLazy(); }, {true, false, false, true}},
     };
     for (const RefinementCase& refinement : cases) {
@@ -72,7 +76,8 @@ TEST(DIBinder, UniqueAndCrossContextExcludeEachOther) {
 
 TEST(DIBinder, RefinementsAfterTheLockOnlyWarn) {
     const std::vector<std::pair<const char*, std::function<void(IBinder&)>>> refinements = {
-        {"AsMultiply", [](IBinder& b) { b.AsMultiply(); }},   {"NonLazy", [](IBinder& b) { b.NonLazy(); }},
+        {"AsMultiply", [](IBinder& b) { b.AsMultiply(); }},
+        {"NonLazy", [](IBinder& b) { b.NonLazy(); }},
         {"ForUniqueHolder", [](IBinder& b) { b.ForUniqueHolder(); }},
         {"CrossContext", [](IBinder& b) { b.CrossContext(); }},
     };
@@ -85,7 +90,8 @@ TEST(DIBinder, RefinementsAfterTheLockOnlyWarn) {
         refine(binder);
         EXPECT_EQ(FlagsOf(container.GetBindInfo(typeid(Alpha))), (Flags{true, true, false, false}));
         EXPECT_EQ(log.Warnings(),
-                  std::vector<std::string>{"You can't change any settings in BindInfo when DIContainer is locked."});
+                  std::vector<std::string>{
+                      "You can't change any settings in BindInfo when DIContainer is locked."});
     }
 }
 

@@ -47,8 +47,8 @@ template <int Tag>
 struct Part {};
 
 struct TwelveParameters {
-    TwelveParameters(Part<0>&, Part<1>&, Part<2>&, Part<3>&, Part<4>&, Part<5>&, Part<6>&, Part<7>&,
-                     Part<8>&, Part<9>&, Part<10>&, const Part<11>& last)
+    TwelveParameters(Part<0>&, Part<1>&, Part<2>&, Part<3>&, Part<4>&, Part<5>&, Part<6>&, Part<7>&, Part<8>&,
+                     Part<9>&, Part<10>&, const Part<11>& last)
         : last(last) {}
     const Part<11>& last;
 };
@@ -113,6 +113,12 @@ struct Abstract {
     virtual void Run() = 0;
 };
 
+template <class T>
+void BindAndMake(DIContainer& container) {
+    container.Bind<T>();
+    container.GetInstance<T>();
+}
+
 struct RefusedCase {
     const char* name;
     std::function<void(DIContainer&)> bindAndMake;
@@ -127,20 +133,16 @@ std::string RefusedBecause(const std::string& type, const std::string& reason) {
 }
 
 TEST(ConstructorInjection, ClassWithoutExactlyOneUsableConstructorBindsButCannotBeMade) {
+    const std::string none = "and it has none (or several taking the same number of parameters).";
     const std::vector<RefusedCase> cases = {
-        {"two constructors", [](DIContainer& c) { c.Bind<TwoConstructors>(); c.GetInstance<TwoConstructors>(); },
+        {"two constructors", BindAndMake<TwoConstructors>,
          RefusedBecause("TwoConstructors", "but it has several (taking 0, 1 parameters).")},
-        {"same arity twice", [](DIContainer& c) { c.Bind<SameArityTwice>(); c.GetInstance<SameArityTwice>(); },
-         RefusedBecause("SameArityTwice", "and it has none (or several taking the same number of parameters).")},
-        {"by value", [](DIContainer& c) { c.Bind<ByValue>(); c.GetInstance<ByValue>(); },
-         RefusedBecause("ByValue", "and it has none (or several taking the same number of parameters).")},
-        {"rvalue reference", [](DIContainer& c) { c.Bind<ByRvalue>(); c.GetInstance<ByRvalue>(); },
-         RefusedBecause("ByRvalue", "and it has none (or several taking the same number of parameters).")},
-        {"pointer", [](DIContainer& c) { c.Bind<ByPointer>(); c.GetInstance<ByPointer>(); },
-         RefusedBecause("ByPointer", "and it has none (or several taking the same number of parameters).")},
-        {"private", [](DIContainer& c) { c.Bind<PrivateOnly>(); c.GetInstance<PrivateOnly>(); },
-         RefusedBecause("PrivateOnly", "and it has none (or several taking the same number of parameters).")},
-        {"abstract", [](DIContainer& c) { c.Bind<Abstract>(); c.GetInstance<Abstract>(); },
+        {"same arity twice", BindAndMake<SameArityTwice>, RefusedBecause("SameArityTwice", none)},
+        {"by value", BindAndMake<ByValue>, RefusedBecause("ByValue", none)},
+        {"rvalue reference", BindAndMake<ByRvalue>, RefusedBecause("ByRvalue", none)},
+        {"pointer", BindAndMake<ByPointer>, RefusedBecause("ByPointer", none)},
+        {"private", BindAndMake<PrivateOnly>, RefusedBecause("PrivateOnly", none)},
+        {"abstract", BindAndMake<Abstract>,
          "Can't construct Abstract: it is abstract. Bind it to an implementation with Bind<T, TImpl>()."},
     };
     for (const RefusedCase& refused : cases) {

@@ -34,8 +34,14 @@ template <int Tag>
 struct Counted {
     static inline int alive = 0;
     static inline int made = 0;
-    Counted() { ++alive; ++made; }
-    Counted(const Counted&) { ++alive; ++made; }
+    Counted() {
+        ++alive;
+        ++made;
+    }
+    Counted(const Counted&) {
+        ++alive;
+        ++made;
+    }
     ~Counted() { --alive; }
 };
 

@@ -49,7 +49,8 @@ TEST(DIContainerBinding, EveryFormFailsOnceLockedAndOnASecondBindingOfItsType) {
 
         DIContainer locked;
         locked.Initialize();
-        EXPECT_EQ(ErrorOf([&] { attempt.bind(locked); }), "DIContainer is locked, you can't add new bindings.");
+        EXPECT_EQ(ErrorOf([&] { attempt.bind(locked); }),
+                  "DIContainer is locked, you can't add new bindings.");
         EXPECT_FALSE(locked.HasBinding<Alpha>());
     }
 }
@@ -133,7 +134,8 @@ TEST(DIContainerResolution, FactoryRecipesAcceptEveryFormOfResult) {
 TEST(DIContainerResolution, FactoryThatMakesNothingFailsClearly) {
     DIContainer container;
     container.Bind<Alpha>([] { return std::shared_ptr<Alpha>(); });
-    EXPECT_EQ(ErrorOf([&] { container.GetInstance<Alpha>(); }), "The recipe bound for Fixtures.Alpha returned no object.");
+    EXPECT_EQ(ErrorOf([&] { container.GetInstance<Alpha>(); }),
+              "The recipe bound for Fixtures.Alpha returned no object.");
 }
 
 struct Leaf : Padding, Controller<int> {
@@ -209,7 +211,8 @@ TEST(DIContainerUniqueHolder, FailedConstructionLeavesTheBindingFreeSoTheRealCau
     container.Bind<Flaky>().ForUniqueHolder();
 
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(ErrorOf([&] { container.GetInstance<NeedsUnbound>(); }), "No bindings for Fixtures.Unbound");
+        EXPECT_EQ(ErrorOf([&] { container.GetInstance<NeedsUnbound>(); }),
+                  "No bindings for Fixtures.Unbound");
 
     Flaky::failuresLeft = 1;
     EXPECT_THROW(container.GetSharedInstance<Flaky>(), std::runtime_error);
@@ -252,8 +255,11 @@ TEST(DIContainerLifeCycle, EagerCreationDoesNotTakeTheUniqueHolderLock) {
 
 // Destroyed while the object it was given must still be alive.
 struct Dependent {
-    explicit Dependent(Journal& journal, Counted<2>& perRequest) : _journal(journal), _perRequest(perRequest) {}
-    ~Dependent() { _journal.entries.push_back("Dependent gone, product alive: " + std::to_string(Counted<2>::alive)); }
+    explicit Dependent(Journal& journal, Counted<2>& perRequest)
+        : _journal(journal), _perRequest(perRequest) {}
+    ~Dependent() {
+        _journal.entries.push_back("Dependent gone, product alive: " + std::to_string(Counted<2>::alive));
+    }
     Journal& _journal;
     Counted<2>& _perRequest;
 };
@@ -320,7 +326,8 @@ TEST(DIContainerBaseQueries, BindingsOfBaseReachTwoLevelsAndTypesOfBaseOne) {
                                                    typeid(Controller<float>)}));
     EXPECT_EQ(container.GetTypesOfBase<Controller<>>(),
               (std::vector<std::type_index>{typeid(PlainController), typeid(Controller<float>)}));
-    EXPECT_EQ(container.GetTypesOfBase<DataController>(), std::vector<std::type_index>{typeid(DeepController)});
+    EXPECT_EQ(container.GetTypesOfBase<DataController>(),
+              std::vector<std::type_index>{typeid(DeepController)});
 }
 
 // Cycles ------------------------------------------------------------------------------------

@@ -35,7 +35,8 @@ TEST(MvcContainer, CrossContextBindingIsFoundFromEveryContainerBeforeALocalOne) 
 
     first.Dispose();
     EXPECT_FALSE(first.HasBinding<GameModel>());
-    EXPECT_NE(&second.GetBindInfo(typeid(GameModel)), shared) << "the local binding answers once the shared one is gone";
+    EXPECT_NE(&second.GetBindInfo(typeid(GameModel)), shared)
+        << "the local binding answers once the shared one is gone";
     EXPECT_EQ(second.GetInstance<GameModel>().level, 1);
 }
 
@@ -51,7 +52,8 @@ TEST(MvcContainer, SecondPublisherOfATypeFailsUntilTheFirstIsDisposed) {
 
     rival->Dispose();
     MvcContainer observer;
-    EXPECT_EQ(&observer.GetInstance<GameModel>(), &published) << "the rival must not withdraw another container's entry";
+    EXPECT_EQ(&observer.GetInstance<GameModel>(), &published)
+        << "the rival must not withdraw another container's entry";
     rival.reset();
     EXPECT_EQ(&observer.GetInstance<GameModel>(), &published);
 

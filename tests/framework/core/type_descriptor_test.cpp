@@ -43,7 +43,8 @@ TEST(TypeDescriptor, ChainsDeclaredBasesAndConvertsAddressesAlongIt) {
     void* asControllerOfInt = offset.ToBase(&object);
     EXPECT_EQ(asControllerOfInt, static_cast<void*>(static_cast<Controller<int>*>(&object)));
     EXPECT_NE(asControllerOfInt, static_cast<void*>(&object)) << "the fixture must offset the base";
-    EXPECT_EQ(offset.Ancestor(1)->ToBase(asControllerOfInt), static_cast<void*>(static_cast<Controller<>*>(&object)));
+    EXPECT_EQ(offset.Ancestor(1)->ToBase(asControllerOfInt),
+              static_cast<void*>(static_cast<Controller<>*>(&object)));
 }
 
 } // namespace
