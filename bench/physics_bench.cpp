@@ -65,8 +65,8 @@ void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); 
 
 namespace {
 
-// Raw Bullet baseline: the scene of ../shared/peers/bullet_level_step.cpp (Bullet used with
-// care), copied as it is, with the allocation counter added.
+// Raw Bullet baseline: the scene of the project's peer benchmark bullet_level_step.cpp (Bullet
+// used with care), copied as it is, with the allocation counter added.
 void BM_RawBulletLevelStep(benchmark::State& s) {
   btDefaultCollisionConfiguration cfg; btCollisionDispatcher disp(&cfg); btDbvtBroadphase bp;
   btGhostPairCallback ghostCb; bp.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCb);
@@ -101,6 +101,8 @@ void BM_RawBulletLevelStep(benchmark::State& s) {
   }
   }
   benchmark::DoNotOptimize(enters);
+  double height = 0; for (auto& b : bricks) height += b->getWorldTransform().getOrigin().y();
+  s.counters["brick_height"] = height;
   for (auto& b : bricks) w.removeRigidBody(b.get());
   for (auto& t : trigs) w.removeCollisionObject(t.get());
   w.removeCollisionObject(&hero); w.removeRigidBody(&g);
@@ -142,6 +144,7 @@ void BM_WrapperLevelStep(benchmark::State& state) {
     heroDesc.detectsTriggers = true;
     BodyId hero = world.CreateBody(heroDesc);
 
+    std::vector<BodyId> bricks;
     for (int i = 0; i < int(state.range(0)); ++i) {
         BodyDesc brick;
         brick.shape = BoxShape{{0.5f, 0.3f, 0.3f}};
@@ -151,10 +154,12 @@ void BM_WrapperLevelStep(benchmark::State& state) {
         brick.pose.position = {float(i % 10) * 0.5f - 2.5f, 0.2f + (i / 10 % 10) * 0.3f, 100.0f + i / 100};
         BodyId id = world.CreateBody(brick);
         world.SetLinearVelocity(id, {0, 2, 6});
+        bricks.push_back(id);
     }
 
     float z = 0;
     std::size_t enters = 0;
+    {
     AllocationCounter counter(state);
     for (auto _ : state) {
         z += 0.1f;
@@ -166,13 +171,20 @@ void BM_WrapperLevelStep(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         counter.Tick();
     }
+    }
     benchmark::DoNotOptimize(enters);
+    double height = 0;
+    for (BodyId brick : bricks) height += world.GetPose(brick).position.y;
+    state.counters["brick_height"] = height;
 }
 
 } // namespace
 
-BENCHMARK(BM_RawBulletLevelStep)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WrapperLevelStep)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+// The bricks' cost changes over time (they collide while flying apart, then fall asleep), so
+// both sides run the same steps: one pass of the hero along the level.
+constexpr std::int64_t LevelPassSteps = 4800;
+BENCHMARK(BM_RawBulletLevelStep)->Arg(0)->Arg(100)->Arg(300)->Iterations(LevelPassSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrapperLevelStep)->Arg(0)->Arg(100)->Arg(300)->Iterations(LevelPassSteps)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Before any Bullet object exists, so every block it takes goes through the counter.
