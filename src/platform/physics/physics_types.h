@@ -14,26 +14,18 @@
 
 namespace Platform {
 
-/// Handle of a body. Ids are handed out in creation order and never reused; 0 is no body.
-struct BodyId {
+/// Handle of a body, trigger volume or joint. Ids are handed out in creation order and never
+/// reused; 0 is no object.
+template <typename Kind>
+struct PhysicsHandle {
     std::uint32_t value = 0;
     constexpr explicit operator bool() const { return value != 0; }
-    constexpr auto operator<=>(const BodyId&) const = default;
+    constexpr auto operator<=>(const PhysicsHandle&) const = default;
 };
 
-/// Handle of a trigger volume, same rules as BodyId.
-struct TriggerId {
-    std::uint32_t value = 0;
-    constexpr explicit operator bool() const { return value != 0; }
-    constexpr auto operator<=>(const TriggerId&) const = default;
-};
-
-/// Handle of a joint between two bodies, same rules as BodyId.
-struct JointId {
-    std::uint32_t value = 0;
-    constexpr explicit operator bool() const { return value != 0; }
-    constexpr auto operator<=>(const JointId&) const = default;
-};
+using BodyId = PhysicsHandle<struct BodyHandleKind>;
+using TriggerId = PhysicsHandle<struct TriggerHandleKind>;
+using JointId = PhysicsHandle<struct JointHandleKind>;
 
 /// A body's tag ("Hero", "Mob", ...) interned by its world, so comparing two tags is one
 /// integer compare. The default tag is the untagged one (name "").

@@ -16,6 +16,15 @@ void RequireMass(float mass, const char* where) {
         PhysicsWorld::Impl::Fail(where, "mass must be a finite value > 0, got " + std::to_string(mass));
 }
 
+/// Checks the value, applies it to the dynamic body and wakes the body up.
+template <typename Action>
+void ChangeMotion(PhysicsWorld::Impl& impl, BodyId id, const char* where, Vector3 value, Action action) {
+    PhysicsWorld::Impl::RequireFinite(value, where, "the value");
+    btRigidBody& rigid = *impl.DynamicBody(id, where).rigid;
+    action(rigid, ToBullet(value));
+    rigid.activate(true);
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
@@ -101,9 +110,7 @@ std::string_view PhysicsWorld::TagName(PhysicsTag tag) const {
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     const char* where = "CreateBody";
-    Impl::RequirePose(desc.pose, where);
-    Impl::RequireFinite(desc.scale, where, "the scale");
-    Impl::RequireLayer(desc.layer, where);
+    Impl::RequirePlacement(desc.pose, desc.scale, desc.layer, where);
     if (desc.type == BodyType::Dynamic) RequireMass(desc.mass, where);
     if (desc.type != BodyType::Static && std::holds_alternative<MeshShape>(desc.shape))
         Impl::Fail(where, "a triangle mesh can only be the shape of a static body; use a box, sphere or capsule");
@@ -274,10 +281,7 @@ Vector3 PhysicsWorld::GetLinearVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetLinearVelocity(BodyId id, Vector3 velocity) {
-    Impl::RequireFinite(velocity, "SetLinearVelocity", "the velocity");
-    BodyRecord& body = _impl->DynamicBody(id, "SetLinearVelocity");
-    body.rigid->setLinearVelocity(ToBullet(velocity));
-    body.rigid->activate(true);
+    ChangeMotion(*_impl, id, "SetLinearVelocity", velocity, [](btRigidBody& rigid, const btVector3& v) { rigid.setLinearVelocity(v); });
 }
 
 Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
@@ -285,33 +289,22 @@ Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 velocity) {
-    Impl::RequireFinite(velocity, "SetAngularVelocity", "the velocity");
-    BodyRecord& body = _impl->DynamicBody(id, "SetAngularVelocity");
-    body.rigid->setAngularVelocity(ToBullet(velocity));
-    body.rigid->activate(true);
+    ChangeMotion(*_impl, id, "SetAngularVelocity", velocity, [](btRigidBody& rigid, const btVector3& v) { rigid.setAngularVelocity(v); });
 }
 
 void PhysicsWorld::AddImpulse(BodyId id, Vector3 impulse) {
-    Impl::RequireFinite(impulse, "AddImpulse", "the impulse");
-    BodyRecord& body = _impl->DynamicBody(id, "AddImpulse");
-    body.rigid->applyCentralImpulse(ToBullet(impulse));
-    body.rigid->activate(true);
+    ChangeMotion(*_impl, id, "AddImpulse", impulse, [](btRigidBody& rigid, const btVector3& v) { rigid.applyCentralImpulse(v); });
 }
 
 void PhysicsWorld::AddImpulseAtPoint(BodyId id, Vector3 impulse, Vector3 point) {
-    Impl::RequireFinite(impulse, "AddImpulseAtPoint", "the impulse");
     Impl::RequireFinite(point, "AddImpulseAtPoint", "the point");
-    BodyRecord& body = _impl->DynamicBody(id, "AddImpulseAtPoint");
-    btVector3 relative = ToBullet(point) - body.rigid->getCenterOfMassPosition();
-    body.rigid->applyImpulse(ToBullet(impulse), relative);
-    body.rigid->activate(true);
+    ChangeMotion(*_impl, id, "AddImpulseAtPoint", impulse, [point](btRigidBody& rigid, const btVector3& v) {
+        rigid.applyImpulse(v, ToBullet(point) - rigid.getCenterOfMassPosition());
+    });
 }
 
 void PhysicsWorld::AddForce(BodyId id, Vector3 force) {
-    Impl::RequireFinite(force, "AddForce", "the force");
-    BodyRecord& body = _impl->DynamicBody(id, "AddForce");
-    body.rigid->applyCentralForce(ToBullet(force));
-    body.rigid->activate(true);
+    ChangeMotion(*_impl, id, "AddForce", force, [](btRigidBody& rigid, const btVector3& v) { rigid.applyCentralForce(v); });
 }
 
 bool PhysicsWorld::IsSleeping(BodyId id) const {

@@ -69,6 +69,12 @@ void PhysicsWorld::Impl::RequireLayer(int layer, const char* where) {
         Fail(where, "layer " + std::to_string(layer) + " is outside 0-" + std::to_string(LayerCount - 1));
 }
 
+void PhysicsWorld::Impl::RequirePlacement(const Pose& pose, Vector3 scale, int layer, const char* where) {
+    RequirePose(pose, where);
+    RequireFinite(scale, where, "the scale");
+    RequireLayer(layer, where);
+}
+
 BodyRecord& PhysicsWorld::Impl::Body(BodyId id, const char* where) const {
     if (id.value == 0 || id.value > bodies.size() || !bodies[id.value - 1])
         Fail(where, "body " + std::to_string(id.value) + " does not exist (destroyed or never created)");

@@ -81,6 +81,7 @@ struct PhysicsWorld::Impl {
     static void RequireFinite(Vector3 value, const char* where, const char* what);
     static void RequirePose(const Pose& pose, const char* where);
     static void RequireLayer(int layer, const char* where);
+    static void RequirePlacement(const Pose& pose, Vector3 scale, int layer, const char* where);
 
     BodyRecord& Body(BodyId id, const char* where) const;
     BodyRecord& DynamicBody(BodyId id, const char* where) const;

@@ -7,10 +7,7 @@ namespace Platform {
 using namespace BulletConvert;
 
 TriggerId PhysicsWorld::CreateTrigger(const TriggerDesc& desc) {
-    const char* where = "CreateTrigger";
-    Impl::RequirePose(desc.pose, where);
-    Impl::RequireFinite(desc.scale, where, "the scale");
-    Impl::RequireLayer(desc.layer, where);
+    Impl::RequirePlacement(desc.pose, desc.scale, desc.layer, "CreateTrigger");
 
     auto record = std::make_unique<TriggerRecord>();
     TriggerRecord& trigger = *record;
