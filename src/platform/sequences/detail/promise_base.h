@@ -1,0 +1,85 @@
+#pragma once
+// What every coroutine that runs inside a timed sequence (Routine, Task) shares: the sequence it
+// runs in, the parent that awaits it, and the exception that ended it.
+
+#include <coroutine>
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace Platform::Detail {
+
+class SequenceState;
+struct PromiseBase;
+
+/// Builds the awaiter for a value of type T co_awaited inside a sequence; every awaitable type
+/// specialises it beside its own definition, so nothing else can be awaited.
+template <class T>
+struct AwaiterFor {
+    static_assert(sizeof(T) == 0,
+                  "A timed sequence can co_await only NextFrame, WaitForSeconds, WaitForSecondsRealtime, "
+                  "WaitUntil, WaitWhile, an AsyncOperation, a Routine, a Task, a SequenceHandle, a "
+                  "TaskHandle or a TaskCompletionSource.");
+};
+
+/// Hands control to the awaiting parent when the coroutine ends, or back to whoever resumed the
+/// sequence when it is the outermost one.
+struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> ending) const noexcept {
+        if (std::coroutine_handle<> parent = ending.promise().continuation) return parent;
+        return std::noop_coroutine();
+    }
+    void await_resume() const noexcept {}
+};
+
+struct PromiseBase {
+    SequenceState* sequence = nullptr;
+    std::coroutine_handle<> continuation;
+    std::exception_ptr exception;
+
+    // Nothing runs until a runner starts the sequence or a parent awaits the coroutine.
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+    template <class Awaitable>
+    auto await_transform(Awaitable&& awaitable) {
+        return AwaiterFor<std::remove_cvref_t<Awaitable>>::Make(*this, std::forward<Awaitable>(awaitable));
+    }
+};
+
+/// Owns a coroutine frame; destroying it destroys the frame and, through it, every coroutine the
+/// frame is awaiting.
+template <class Promise>
+class UniqueCoroutine {
+public:
+    UniqueCoroutine() = default;
+    explicit UniqueCoroutine(std::coroutine_handle<Promise> handle) : _handle(handle) {}
+    UniqueCoroutine(UniqueCoroutine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    UniqueCoroutine& operator=(UniqueCoroutine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _handle = std::exchange(other._handle, {});
+        }
+        return *this;
+    }
+    UniqueCoroutine(const UniqueCoroutine&) = delete;
+    UniqueCoroutine& operator=(const UniqueCoroutine&) = delete;
+    ~UniqueCoroutine() { Reset(); }
+
+    explicit operator bool() const { return static_cast<bool>(_handle); }
+    std::coroutine_handle<Promise> Handle() const { return _handle; }
+    Promise& GetPromise() const { return _handle.promise(); }
+    std::coroutine_handle<Promise> Release() { return std::exchange(_handle, {}); }
+
+private:
+    void Reset() {
+        if (_handle) std::exchange(_handle, {}).destroy();
+    }
+
+    std::coroutine_handle<Promise> _handle;
+};
+
+} // namespace Platform::Detail
