@@ -75,9 +75,9 @@ public:
     }
 
     /// The task's result; throws std::logic_error until IsCompleted().
-    const T& Result() const
-        requires(!std::is_void_v<T>)
-    {
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    const U& Result() const {
         if (!IsCompleted()) throw std::logic_error("TaskHandle::Result: the task has not completed with a result.");
         return *_outcome->value;
     }

@@ -3,7 +3,6 @@
 // sequence, its waits become the sequence's waits, and the parent goes on when it ends, with its
 // result or its exception.
 
-#include <coroutine>
 #include <stdexcept>
 #include <utility>
 
@@ -19,11 +18,15 @@ public:
     }
 
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+    // Runs the child up to its first wait; the parent suspends only if the child did.
+    bool await_suspend(std::coroutine_handle<> parent) noexcept {
         auto& promise = _child.Frame().GetPromise();
         promise.sequence = _sequence;
         promise.continuation = parent;
-        return _child.Frame().Handle();
+        promise.startingInParent = true;
+        _child.Frame().Handle().resume();
+        promise.startingInParent = false;
+        return !_child.Frame().Handle().done();
     }
     decltype(auto) await_resume() {
         auto& promise = _child.Frame().GetPromise();

@@ -22,14 +22,17 @@ struct AwaiterFor {
                   "TaskHandle or a TaskCompletionSource.");
 };
 
-/// Hands control to the awaiting parent when the coroutine ends, or back to whoever resumed the
-/// sequence when it is the outermost one.
+/// When a coroutine ends: a child started by its parent's co_await and ending within that call
+/// returns there (the parent then goes on without a transfer, so loops over children that end
+/// at once do not deepen the stack); a child that ends later hands control to its parent; the
+/// outermost coroutine returns to whoever resumed the sequence.
 struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> ending) const noexcept {
-        if (std::coroutine_handle<> parent = ending.promise().continuation) return parent;
-        return std::noop_coroutine();
+        const auto& promise = ending.promise();
+        if (promise.startingInParent || !promise.continuation) return std::noop_coroutine();
+        return promise.continuation;
     }
     void await_resume() const noexcept {}
 };
@@ -38,6 +41,7 @@ struct PromiseBase {
     SequenceState* sequence = nullptr;
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
+    bool startingInParent = false;  // true while the parent's co_await runs it up to its first wait
 
     // Nothing runs until a runner starts the sequence or a parent awaits the coroutine.
     std::suspend_always initial_suspend() const noexcept { return {}; }
