@@ -28,12 +28,14 @@ public:
 
     explicit HandlerList(std::string name) : _core(std::make_shared<Core>()) { _core->name = std::move(name); }
 
+    /// Appends a handler; it is called until the connection is dropped.
     LoopConnection Add(Handler handler) {
         const std::uint64_t id = ++_core->lastId;
         _core->entries.push_back({id, std::move(handler), true});
         return LoopConnection(_core, id);
     }
 
+    /// Calls the handlers in the order they were added.
     void Invoke(Args... args) {
         Core& core = *_core;
         ++core.depth;
@@ -49,12 +51,6 @@ public:
             }
         }
         if (--core.depth == 0) core.Compact();
-    }
-
-    std::size_t Count() const {
-        std::size_t count = 0;
-        for (const Entry& entry : _core->entries) count += entry.alive ? 1 : 0;
-        return count;
     }
 
 private:

@@ -74,11 +74,12 @@ void MainLoop::RunFrame(double unscaledDelta) {
     RunFixedSteps();
     RunPhase(FramePhase::Update);
     _mainThread->Drain();
-    _sequences.ResumeDue();
+    _sequences.ResumeDue(ResumePoint::SequencePhase);
     RunPhase(FramePhase::Sequences);
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Render);
     RunPhase(FramePhase::UI);
+    _sequences.ResumeDue(ResumePoint::EndOfFrame);
 }
 
 void MainLoop::RunFixedSteps() {
@@ -95,6 +96,7 @@ void MainLoop::RunFixedSteps() {
         ++_fixedStepsLastFrame;
         _clock.SetInFixedStep(true);
         RunPhase(FramePhase::FixedStep);
+        _sequences.ResumeDue(ResumePoint::AfterFixedStep);
         _clock.SetInFixedStep(false);
     }
 }

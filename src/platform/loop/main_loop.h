@@ -4,13 +4,15 @@
 //   1. the clock advances (frame count, deltas, time since start-up);
 //      log messages queued by other threads reach the log hooks
 //   2. Input handlers
-//   3. FixedStep handlers, once per fixed step due (see below)
+//   3. once per fixed step due (see below): FixedStep handlers, then the sequences waiting for
+//      a fixed step
 //   4. Update handlers
 //   5. Sequences: actions posted from other threads run, timed sequences and awaiting methods
 //      whose waits are over are resumed, then Sequences handlers
 //   6. LateUpdate handlers
 //   7. Render handlers
 //   8. UI handlers
+//   9. the sequences waiting for the end of the frame
 //
 // Fixed steps: each frame adds its game time to an accumulator; while the accumulator holds a
 // whole fixed step (1/60 s of game time) one step runs and is taken off, at most
@@ -86,8 +88,10 @@ public:
     /// The queue Post() feeds, for objects that must hand work over after the loop is gone.
     const std::shared_ptr<MainThreadQueue>& MainThread() const { return _mainThread; }
 
+    /// The time of this loop, which Time reads while the loop is running.
     FrameClock& Clock() { return _clock; }
     const FrameClock& Clock() const { return _clock; }
+    /// The scheduler that resumes this loop's timed sequences.
     SequenceScheduler& Sequences() { return _sequences; }
     /// Fixed steps run by the last frame.
     int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }

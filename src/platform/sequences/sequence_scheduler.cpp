@@ -19,7 +19,7 @@ const FrameClock& SuspendSequence(SequenceState& sequence, std::coroutine_handle
     sequence.resumeAt = at;
     sequence.wait = check;
     sequence.suspendedInFrame = scheduler._clock.frameCount();
-    if (!sequence.ended) scheduler.Schedule(sequence);
+    if (!sequence.ended) scheduler.Schedule(sequence, check.point);
     return scheduler._clock;
 }
 
@@ -34,16 +34,19 @@ SequenceScheduler::~SequenceScheduler() {
     }
 }
 
-void SequenceScheduler::ResumeDue() {
-    if (_resuming) return;
-    _resuming = true;
+void SequenceScheduler::ResumeDue(ResumePoint point) {
+    ResumeList& list = ListAt(point);
+    if (list.walking) return;
+    list.walking = true;
     const std::int64_t frame = _clock.frameCount();
+    const bool onlyEarlierFrames = point == ResumePoint::SequencePhase;
     // Sequences that start waiting during the walk are appended beyond `count`: they belong to
-    // the next frame. Entries are read by index, as the list may grow meanwhile.
-    const std::size_t count = _waiting.size();
+    // the next visit. Entries are read by index, as the list may grow meanwhile.
+    const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        SequenceState* sequence = _waiting[i];
-        if (sequence == nullptr || sequence->running || sequence->suspendedInFrame >= frame) continue;
+        SequenceState* sequence = list.entries[i];
+        if (sequence == nullptr || sequence->running) continue;
+        if (onlyEarlierFrames && sequence->suspendedInFrame >= frame) continue;
         // Holds the sequence while its check or its step may stop it.
         const std::shared_ptr<SequenceState> keep = sequence->shared_from_this();
         bool ready = false;
@@ -56,13 +59,22 @@ void SequenceScheduler::ResumeDue() {
         }
         if (ready) Run(*sequence);
     }
-    _resuming = false;
-    Compact();
+    list.walking = false;
+    // Every idle list, since sequences leave lists other than the one walked.
+    for (ResumeList& idle : _lists) {
+        if (idle.walking || !idle.hasHoles) continue;
+        idle.hasHoles = false;
+        std::erase(idle.entries, nullptr);
+        for (std::size_t i = 0; i < idle.entries.size(); ++i) idle.entries[i]->slot = i;
+    }
 }
 
 std::size_t SequenceScheduler::WaitingCount() const {
-    return static_cast<std::size_t>(std::count_if(_waiting.begin(), _waiting.end(),
-                                                  [](const SequenceState* sequence) { return sequence != nullptr; }));
+    std::size_t count = 0;
+    for (const ResumeList& list : _lists)
+        count += static_cast<std::size_t>(std::count_if(list.entries.begin(), list.entries.end(),
+                                                        [](const SequenceState* sequence) { return sequence != nullptr; }));
+    return count;
 }
 
 void SequenceScheduler::Run(SequenceState& sequence) {
@@ -92,24 +104,23 @@ void SequenceScheduler::ReportFailure(const SequenceState& sequence, const std::
     Log::Error(where + " stopped by an exception: " + ExceptionText(error));
 }
 
-void SequenceScheduler::Schedule(SequenceState& sequence) {
-    if (sequence.slot != SequenceState::NotScheduled) return;
-    sequence.slot = _waiting.size();
-    _waiting.push_back(&sequence);
+void SequenceScheduler::Schedule(SequenceState& sequence, ResumePoint point) {
+    if (sequence.slot != SequenceState::NotScheduled) {
+        if (sequence.listedAt == point) return;
+        Unschedule(sequence);
+    }
+    ResumeList& list = ListAt(point);
+    sequence.listedAt = point;
+    sequence.slot = list.entries.size();
+    list.entries.push_back(&sequence);
 }
 
 void SequenceScheduler::Unschedule(SequenceState& sequence) {
     if (sequence.slot == SequenceState::NotScheduled) return;
-    _waiting[sequence.slot] = nullptr;
+    ResumeList& list = ListAt(sequence.listedAt);
+    list.entries[sequence.slot] = nullptr;
+    list.hasHoles = true;
     sequence.slot = SequenceState::NotScheduled;
-    _hasHoles = true;
-}
-
-void SequenceScheduler::Compact() {
-    if (!_hasHoles) return;
-    _hasHoles = false;
-    std::erase(_waiting, nullptr);
-    for (std::size_t i = 0; i < _waiting.size(); ++i) _waiting[i]->slot = i;
 }
 
 void SequenceScheduler::Attach(SequenceRunner& runner) { _runners.push_back(&runner); }

@@ -1,19 +1,24 @@
 #pragma once
-// Resumes the timed sequences of one main loop. Sequences waiting for something are kept on a
-// resume list; in the loop's sequence phase each one that suspended in an earlier frame has its
-// wait checked, in the order the sequences first waited, and is resumed when the wait is over.
-// A sequence that suspends during the phase is next checked in the following frame.
+// Resumes the timed sequences of one main loop. A waiting sequence is kept on the resume list of
+// its wait's resume point, in the order it first waited there. At each resume point the loop
+// checks the waits on that list and resumes the sequences whose waits are over:
+// - in the sequence phase, only sequences that suspended in an earlier frame;
+// - after a fixed step and at the end of the frame, every sequence that was waiting when the
+//   point was reached (so a wait begun earlier in the same frame or step is over there).
+// A sequence that suspends while a list is being walked is checked at the next visit.
 //
-// The list keeps its storage from frame to frame: a frame in which sequences merely wait
-// allocates nothing. Exceptions that escape a sequence, or its wait's check, are logged as errors
-// with their text and end that sequence only: the loop goes on.
+// The lists keep their storage from frame to frame: a frame in which sequences merely wait
+// allocates nothing. An exception that escapes a sequence or its wait's check is logged as an
+// error with its text and ends that sequence only: the loop goes on.
 
+#include <array>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <vector>
 
 #include "platform/sequences/detail/sequence_state.h"
+#include "platform/sequences/resume_point.h"
 #include "platform/time/frame_clock.h"
 
 namespace Platform {
@@ -28,12 +33,12 @@ public:
     SequenceScheduler(const SequenceScheduler&) = delete;
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
 
-    /// Checks the waits of the sequences that suspended before this frame and resumes those that
-    /// are over. Called once per frame by the loop's sequence phase.
-    void ResumeDue();
+    /// Resumes the sequences waiting at `point` whose waits are over. Called by the loop.
+    void ResumeDue(ResumePoint point);
 
+    /// The clock waits are measured on.
     const FrameClock& Clock() const { return _clock; }
-    /// Sequences currently waiting.
+    /// Sequences currently waiting, at every resume point.
     std::size_t WaitingCount() const;
 
 private:
@@ -41,24 +46,28 @@ private:
     friend const FrameClock& Detail::SuspendSequence(Detail::SequenceState&, std::coroutine_handle<>,
                                                      Detail::WaitCheck);
 
+    struct ResumeList {
+        std::vector<Detail::SequenceState*> entries;  // holes (null) are compacted after each walk
+        bool hasHoles = false;
+        bool walking = false;
+    };
+
     /// Runs the sequence from where it stands to its next wait or its end. The caller holds a
     /// reference to the state for the duration of the call.
     void Run(Detail::SequenceState& sequence);
-    /// Marks the sequence ended, takes it off the resume list and out of its runner; it is
+    /// Marks the sequence ended, takes it off its resume list and out of its runner; it is
     /// destroyed with its last reference.
     void End(Detail::SequenceState& sequence);
     void ReportFailure(const Detail::SequenceState& sequence, const std::exception_ptr& error) const;
-    void Schedule(Detail::SequenceState& sequence);
+    void Schedule(Detail::SequenceState& sequence, ResumePoint point);
     void Unschedule(Detail::SequenceState& sequence);
-    void Compact();
+    ResumeList& ListAt(ResumePoint point) { return _lists[static_cast<std::size_t>(point)]; }
     void Attach(SequenceRunner& runner);
     void Detach(SequenceRunner& runner);
 
     const FrameClock& _clock;
-    std::vector<Detail::SequenceState*> _waiting;  // holes (null) are compacted after each phase
+    std::array<ResumeList, ResumePointCount> _lists;
     std::vector<SequenceRunner*> _runners;
-    bool _hasHoles = false;
-    bool _resuming = false;
 };
 
 } // namespace Platform

@@ -7,8 +7,9 @@
 // is handed to the main loop, arrives at the start of the next sequence phase, and the waiting
 // sequences resume in that same phase (those that suspended in an earlier frame). A sequence
 // that awaits a source already completed goes on without suspending.
-// A source created while no loop runs cannot hand results over from other threads: it takes
-// them on the calling thread.
+// Create sources on the main thread. A source created while no loop runs cannot hand results
+// over from other threads: it takes them on the calling thread. A result set from another thread
+// after the source's loop is gone is dropped, as nothing would resume on it.
 
 #include <exception>
 #include <memory>
@@ -32,6 +33,7 @@ struct CompletionState {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
     std::weak_ptr<MainThreadQueue> mainThread;
+    bool handsOver = false;  // created while a loop ran
     std::mutex mutex;
     bool claimed = false;  // guarded by mutex: a result has been set, maybe not yet arrived
     // Main thread only.
@@ -49,7 +51,10 @@ class TaskCompletionSource {
 
 public:
     TaskCompletionSource() : _state(std::make_shared<State>()) {
-        if (MainLoop* loop = MainLoop::Current()) _state->mainThread = loop->MainThread();
+        if (MainLoop* loop = MainLoop::Current()) {
+            _state->mainThread = loop->MainThread();
+            _state->handsOver = true;
+        }
     }
 
     /// Completes the source with a result. Throws std::logic_error when it was completed before.
@@ -98,13 +103,18 @@ private:
             if (_state->claimed) return false;
             _state->claimed = true;
         }
+        if (!_state->handsOver) {
+            Arrive(*_state, std::move(value), std::move(error));
+            return true;
+        }
         const std::shared_ptr<MainThreadQueue> mainThread = _state->mainThread.lock();
-        if (mainThread && !mainThread->IsMainThread()) {
+        if (!mainThread) return true;
+        if (mainThread->IsMainThread()) {
+            Arrive(*_state, std::move(value), std::move(error));
+        } else {
             mainThread->Post([state = _state, value = std::move(value), error = std::move(error)]() mutable {
                 Arrive(*state, std::move(value), std::move(error));
             });
-        } else {
-            Arrive(*_state, std::move(value), std::move(error));
         }
         return true;
     }

@@ -2,9 +2,13 @@
 // The waits a timed sequence or an awaiting method can co_await, besides other sequences,
 // tasks, handles, completion sources and asynchronous operations.
 //
-// Every wait is checked in the sequence phase of the frames after the one in which the sequence
-// suspended, never again in the same frame:
+// Unless said otherwise, a wait is checked in the sequence phase of the frames after the one in
+// which the sequence suspended, never in the same frame:
 // - NextFrame{} resumes in the next frame's sequence phase.
+// - WaitForFixedUpdate{} resumes right after the next fixed step's handlers (awaited inside a
+//   fixed-step handler, after that same step); frames without fixed steps do not count.
+// - WaitForEndOfFrame{} resumes at the end of the current frame, after the UI phase (awaited
+//   between frames, at the end of the next one).
 // - WaitForSeconds{s} resumes in the first sequence phase at which at least s seconds of game
 //   time have passed since the sequence suspended (Time::time() then against Time::time() now,
 //   forgiving one part in a million). Started in frame N, it resumes in the first frame M > N
@@ -22,11 +26,14 @@
 #include "platform/log.h"
 #include "platform/sequences/detail/polled_awaiter.h"
 #include "platform/sequences/detail/promise_base.h"
+#include "platform/sequences/resume_point.h"
 #include "platform/time/frame_clock.h"
 
 namespace Platform {
 
 struct NextFrame {};
+struct WaitForFixedUpdate {};
+struct WaitForEndOfFrame {};
 
 struct WaitForSeconds {
     double seconds;
@@ -52,7 +59,10 @@ WaitWhile(Predicate) -> WaitWhile<Predicate>;
 
 namespace Detail {
 
-struct NextFrameCondition {
+/// Over at the first visit of its resume point after suspending.
+template <ResumePoint Point>
+struct ResumePointCondition {
+    static constexpr ResumePoint ResumesAt = Point;
     bool ReadyAtOnce() const { return false; }
     void Begin(const FrameClock&) {}
     bool IsReady(const FrameClock&) const { return true; }
@@ -96,7 +106,23 @@ private:
 
 template <>
 struct AwaiterFor<NextFrame> {
-    static auto Make(PromiseBase& promise, NextFrame) { return MakePolled(promise.sequence, NextFrameCondition{}); }
+    static auto Make(PromiseBase& promise, NextFrame) {
+        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::SequencePhase>{});
+    }
+};
+
+template <>
+struct AwaiterFor<WaitForFixedUpdate> {
+    static auto Make(PromiseBase& promise, WaitForFixedUpdate) {
+        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::AfterFixedStep>{});
+    }
+};
+
+template <>
+struct AwaiterFor<WaitForEndOfFrame> {
+    static auto Make(PromiseBase& promise, WaitForEndOfFrame) {
+        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::EndOfFrame>{});
+    }
 };
 
 template <>

@@ -31,10 +31,11 @@ protected:
     }
 };
 
-Routine RecordEachFrame(std::vector<std::string>& calls) {
+template <class Wait>
+Routine RecordEach(Wait wait, std::vector<std::string>& calls, std::string name) {
     for (;;) {
-        co_await NextFrame{};
-        calls.push_back("sequence");
+        co_await wait;
+        calls.push_back(name);
     }
 }
 
@@ -45,7 +46,9 @@ TEST_F(MainLoopTest, RunsThePhasesOfAFrameInTheirFixedOrder) {
                              FramePhase::Update, FramePhase::FixedStep, FramePhase::Input})
         connections.push_back(Record(phase, std::string(Platform::ToString(phase))));
     Platform::SequenceRunner runner;
-    runner.Start(RecordEachFrame(calls));
+    runner.Start(RecordEach(NextFrame{}, calls, "sequence"));
+    runner.Start(RecordEach(Platform::WaitForFixedUpdate{}, calls, "after fixed step"));
+    runner.Start(RecordEach(Platform::WaitForEndOfFrame{}, calls, "end of frame"));
     std::thread([this] {
         loop.Post([this] { calls.push_back("posted"); });
         Platform::Log::Info("from worker");
@@ -54,8 +57,9 @@ TEST_F(MainLoopTest, RunsThePhasesOfAFrameInTheirFixedOrder) {
 
     clock.AdvanceFrame(2.0 / 60);
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"log", "Input", "FixedStep", "FixedStep", "Update", "posted",
-                                               "sequence", "Sequences", "LateUpdate", "Render", "UI"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"log", "Input", "FixedStep", "after fixed step", "FixedStep",
+                                               "after fixed step", "Update", "posted", "sequence", "Sequences",
+                                               "LateUpdate", "Render", "UI", "end of frame"}));
 }
 
 struct AccumulatorCase {

@@ -34,9 +34,10 @@ using namespace Platform;
 
 constexpr double Frame = 1.0 / 60;
 
-Routine EveryFrame(int& resumes) {
+template <class Wait>
+Routine Every(Wait wait, int& resumes) {
     for (;;) {
-        co_await NextFrame{};
+        co_await wait;
         ++resumes;
     }
 }
@@ -66,7 +67,10 @@ TEST_F(SequenceSchedulerTest, FramesInWhichSequencesWaitAllocateNothing) {
     int resumes = 0;
     bool never = false;
     TaskCompletionSource<bool> pending;
-    for (int i = 0; i < EachFrameSequences; ++i) runner.Start(EveryFrame(resumes));
+    int otherResumes = 0;
+    for (int i = 0; i < EachFrameSequences; ++i) runner.Start(Every(NextFrame{}, resumes));
+    runner.Start(Every(WaitForFixedUpdate{}, otherResumes));
+    runner.Start(Every(WaitForEndOfFrame{}, otherResumes));
     const SequenceHandle endless = runner.Start(Waiting(resumes));
     runner.Start(WaitingForSeconds());
     runner.Start(WaitingForRealSeconds());
@@ -82,6 +86,7 @@ TEST_F(SequenceSchedulerTest, FramesInWhichSequencesWaitAllocateNothing) {
 
     EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(resumes, (EachFrameSequences + 1) * 63);
+    EXPECT_EQ(otherResumes, 2 * 63);
 }
 
 } // namespace

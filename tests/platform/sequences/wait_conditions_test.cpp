@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, WaitKinds,
     ::testing::Values(
         WaitCase{"NextFrame", 1, 0.25, Awaiting(NextFrame{}), 2},
+        WaitCase{"EndOfFrameIsTheSameFrame", 1, 0.25, Awaiting(WaitForEndOfFrame{}), 1},
+        WaitCase{"FixedUpdateIsTheNextFixedStep", 1, 0.25, Awaiting(WaitForFixedUpdate{}), 2},
+        WaitCase{"FixedUpdateWaitsForFramesWithFixedSteps", 1, Step / 4, Awaiting(WaitForFixedUpdate{}), 4},
+        WaitCase{"FixedUpdateNeverComesAtTimeScaleZero", 0, 0.25, Awaiting(WaitForFixedUpdate{}), NotResumed},
         WaitCase{"SecondsCountFromTheFrameTheWaitStarted", 1, 0.25, Awaiting(WaitForSeconds{1}), 5},
         WaitCase{"SecondsBetweenFrames", 1, 0.25, Awaiting(WaitForSeconds{0.3}), 3},
         WaitCase{"SecondsAtSixtyFramesPerSecond", 1, Step, Awaiting(WaitForSeconds{1}), 61},

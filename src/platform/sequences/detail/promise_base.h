@@ -17,8 +17,8 @@ struct PromiseBase;
 template <class T>
 struct AwaiterFor {
     static_assert(sizeof(T) == 0,
-                  "A timed sequence can co_await only NextFrame, WaitForSeconds, WaitForSecondsRealtime, "
-                  "WaitUntil, WaitWhile, an AsyncOperation, a Routine, a Task, a SequenceHandle, a "
+                  "A timed sequence can co_await only NextFrame, WaitForFixedUpdate, WaitForEndOfFrame, "
+                  "WaitForSeconds, WaitForSecondsRealtime, WaitUntil, WaitWhile, an AsyncOperation, a Routine, a Task, a SequenceHandle, a "
                   "TaskHandle or a TaskCompletionSource.");
 };
 

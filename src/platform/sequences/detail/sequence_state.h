@@ -11,6 +11,7 @@
 
 #include "platform/sequences/detail/polled_awaiter.h"
 #include "platform/sequences/detail/promise_base.h"
+#include "platform/sequences/resume_point.h"
 
 namespace Platform {
 
@@ -40,7 +41,8 @@ public:
     std::coroutine_handle<> resumeAt;  // the innermost suspended coroutine
     WaitCheck wait;
     std::int64_t suspendedInFrame = 0;
-    std::size_t slot = NotScheduled;  // index in the scheduler's resume list
+    ResumePoint listedAt = ResumePoint::SequencePhase;  // the resume list `slot` refers to
+    std::size_t slot = NotScheduled;                    // index in that list
     bool running = false;
     bool ended = false;  // finished, failed, stopped or its runner destroyed
 };
