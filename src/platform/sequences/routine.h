@@ -23,34 +23,29 @@
 
 namespace Platform {
 
-class SequenceRunner;
+namespace Detail {
+struct RoutinePromise;
+}
 
-class Routine {
+class Routine : public Detail::UnstartedCoroutine<Detail::RoutinePromise> {
 public:
-    struct promise_type : Detail::PromiseBase {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() const noexcept {}
-        void TakeResult() const noexcept {}
-    };
+    using promise_type = Detail::RoutinePromise;
 
     /// An empty routine, which cannot be started.
     Routine() = default;
 
-    /// True while it holds a sequence not yet started.
-    explicit operator bool() const { return static_cast<bool>(_frame); }
-
 private:
-    template <class>
-    friend class Detail::NestedAwaiter;
-    friend class SequenceRunner;
-    Detail::UniqueCoroutine<promise_type>& Frame() { return _frame; }
-
-    explicit Routine(std::coroutine_handle<promise_type> handle) : _frame(handle) {}
-
-    Detail::UniqueCoroutine<promise_type> _frame;
+    friend struct Detail::RoutinePromise;
+    explicit Routine(std::coroutine_handle<Detail::RoutinePromise> handle) : UnstartedCoroutine(handle) {}
 };
 
 namespace Detail {
+
+struct RoutinePromise : PromiseBase {
+    Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
+    void return_void() const noexcept {}
+    void TakeResult() const noexcept {}
+};
 
 template <>
 struct AwaiterFor<Routine> {

@@ -22,8 +22,6 @@
 
 namespace Platform {
 
-class SequenceRunner;
-
 template <class T = void>
 class Task;
 
@@ -51,7 +49,7 @@ struct TaskPromise<void> : PromiseBase {
 } // namespace Detail
 
 template <class T>
-class Task {
+class Task : public Detail::UnstartedCoroutine<Detail::TaskPromise<T>> {
 public:
     using promise_type = Detail::TaskPromise<T>;
     using ResultType = T;
@@ -59,19 +57,10 @@ public:
     /// An empty task, which cannot be started.
     Task() = default;
 
-    /// True while it holds a method not yet started.
-    explicit operator bool() const { return static_cast<bool>(_frame); }
-
 private:
-    template <class>
-    friend class Detail::NestedAwaiter;
-    friend class SequenceRunner;
-    Detail::UniqueCoroutine<promise_type>& Frame() { return _frame; }
-
     friend struct Detail::TaskPromise<T>;
-    explicit Task(std::coroutine_handle<promise_type> handle) : _frame(handle) {}
-
-    Detail::UniqueCoroutine<promise_type> _frame;
+    explicit Task(std::coroutine_handle<promise_type> handle)
+        : Detail::UnstartedCoroutine<promise_type>(handle) {}
 };
 
 namespace Detail {

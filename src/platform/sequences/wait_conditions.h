@@ -104,26 +104,17 @@ private:
     Predicate _predicate;
 };
 
-template <>
-struct AwaiterFor<NextFrame> {
-    static auto Make(PromiseBase& promise, NextFrame) {
-        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::SequencePhase>{});
-    }
+template <class Marker, ResumePoint Point>
+struct ResumePointAwaiter {
+    static auto Make(PromiseBase& promise, Marker) { return MakePolled(promise.sequence, ResumePointCondition<Point>{}); }
 };
 
 template <>
-struct AwaiterFor<WaitForFixedUpdate> {
-    static auto Make(PromiseBase& promise, WaitForFixedUpdate) {
-        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::AfterFixedStep>{});
-    }
-};
-
+struct AwaiterFor<NextFrame> : ResumePointAwaiter<NextFrame, ResumePoint::SequencePhase> {};
 template <>
-struct AwaiterFor<WaitForEndOfFrame> {
-    static auto Make(PromiseBase& promise, WaitForEndOfFrame) {
-        return MakePolled(promise.sequence, ResumePointCondition<ResumePoint::EndOfFrame>{});
-    }
-};
+struct AwaiterFor<WaitForFixedUpdate> : ResumePointAwaiter<WaitForFixedUpdate, ResumePoint::AfterFixedStep> {};
+template <>
+struct AwaiterFor<WaitForEndOfFrame> : ResumePointAwaiter<WaitForEndOfFrame, ResumePoint::EndOfFrame> {};
 
 template <>
 struct AwaiterFor<WaitForSeconds> {
@@ -140,23 +131,19 @@ struct AwaiterFor<WaitForSecondsRealtime> {
     }
 };
 
-template <class Predicate>
-struct AwaiterFor<WaitUntil<Predicate>> {
+template <class Predicate, bool ReadyValue>
+struct PredicateAwaiter {
     template <class Wait>
     static auto Make(PromiseBase& promise, Wait&& wait) {
         return MakePolled(promise.sequence,
-                          PredicateCondition<Predicate, true>(std::forward<Wait>(wait).predicate));
+                          PredicateCondition<Predicate, ReadyValue>(std::forward<Wait>(wait).predicate));
     }
 };
 
 template <class Predicate>
-struct AwaiterFor<WaitWhile<Predicate>> {
-    template <class Wait>
-    static auto Make(PromiseBase& promise, Wait&& wait) {
-        return MakePolled(promise.sequence,
-                          PredicateCondition<Predicate, false>(std::forward<Wait>(wait).predicate));
-    }
-};
+struct AwaiterFor<WaitUntil<Predicate>> : PredicateAwaiter<Predicate, true> {};
+template <class Predicate>
+struct AwaiterFor<WaitWhile<Predicate>> : PredicateAwaiter<Predicate, false> {};
 
 } // namespace Detail
 } // namespace Platform

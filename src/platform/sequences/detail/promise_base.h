@@ -7,9 +7,15 @@
 #include <type_traits>
 #include <utility>
 
+namespace Platform {
+class SequenceRunner;
+}
+
 namespace Platform::Detail {
 
 class SequenceState;
+template <class Child>
+class NestedAwaiter;
 struct PromiseBase;
 
 /// Builds the awaiter for a value of type T co_awaited inside a sequence; every awaitable type
@@ -84,6 +90,26 @@ private:
     }
 
     std::coroutine_handle<Promise> _handle;
+};
+
+/// The common body of Routine and Task: owns a coroutine that has not been started.
+template <class Promise>
+class UnstartedCoroutine {
+public:
+    /// True while it holds a coroutine not yet started.
+    explicit operator bool() const { return static_cast<bool>(_frame); }
+
+protected:
+    UnstartedCoroutine() = default;
+    explicit UnstartedCoroutine(std::coroutine_handle<Promise> handle) : _frame(handle) {}
+
+private:
+    template <class>
+    friend class NestedAwaiter;
+    friend class Platform::SequenceRunner;
+    UniqueCoroutine<Promise>& Frame() { return _frame; }
+
+    UniqueCoroutine<Promise> _frame;
 };
 
 } // namespace Platform::Detail
