@@ -3,6 +3,7 @@
 // call is first called by the next call, a removed one is skipped from the moment of removal.
 // A handler that throws is logged as an error naming the list, and the others still run.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/loop/loop_connection.h"
 
@@ -30,6 +32,7 @@ public:
 
     /// Appends a handler; it is called until the connection is dropped.
     LoopConnection Add(Handler handler) {
+        if (_core->depth == 0 && _core->deadEntries * 2 > _core->entries.size()) _core->Compact();
         const std::uint64_t id = ++_core->lastId;
         _core->entries.push_back({id, std::move(handler), true});
         return LoopConnection(_core, id);
@@ -50,7 +53,7 @@ public:
                 Detail::ReportHandlerFailure(core.name, std::current_exception());
             }
         }
-        if (--core.depth == 0) core.Compact();
+        if (--core.depth == 0 && core.deadEntries > 0) core.Compact();
     }
 
 private:
@@ -62,29 +65,31 @@ private:
 
     struct Core final : Detail::ConnectionTarget {
         std::string name;
-        std::deque<Entry> entries;
+        std::deque<Entry> entries;  // in id order
         std::uint64_t lastId = 0;
+        std::size_t deadEntries = 0;
         int depth = 0;
-        bool hasRemovals = false;
 
+        // A handler removed outside a walk is destroyed at once; one removed during a walk (it
+        // may be removing itself) when the walk is over. Dead entries are dropped after a walk,
+        // or by an Add once they are half the list.
         void Disconnect(std::uint64_t id) override {
-            for (Entry& entry : entries) {
-                if (entry.id == id && entry.alive) {
-                    entry.alive = false;
-                    hasRemovals = true;
-                }
+            const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                                [](const Entry& entry, std::uint64_t key) { return entry.id < key; });
+            if (found == entries.end() || found->id != id || !found->alive) return;
+            found->alive = false;
+            ++deadEntries;
+            if (depth == 0) {
+                Handler removed = std::move(found->handler);
             }
-            if (depth == 0) Compact();
         }
-        // Removed handlers are destroyed only outside a walk (one may be removing itself), and
-        // after the list is whole again (their destructors may disconnect others).
+        // Handlers are destroyed after the list is whole again: their destructors may touch it.
         void Compact() {
-            if (depth != 0 || !hasRemovals) return;
-            hasRemovals = false;
-            std::deque<Entry> kept;
-            std::deque<Entry> removed;
-            for (Entry& entry : entries) (entry.alive ? kept : removed).push_back(std::move(entry));
-            entries.swap(kept);
+            deadEntries = 0;
+            std::vector<Handler> removed;
+            for (Entry& entry : entries)
+                if (!entry.alive && entry.handler) removed.push_back(std::move(entry.handler));
+            std::erase_if(entries, [](const Entry& entry) { return !entry.alive; });
         }
     };
 

@@ -3,9 +3,10 @@
 // after the sequence has ended or its runner is gone.
 //
 // co_await handle (from another sequence) resumes once the sequence has ended: at once when it
-// already has, otherwise in the first sequence phase after it ended. co_await taskHandle yields
-// the task's result, rethrows the exception that ended it, or throws TaskStoppedError when it
-// was stopped before it produced one.
+// already has, otherwise at the waiter's first check after the end (the same sequence phase
+// when the waiter comes later in the resume order, else the next frame's). co_await taskHandle
+// yields the task's result, rethrows the exception that ended it, or throws TaskStoppedError
+// when it was stopped before it produced one.
 
 #include <memory>
 #include <optional>

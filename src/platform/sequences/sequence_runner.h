@@ -1,8 +1,8 @@
 #pragma once
 // Owns timed sequences: a component or controller holds one as a member, starts its sequences
 // on it, and destroying the runner destroys them (their coroutine frames are freed and never
-// resumed). A sequence runs synchronously up to its first wait inside Start, then is resumed by
-// the loop's sequence phase.
+// resumed). A sequence runs synchronously up to its first wait inside Start; from then on the
+// loop resumes it when its waits are over (wait_conditions.h says when).
 //
 // Safe from inside a sequence: starting sequences (the new one runs at once, nested in the
 // caller's step), stopping any sequence, itself included, StopAll, and destroying the runner.
@@ -53,10 +53,12 @@ public:
     /// Stops one of this runner's sequences, with everything it is awaiting nested. A handle of
     /// another runner, or of a sequence that has ended, is ignored.
     void Stop(const SequenceHandle& handle);
+    /// Stops every sequence of this runner.
     void StopAll();
 
     /// True while the handle's sequence belongs to this runner and has not ended.
     bool IsRunning(const SequenceHandle& handle) const;
+    /// Sequences of this runner that have not ended.
     std::size_t RunningCount() const { return _sequences.size(); }
 
     /// Named in error messages; empty when not given.
