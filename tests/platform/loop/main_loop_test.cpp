@@ -141,6 +141,29 @@ TEST_F(MainLoopTest, DroppedConnectionsStopTheirHandlersAndMayOutliveTheLoop) {
     survivor.Disconnect();
 }
 
+// Drops another connection when the handler holding it is destroyed.
+struct DropsOnDestruction {
+    LoopConnection* other;
+    ~DropsOnDestruction() { other->Disconnect(); }
+};
+
+TEST_F(MainLoopTest, AHandlerWhoseDestructionDropsAnotherConnectionIsSafeInAndOutOfAWalk) {
+    LoopConnection victimOfWalk = Record(FramePhase::LateUpdate, "victim of walk");
+    LoopConnection victimOfDisconnect = Record(FramePhase::LateUpdate, "victim of disconnect");
+    LoopConnection selfRemoving;
+    selfRemoving = loop.AddHandler(FramePhase::Update, [&, drop = std::make_shared<DropsOnDestruction>(&victimOfWalk)] {
+        selfRemoving.Disconnect();
+    });
+    LoopConnection removedBetweenFrames =
+        loop.AddHandler(FramePhase::Update, [drop = std::make_shared<DropsOnDestruction>(&victimOfDisconnect)] {});
+
+    clock.AdvanceFrame(Step);
+    removedBetweenFrames.Disconnect();
+    clock.AdvanceFrame(Step);
+
+    EXPECT_EQ(calls, std::vector<std::string>{"victim of disconnect"});
+}
+
 TEST_F(MainLoopTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
     LoopConnection failing = loop.AddHandler(FramePhase::Update, [] { throw std::runtime_error("boom"); });
     LoopConnection next = Record(FramePhase::Update, "next");
