@@ -21,7 +21,7 @@ Matrix4x4 PartOffsetOf(const RigJoint& joint) {
     if (joint.shape == PartShape::Sphere)
         return Matrix4x4::TRS(centre, Quaternion::identity(), Vector3::one() * joint.length);
     return Matrix4x4::TRS(centre, Quaternion::FromToRotation(Vector3::up(), joint.axis),
-                          {joint.thickness, joint.length, joint.thickness});
+                          {joint.width, joint.length, joint.thickness});
 }
 
 } // namespace
@@ -36,6 +36,7 @@ Rig::Rig(std::string name, std::vector<RigJoint> joints) : _name(std::move(name)
                                         "' must have an earlier joint as parent (only joint 0 is the root)");
         _joints[i].rotation = _joints[i].rotation.normalized();
         _joints[i].axis = _joints[i].axis.normalized();
+        if (_joints[i].width <= 0.0f) _joints[i].width = _joints[i].thickness;
         _partOffsets.push_back(PartOffsetOf(_joints[i]));
     }
 }
@@ -65,14 +66,17 @@ std::shared_ptr<const Rig> Rig::FromJson(const JsonCursor& json, std::string nam
         joint.position = jointJson["position"].Vector();
         if (auto rotation = jointJson.Optional("rotation")) joint.rotation = Quaternion::Euler(rotation->Vector());
         if (auto part = jointJson.Optional("part")) {
-            part->ExpectOnly({"shape", "axis", "length", "thickness"});
+            part->ExpectOnly({"shape", "axis", "length", "thickness", "width"});
             joint.shape = ReadShape((*part)["shape"]);
             if (auto axis = part->Optional("axis")) {
                 joint.axis = axis->Vector();
                 if (joint.axis.sqrMagnitude() < Mathf::Epsilon) axis->Fail("must not be the zero vector");
             }
             joint.length = (*part)["length"].FloatAbove(0);
-            if (joint.shape != PartShape::Sphere) joint.thickness = (*part)["thickness"].FloatAbove(0);
+            if (joint.shape != PartShape::Sphere) {
+                joint.thickness = (*part)["thickness"].FloatAbove(0);
+                joint.width = part->Has("width") ? (*part)["width"].FloatAbove(0) : joint.thickness;
+            }
         }
         joints.push_back(std::move(joint));
     }

@@ -32,7 +32,10 @@ struct RigJoint {
     PartShape shape = PartShape::None;
     Vector3 axis = Vector3::up();
     float length = 0.0f;
+    /// Depth of the part across its axis; `width` is its extent along the joint's x (the
+    /// thickness when not given).
     float thickness = 0.0f;
+    float width = 0.0f;
 };
 
 class Rig {
@@ -42,7 +45,7 @@ public:
     Rig(std::string name, std::vector<RigJoint> joints);
 
     /// Reads {"joints": [{"name", "parent"?, "position", "rotation"?, "part"?: {"shape", "axis",
-    /// "length", "thickness"}}]}; "parent" names an earlier joint.
+    /// "length", "thickness", "width"?}}]}; "parent" names an earlier joint.
     static std::shared_ptr<const Rig> FromJson(const JsonCursor& json, std::string name);
 
     const std::string& Name() const { return _name; }
