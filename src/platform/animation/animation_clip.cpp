@@ -1,6 +1,7 @@
 #include "platform/animation/animation_clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation/json_cursor.h"
 #include "platform/animation/pose.h"
@@ -64,7 +65,28 @@ ClipInterpolation ReadInterpolation(const JsonCursor& json) {
     json.Fail("must be \"smooth\", \"linear\" or \"step\" (is \"" + name + "\")");
 }
 
-Key MakeKey(float time, Vector3 value) { return {time, value, Quaternion::Euler(value)}; }
+// Quaternion::Euler (z, then x, then y) with the half-angle sines taken only for axes that
+// turn: most joints of a stick figure turn about one axis, and sampling does this per joint.
+Quaternion EulerRotation(Vector3 degrees) {
+    auto half = [](float angle, float& s, float& c) {
+        if (angle == 0.0f) {
+            s = 0.0f;
+            c = 1.0f;
+            return;
+        }
+        float radians = angle * Mathf::Deg2Rad * 0.5f;
+        s = std::sin(radians);
+        c = std::cos(radians);
+    };
+    float sx, cx, sy, cy, sz, cz;
+    half(degrees.x, sx, cx);
+    half(degrees.y, sy, cy);
+    half(degrees.z, sz, cz);
+    Quaternion yx{cy * sx, sy * cx, -sy * sx, cy * cx};
+    return yx * Quaternion{0.0f, 0.0f, sz, cz};
+}
+
+Key MakeKey(float time, Vector3 value) { return {time, value, EulerRotation(value)}; }
 
 // A looping clip plays its tracks round: each must start at time 0 and ends where it began.
 void CloseLoop(std::vector<Key>& keys, float length, const JsonCursor& keysJson, std::string_view track) {
@@ -99,7 +121,7 @@ Quaternion AnimationClip::SampleRotation(const std::vector<Key>& keys, float tim
     case ClipInterpolation::Linear: return Quaternion::SlerpUnclamped(segment.k1->rotation, segment.k2->rotation, segment.s);
     case ClipInterpolation::Smooth: break;
     }
-    return Quaternion::Euler(CatmullRom(segment));
+    return EulerRotation(CatmullRom(segment));
 }
 
 void AnimationClip::Sample(float time, Pose& out) const {

@@ -202,7 +202,8 @@ std::optional<int> AnimatorController::FindParameter(int id) const {
 std::string AnimatorController::NameOf(int id) const {
     if (auto state = FindState(id)) return _states[static_cast<std::size_t>(*state)].name;
     if (auto parameter = FindParameter(id)) return _parameters[static_cast<std::size_t>(*parameter)].name;
-    return "#" + std::to_string(id);
+    std::string unnamed(1, '#');
+    return unnamed.append(std::to_string(id));
 }
 
 } // namespace Platform

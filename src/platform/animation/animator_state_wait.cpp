@@ -8,6 +8,13 @@
 namespace Platform {
 namespace {
 
+// Quoted in single quotes (appended, not prefixed: GCC 12 warns falsely on "'" + string).
+std::string Quoted(std::string text) {
+    text.insert(text.begin(), '\'');
+    text.push_back('\'');
+    return text;
+}
+
 std::string Seconds(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
@@ -41,9 +48,9 @@ StateWaitStatus AnimatorStateWait::Poll(float deltaTime) {
 std::string AnimatorStateWait::Describe() const {
     const AnimatorController& controller = _animator->Controller();
     std::string prefix = "Animator '" + controller.Name() + "': ";
-    std::string awaited = "'" + controller.NameOf(_stateHash) + "'";
+    std::string awaited = Quoted(controller.NameOf(_stateHash));
     AnimatorStateInfo current = _animator->CurrentStateInfo();
-    std::string currentName = "'" + controller.NameOf(current.shortNameHash) + "'";
+    std::string currentName = Quoted(controller.NameOf(current.shortNameHash));
     if (_goal == StateWaitGoal::Start && !_animator->HasState(_stateHash))
         return prefix + "cannot wait for state " + awaited + " to start: the controller has no such state";
     if (_goal == StateWaitGoal::End)

@@ -38,10 +38,10 @@ TEST_F(AnimationClipTest, SamplesKeysAndBetweenThem) {
 
 TEST_F(AnimationClipTest, SmoothClipsPassThroughTheirKeysAndLoopWithoutASeam) {
     auto json = nlohmann::json::parse(R"({"name": "Wave", "length": 1, "loop": true,
-        "keys": [{"time": 0, "joints": {"Arm": [0, 0, 0]}}, {"time": 0.5, "joints": {"Arm": [60, 0, 0]}}]})");
+        "keys": [{"time": 0, "joints": {"Arm": [0, 0, 0]}}, {"time": 0.5, "joints": {"Arm": [60, 25, -15]}}]})");
     auto wave = ClipLibrary::ClipFromJson(JsonCursor(json, "Wave.json"), clips->GetRig());
     wave->Sample(0.5f, pose);
-    EXPECT_NEAR(Quaternion::Angle(pose.joints[1], Quaternion::Euler(60, 0, 0)), 0.0f, 1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(pose.joints[1], Quaternion::Euler(60, 25, -15)), 0.0f, 1e-2f);
     Pose before(pose.joints.size()), after(pose.joints.size());
     wave->Sample(0.999f, before);
     wave->Sample(1.001f, after);
