@@ -58,11 +58,8 @@ Vector3 CatmullRom(const Segment& g) {
 }
 
 ClipInterpolation ReadInterpolation(const JsonCursor& json) {
-    std::string name = json.String();
-    if (name == "smooth") return ClipInterpolation::Smooth;
-    if (name == "linear") return ClipInterpolation::Linear;
-    if (name == "step") return ClipInterpolation::Step;
-    json.Fail("must be \"smooth\", \"linear\" or \"step\" (is \"" + name + "\")");
+    return json.Choice<ClipInterpolation>(
+        {{"smooth", ClipInterpolation::Smooth}, {"linear", ClipInterpolation::Linear}, {"step", ClipInterpolation::Step}});
 }
 
 // Quaternion::Euler (z, then x, then y) with the half-angle sines taken only for axes that

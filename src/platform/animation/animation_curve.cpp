@@ -12,19 +12,13 @@ namespace Platform {
 namespace {
 
 CurveWrap ReadWrap(const JsonCursor& json) {
-    std::string name = json.String();
-    if (name == "clamp") return CurveWrap::Clamp;
-    if (name == "loop") return CurveWrap::Loop;
-    if (name == "pingpong") return CurveWrap::PingPong;
-    json.Fail("must be \"clamp\", \"loop\" or \"pingpong\" (is \"" + name + "\")");
+    return json.Choice<CurveWrap>({{"clamp", CurveWrap::Clamp}, {"loop", CurveWrap::Loop}, {"pingpong", CurveWrap::PingPong}});
 }
 
 CurveInterpolation ReadInterpolation(const JsonCursor& json) {
-    std::string name = json.String();
-    if (name == "smooth") return CurveInterpolation::Smooth;
-    if (name == "linear") return CurveInterpolation::Linear;
-    if (name == "constant") return CurveInterpolation::Constant;
-    json.Fail("must be \"smooth\", \"linear\" or \"constant\" (is \"" + name + "\")");
+    return json.Choice<CurveInterpolation>({{"smooth", CurveInterpolation::Smooth},
+                                            {"linear", CurveInterpolation::Linear},
+                                            {"constant", CurveInterpolation::Constant}});
 }
 
 float Slope(const CurveKey& a, const CurveKey& b) { return (b.value - a.value) / (b.time - a.time); }

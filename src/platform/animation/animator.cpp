@@ -91,16 +91,20 @@ void Animator::SetTrigger(int id) {
     if (index >= 0) _values[static_cast<std::size_t>(index)] = 1.0f;
 }
 
-void Animator::ResetTrigger(int id) {
+const float* Animator::ValueOf(int id, AnimatorParameterType type) const {
     auto index = _controller->FindParameter(id);
-    if (index && _controller->Parameters()[static_cast<std::size_t>(*index)].type == AnimatorParameterType::Trigger)
-        _values[static_cast<std::size_t>(*index)] = 0.0f;
+    if (!index || _controller->Parameters()[static_cast<std::size_t>(*index)].type != type) return nullptr;
+    return &_values[static_cast<std::size_t>(*index)];
+}
+
+void Animator::ResetTrigger(int id) {
+    if (ValueOf(id, AnimatorParameterType::Trigger))
+        _values[static_cast<std::size_t>(*_controller->FindParameter(id))] = 0.0f;
 }
 
 bool Animator::IsTriggerSet(int id) const {
-    auto index = _controller->FindParameter(id);
-    return index && _controller->Parameters()[static_cast<std::size_t>(*index)].type == AnimatorParameterType::Trigger &&
-           _values[static_cast<std::size_t>(*index)] != 0.0f;
+    const float* value = ValueOf(id, AnimatorParameterType::Trigger);
+    return value && *value != 0.0f;
 }
 
 void Animator::SetBool(int id, bool value) {
@@ -109,9 +113,8 @@ void Animator::SetBool(int id, bool value) {
 }
 
 bool Animator::GetBool(int id) const {
-    auto index = _controller->FindParameter(id);
-    return index && _controller->Parameters()[static_cast<std::size_t>(*index)].type == AnimatorParameterType::Bool &&
-           _values[static_cast<std::size_t>(*index)] != 0.0f;
+    const float* value = ValueOf(id, AnimatorParameterType::Bool);
+    return value && *value != 0.0f;
 }
 
 void Animator::SetFloat(int id, float value) {
@@ -120,10 +123,8 @@ void Animator::SetFloat(int id, float value) {
 }
 
 float Animator::GetFloat(int id) const {
-    auto index = _controller->FindParameter(id);
-    if (!index || _controller->Parameters()[static_cast<std::size_t>(*index)].type != AnimatorParameterType::Float)
-        return 0.0f;
-    return _values[static_cast<std::size_t>(*index)];
+    const float* value = ValueOf(id, AnimatorParameterType::Float);
+    return value ? *value : 0.0f;
 }
 
 void Animator::SetSpeed(float speed) { _speed = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }

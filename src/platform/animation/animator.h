@@ -137,6 +137,8 @@ private:
     void Notify(NoticeKind kind, const Playing& playing, const std::string* handler = nullptr);
     void Dispatch();
     int ParameterIndex(int id, AnimatorParameterType type, std::string_view operation) const;
+    /// The parameter's value slot when the controller has it with that type, else null.
+    const float* ValueOf(int id, AnimatorParameterType type) const;
     void WarnOnce(int id, std::string_view message) const;
 
     std::shared_ptr<const AnimatorController> _controller;

@@ -11,11 +11,9 @@ namespace {
 constexpr float DefaultTransitionDuration = 0.1f;
 
 AnimatorParameterType ReadParameterType(const JsonCursor& json) {
-    std::string name = json.String();
-    if (name == "trigger") return AnimatorParameterType::Trigger;
-    if (name == "bool") return AnimatorParameterType::Bool;
-    if (name == "float") return AnimatorParameterType::Float;
-    json.Fail("must be \"trigger\", \"bool\" or \"float\" (is \"" + name + "\")");
+    return json.Choice<AnimatorParameterType>({{"trigger", AnimatorParameterType::Trigger},
+                                               {"bool", AnimatorParameterType::Bool},
+                                               {"float", AnimatorParameterType::Float}});
 }
 
 // Names of the controller by id, to reject two different names with one id.
@@ -31,6 +29,18 @@ public:
 private:
     std::map<int, std::string> _names;
 };
+
+// The "name" of a parameter or state: present, not empty, not taken by an earlier one of `kind`.
+template <typename Named>
+std::string ReadUniqueName(const JsonCursor& owner, const std::vector<Named>& earlier, std::string_view kind,
+                           NameTable& names) {
+    JsonCursor nameJson = owner["name"];
+    std::string name = nameJson.NonEmptyString();
+    for (const Named& other : earlier)
+        if (other.name == name) nameJson.Fail("duplicate " + std::string(kind) + " '" + name + "'");
+    names.Add(name, nameJson);
+    return name;
+}
 
 class ControllerReader {
 public:
@@ -116,10 +126,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             JsonCursor parameterJson = parametersJson->At(i);
             parameterJson.ExpectOnly({"name", "type", "default"});
             AnimatorParameter parameter;
-            parameter.name = parameterJson["name"].NonEmptyString();
-            for (const AnimatorParameter& earlier : controller->_parameters)
-                if (earlier.name == parameter.name) parameterJson["name"].Fail("duplicate parameter '" + parameter.name + "'");
-            names.Add(parameter.name, parameterJson["name"]);
+            parameter.name = ReadUniqueName(parameterJson, controller->_parameters, "parameter", names);
             parameter.id = StringToHash(parameter.name);
             parameter.type = ReadParameterType(parameterJson["type"]);
             if (auto defaultJson = parameterJson.Optional("default")) {
@@ -138,10 +145,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         JsonCursor stateJson = statesJson.At(i);
         stateJson.ExpectOnly({"name", "clip", "length", "loop", "speed", "tag", "events", "transitions"});
         AnimatorState state;
-        state.name = stateJson["name"].NonEmptyString();
-        for (const AnimatorState& earlier : controller->_states)
-            if (earlier.name == state.name) stateJson["name"].Fail("duplicate state '" + state.name + "'");
-        names.Add(state.name, stateJson["name"]);
+        state.name = ReadUniqueName(stateJson, controller->_states, "state", names);
         state.nameHash = StringToHash(state.name);
         JsonCursor clipJson = stateJson["clip"];
         state.clip = controller->_clips->Find(clipJson.NonEmptyString());

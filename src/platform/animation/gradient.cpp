@@ -54,11 +54,8 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
 Gradient Gradient::FromJson(const JsonCursor& json) {
     json.ExpectOnly({"mode", "colorKeys", "alphaKeys"});
     GradientMode mode = GradientMode::Blend;
-    if (auto modeJson = json.Optional("mode")) {
-        std::string name = modeJson->String();
-        if (name == "fixed") mode = GradientMode::Fixed;
-        else if (name != "blend") modeJson->Fail("must be \"blend\" or \"fixed\" (is \"" + name + "\")");
-    }
+    if (auto modeJson = json.Optional("mode"))
+        mode = modeJson->Choice<GradientMode>({{"blend", GradientMode::Blend}, {"fixed", GradientMode::Fixed}});
     std::vector<GradientColorKey> colorKeys;
     JsonCursor colorsJson = json["colorKeys"];
     if (colorsJson.Size() == 0) colorsJson.Fail("must hold at least one key");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,19 @@ public:
     Vector3 Vector() const;
     /// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with components in [0, 1].
     Color ColorValue() const;
+    /// The value named by this string among `choices`; any other string fails, listing them.
+    template <typename T>
+    T Choice(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+        std::string name = String();
+        for (const auto& [choiceName, value] : choices)
+            if (choiceName == name) return value;
+        std::string allowed;
+        for (const auto& choice : choices) {
+            if (!allowed.empty()) allowed += &choice == choices.end() - 1 ? " or " : ", ";
+            allowed.append("\"").append(choice.first).append("\"");
+        }
+        Fail("must be " + allowed + " (is \"" + name + "\")");
+    }
     /// Object member names in document order.
     template <typename F>
     void ForEachMember(F&& visit) const {

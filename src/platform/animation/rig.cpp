@@ -8,12 +8,10 @@ namespace Platform {
 namespace {
 
 PartShape ReadShape(const JsonCursor& json) {
-    std::string name = json.String();
-    if (name == "capsule") return PartShape::Capsule;
-    if (name == "box") return PartShape::Box;
-    if (name == "sphere") return PartShape::Sphere;
-    if (name == "none") return PartShape::None;
-    json.Fail("must be \"capsule\", \"box\", \"sphere\" or \"none\" (is \"" + name + "\")");
+    return json.Choice<PartShape>({{"capsule", PartShape::Capsule},
+                                   {"box", PartShape::Box},
+                                   {"sphere", PartShape::Sphere},
+                                   {"none", PartShape::None}});
 }
 
 Matrix4x4 PartOffsetOf(const RigJoint& joint) {
