@@ -82,6 +82,17 @@ TEST_F(GameAnimationsTest, TheHeroRunsPunchesAndReturnsToHisStance) {
     EXPECT_EQ(handlers.names, (std::vector<std::string>{"OnPunchDamage", "OnPunchCompleted"}));
 }
 
+// A view resets with "Restart" while its figure may already stand in its first state: the
+// trigger must not linger and throw the next fight back to the start.
+TEST_F(GameAnimationsTest, RestartInTheFirstStateLeavesNoPendingTrigger) {
+    for (const char* name : {"Hero", "Boss", "Chest"}) {
+        Animator animator(assets->FindController(name));
+        animator.SetTrigger("Restart");
+        animator.Update(1.0f / 60);
+        EXPECT_FALSE(animator.IsTriggerSet(StringToHash("Restart"))) << name;
+    }
+}
+
 TEST_F(GameAnimationsTest, TheRunCycleSwingsArmsAgainstLegsAndLeansForward) {
     auto clips = assets->FindClips("StickFigure");
     const Rig& rig = clips->GetRig();
