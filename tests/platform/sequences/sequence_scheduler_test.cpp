@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/sequences/routine.h"
 #include "platform/sequences/sequence_handle.h"
@@ -12,21 +9,9 @@
 #include "platform/sequences/task.h"
 #include "platform/sequences/task_completion_source.h"
 #include "platform/sequences/wait_conditions.h"
+#include "support/allocation_counter.h"
 #include "support/loop_fixture.h"
 
-// Counts every allocation of this test binary, so a test can show that a stretch of frames
-// allocates nothing.
-namespace {
-std::atomic<std::size_t> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -80,9 +65,9 @@ TEST_F(SequenceSchedulerTest, FramesInWhichSequencesWaitAllocateNothing) {
     auto update = loop.AddHandler(FramePhase::Update, [] {});
     clock.AdvanceFrames(3, Frame);
 
-    const std::size_t before = allocationCount;
+    const std::size_t before = TestSupport::AllocationCount();
     clock.AdvanceFrames(60, Frame);
-    const std::size_t allocated = allocationCount - before;
+    const std::size_t allocated = TestSupport::AllocationCount() - before;
 
     EXPECT_EQ(allocated, 0u);
     EXPECT_EQ(resumes, (EachFrameSequences + 1) * 63);
