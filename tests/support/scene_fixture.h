@@ -50,10 +50,10 @@ private:
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+public:
+    std::vector<std::string> calls; // before the manager: its destruction still records calls
     Platform::SceneManager manager;
     Platform::Scene& scene = manager.CreateScene("Test");
-    std::vector<std::string> calls;
 
     RecordingComponent& Record(Platform::GameObject& object, std::string label = {}) {
         return object.AddComponent<RecordingComponent>(calls, std::move(label));
