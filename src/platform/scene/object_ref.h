@@ -86,6 +86,7 @@ public:
 
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
     friend bool operator==(const ObjectRef& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const ObjectRef& a, std::nullptr_t) { return !a; }
 
 private:
     T& Require() const {

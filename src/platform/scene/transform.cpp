@@ -193,7 +193,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    Refresh();
+    RefreshInverse();
     return _worldToLocal;
 }
 
@@ -225,28 +225,40 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-// A stale transform has only stale descendants, so the walk stops at the first stale one.
+// The walk stops at the first stale transform: its descendants are stale already.
 void Transform::Invalidate() {
     if (_stale) return;
     _stale = true;
+    _inverseStale = true;
     for (const auto& child : _children) child->_transform.Invalidate();
 }
 
 void Transform::Refresh() const {
     if (!_stale) return;
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    const Matrix4x4 inverseLocal = InverseTRS(_localPosition, _localRotation, _localScale);
     if (_parent) {
         _parent->Refresh();
         _localToWorld = _parent->_localToWorld * local;
-        _worldToLocal = inverseLocal * _parent->_worldToLocal;
         _worldRotation = (_parent->_worldRotation * _localRotation).normalized();
     } else {
         _localToWorld = local;
-        _worldToLocal = inverseLocal;
         _worldRotation = _localRotation;
     }
     _stale = false;
+}
+
+// The inverse is needed less often than the forward matrix, so it is computed on its own.
+void Transform::RefreshInverse() const {
+    if (!_inverseStale) return;
+    Refresh(); // keeps "inverse fresh ⇒ forward fresh", which Invalidate relies on
+    const Matrix4x4 inverseLocal = InverseTRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _parent->RefreshInverse();
+        _worldToLocal = inverseLocal * _parent->_worldToLocal;
+    } else {
+        _worldToLocal = inverseLocal;
+    }
+    _inverseStale = false;
 }
 
 } // namespace Platform

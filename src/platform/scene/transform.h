@@ -120,6 +120,7 @@ private:
 
     void Invalidate();
     void Refresh() const;
+    void RefreshInverse() const;
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     GameObject* _gameObject;
@@ -131,7 +132,9 @@ private:
     mutable Matrix4x4 _localToWorld;
     mutable Matrix4x4 _worldToLocal;
     mutable Quaternion _worldRotation;
+    // A stale transform has only stale descendants; a stale one has a stale inverse too.
     mutable bool _stale = true;
+    mutable bool _inverseStale = true;
 };
 
 } // namespace Platform
