@@ -133,32 +133,18 @@ namespace SceneInternal {
 struct PhaseDetector {
     template <class T>
     static constexpr std::uint8_t PhasesOf() {
-        return (OverridesFixedUpdate<T>() ? FixedUpdatePhase : 0) | (OverridesUpdate<T>() ? UpdatePhase : 0) |
-               (OverridesLateUpdate<T>() ? LateUpdatePhase : 0);
+        return (OverridesFixedUpdate<T> ? FixedUpdatePhase : 0) | (OverridesUpdate<T> ? UpdatePhase : 0) |
+               (OverridesLateUpdate<T> ? LateUpdatePhase : 0);
     }
 
 private:
+    using Call = void (Component::*)();
     template <class T>
-    static constexpr bool OverridesFixedUpdate() {
-        if constexpr (requires { &T::FixedUpdate; })
-            return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-        else
-            return true;
-    }
+    static constexpr bool OverridesFixedUpdate = !requires { { &T::FixedUpdate } -> std::same_as<Call>; };
     template <class T>
-    static constexpr bool OverridesUpdate() {
-        if constexpr (requires { &T::Update; })
-            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        else
-            return true;
-    }
+    static constexpr bool OverridesUpdate = !requires { { &T::Update } -> std::same_as<Call>; };
     template <class T>
-    static constexpr bool OverridesLateUpdate() {
-        if constexpr (requires { &T::LateUpdate; })
-            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        else
-            return true;
-    }
+    static constexpr bool OverridesLateUpdate = !requires { { &T::LateUpdate } -> std::same_as<Call>; };
 };
 
 } // namespace SceneInternal

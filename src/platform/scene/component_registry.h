@@ -29,7 +29,8 @@ public:
     };
 
     /// Registers T under `typeName`; `loadFields` reads its template fields (a type without one
-    /// takes none). Throws std::invalid_argument for a name already registered.
+    /// takes none) into a component not attached to an object yet. Throws std::invalid_argument
+    /// for a name already registered.
     template <std::derived_from<Component> T>
     void Register(std::string typeName, FieldLoader<T> loadFields = {}) {
         static_assert(std::is_default_constructible_v<T>, "template components are made by their default constructor");

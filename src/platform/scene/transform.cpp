@@ -109,8 +109,6 @@ void Transform::SetSiblingIndex(int index) {
     else if (current < target) std::rotate(current, current + 1, target + 1);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
-
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty()) {

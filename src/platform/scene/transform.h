@@ -8,6 +8,7 @@
 // (TransformVector) and points follow scale as well. A zero scale makes the inverse drop that
 // axis (the result on it is 0), never NaN.
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,7 @@ public:
     /// Moves it among its siblings; the index is clamped to the valid range.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     /// The descendant at a path of child names separated by '/' ("Body/Pelvis"), first match at
     /// each step; "" is this transform; null when there is none.
     Transform* Find(std::string_view path) const;

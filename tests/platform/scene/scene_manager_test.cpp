@@ -121,7 +121,7 @@ TEST_F(SceneManagerTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     EXPECT_EQ(Take(), (Calls{"Parent.OnDisable", "Child.OnDisable", "Parent.OnDestroy", "Child.OnDestroy"}))
         << "the object that never woke gets no OnDestroy";
     EXPECT_FALSE(parentRef);
-    EXPECT_EQ(childTransform.get(), nullptr);
+    EXPECT_TRUE(childTransform == nullptr);
     EXPECT_THROW(*childTransform, std::logic_error);
     EXPECT_EQ(scene.rootCount(), 0);
 }
@@ -160,6 +160,25 @@ TEST_F(SceneManagerTest, CallsDuringDestructionCannotRevive) {
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("CreateChild on 'Object': the object is destroyed or being destroyed"),
               std::string::npos);
+}
+
+struct HiddenUpdate : Platform::Cloneable<HiddenUpdate> {
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+struct InheritedUpdate : Platform::Cloneable<InheritedUpdate, HiddenUpdate> {};
+struct NoUpdate : Platform::Cloneable<NoUpdate> {};
+
+TEST_F(SceneManagerTest, EveryOverrideIsCalledWhateverItsAccess) {
+    GameObject& object = scene.CreateGameObject("Object");
+    auto& hidden = object.AddComponent<HiddenUpdate>();
+    auto& inherited = object.AddComponent<InheritedUpdate>();
+    object.AddComponent<NoUpdate>();
+    RunFrame();
+    EXPECT_EQ(hidden.updates, 1);
+    EXPECT_EQ(inherited.updates, 1);
 }
 
 class SceneLoadingTest : public SceneManagerTest {

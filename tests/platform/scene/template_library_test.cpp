@@ -157,19 +157,14 @@ TEST_F(TemplateLibraryTest, ReadsTemplateFilesOnce) {
     EXPECT_EQ(&library.Get("Mob"), &mob);
     EXPECT_THROW(library.Load("Mob", MobDocument, "again"), std::invalid_argument);
 
-    try {
-        library.Get("Missing");
-        ADD_FAILURE() << "loaded";
-    } catch (const TemplateError& exception) {
-        EXPECT_TRUE(std::string(exception.what()).starts_with("assets/templates/Missing.json: cannot open the template file"))
-            << exception.what();
-    }
-    try {
-        library.Get("Broken");
-        ADD_FAILURE() << "loaded";
-    } catch (const TemplateError& exception) {
-        EXPECT_TRUE(std::string(exception.what()).starts_with("assets/templates/Broken.json: not valid JSON: "))
-            << exception.what();
+    for (const auto& [name, start] : {std::pair{"Missing", "assets/templates/Missing.json: cannot open the template file"},
+                                      std::pair{"Broken", "assets/templates/Broken.json: not valid JSON: "}}) {
+        try {
+            library.Get(name);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const TemplateError& exception) {
+            EXPECT_TRUE(std::string(exception.what()).starts_with(start)) << exception.what();
+        }
     }
 }
 
