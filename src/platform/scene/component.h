@@ -107,7 +107,8 @@ private:
     bool _active = false;
     bool _awoken = false;
     bool _started = false;
-    bool _destroyRequested = false;
+    bool _destroyRequested = false; // Destroy was called on it
+    bool _destroyPending = false;   // on it or on its object or an ancestor: no more per-frame calls
     bool _destroying = false;
     bool _destroyNotified = false;
     std::uint8_t _phases = SceneInternal::AllPhases;

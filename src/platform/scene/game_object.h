@@ -141,7 +141,8 @@ private:
     // Its components may receive engine calls: active in the hierarchy of a loaded scene and not
     // being destroyed.
     bool _callable = false;
-    bool _destroyRequested = false;
+    bool _destroyRequested = false; // Destroy was called on it
+    bool _destroyPending = false;   // on it or an ancestor
     bool _destroying = false;
     std::uint32_t _walkStamp = 0;
     SceneManager* _manager;

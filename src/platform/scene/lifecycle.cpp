@@ -85,6 +85,7 @@ GameObject& Lifecycle::Place(std::unique_ptr<GameObject> object, Transform* pare
         SetScene(placed, scene);
     }
     placed._transform.Invalidate();
+    SyncDestroyPending(placed);
     CallScope callScope(*placed._manager);
     RefreshObject(placed);
     return placed;
@@ -110,6 +111,7 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     CallScope callScope(*object._manager);
     component->_gameObject = &object;
     component->_phases = phases;
+    component->_destroyPending = component->_destroyRequested || object._destroyPending;
     Component& attached = *component;
     object._components.push_back(std::move(component));
     RefreshComponent(attached);
@@ -123,20 +125,25 @@ void Lifecycle::RequireAlive(const GameObject& object, const char* operation) {
 
 void Lifecycle::RequestDestroy(GameObject& object) {
     if (object._destroyRequested || object._destroying || !object.IsAlive()) return;
-    struct Mark {
-        static void Subtree(GameObject& node) {
-            node._destroyRequested = true;
-            for (const auto& component : node._components) component->_destroyRequested = true;
-            for (const auto& child : node._transform._children) Subtree(*child);
-        }
-    };
-    Mark::Subtree(object);
+    object._destroyRequested = true;
+    SyncDestroyPending(object);
     object._manager->_destroyQueue.emplace_back(static_cast<Object&>(object));
+}
+
+void Lifecycle::SyncDestroyPending(GameObject& object) {
+    const GameObject* parent = object.Parent();
+    const bool pending = object._destroyRequested || (parent && parent->_destroyPending);
+    if (pending == object._destroyPending) return;
+    object._destroyPending = pending;
+    for (const auto& component : object._components)
+        component->_destroyPending = component->_destroyRequested || pending;
+    for (const auto& child : object._transform._children) SyncDestroyPending(*child);
 }
 
 void Lifecycle::RequestDestroy(Component& component) {
     if (component._destroyRequested || component._destroying || !component.IsAlive()) return;
     component._destroyRequested = true;
+    component._destroyPending = true;
     component._gameObject->_manager->_destroyQueue.emplace_back(static_cast<Object&>(component));
 }
 

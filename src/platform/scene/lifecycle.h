@@ -105,6 +105,9 @@ private:
         return nullptr;
     }
     static void SetScene(GameObject& object, Scene* scene);
+    /// Recomputes whether a destruction is pending on the object's subtree after a request or
+    /// a move, so an object moved out of a doomed subtree is updated again.
+    static void SyncDestroyPending(GameObject& object);
     static void CopyComponents(const GameObject& original, GameObject& copy, CopyMap& copies);
     static void NotifyDestroy(GameObject& object);
     static void MarkDestroyed(GameObject& object);

@@ -166,7 +166,7 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
 void SceneManager::StartPending() {
     Lifecycle::CallScope scope(*this);
     _startQueue.Drain([](Component& component) {
-        if (!component._active || component._started || component._destroyRequested) return;
+        if (!component._active || component._started || component._destroyPending) return;
         component._started = true;
         Lifecycle::Invoke<EngineCall::Start>(component);
     });
@@ -176,7 +176,7 @@ template <EngineCall Call>
 void SceneManager::WalkPhase(SceneInternal::ComponentList& list) {
     Lifecycle::CallScope scope(*this);
     list.Walk([](Component& component) {
-        if (component._started && !component._destroyRequested) Lifecycle::Invoke<Call>(component);
+        if (component._started && !component._destroyPending) Lifecycle::Invoke<Call>(component);
     });
 }
 

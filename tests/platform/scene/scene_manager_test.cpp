@@ -126,6 +126,26 @@ TEST_F(SceneManagerTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     EXPECT_EQ(scene.rootCount(), 0);
 }
 
+TEST_F(SceneManagerTest, AChildMovedOutOfADestroyedObjectLivesOn) {
+    GameObject& doomed = scene.CreateGameObject("Doomed");
+    GameObject& rescued = doomed.CreateChild("Rescued");
+    GameObject& leftBehind = doomed.CreateChild("LeftBehind");
+    Record(rescued);
+    Record(leftBehind);
+    manager.StartPending();
+    Take();
+    Platform::Destroy(doomed);
+    manager.Update();
+    EXPECT_EQ(Take(), Calls{});
+
+    rescued.transform().SetParent(nullptr);
+    manager.Update();
+    manager.EndOfFrame();
+    EXPECT_EQ(Take(), (Calls{"Rescued.Update", "LeftBehind.OnDisable", "LeftBehind.OnDestroy"}));
+    manager.Update();
+    EXPECT_EQ(Take(), Calls{"Rescued.Update"});
+}
+
 TEST_F(SceneManagerTest, ACallThatThrowsIsLoggedAndTheWalkGoesOn) {
     TestSupport::LogRecorder log;
     GameObject& thrower = scene.CreateGameObject("Thrower");
