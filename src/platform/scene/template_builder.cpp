@@ -1,0 +1,104 @@
+#include "platform/scene/template_builder.h"
+
+#include "platform/scene/layer_mask.h"
+#include "platform/scene/lifecycle.h"
+
+namespace Platform::SceneInternal {
+
+namespace {
+constexpr const char* DefaultChildName = "GameObject";
+}
+
+std::unique_ptr<GameObject> TemplateBuilder::Build(const nlohmann::json& document, const std::string& defaultName) {
+    _references.clear();
+    std::unique_ptr<GameObject> root = BuildNode(document, TemplateLocation(_source), defaultName);
+    ResolveReferences(*root);
+    return root;
+}
+
+std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& node, const TemplateLocation& at,
+                                                       std::string name) {
+    if (!node.is_object()) at.Fail("expected an object (a template node)");
+    FieldReader reader(node, at, _references);
+    reader.ReadOptional("name", name);
+    std::unique_ptr<GameObject> object = Lifecycle::NewObject(_manager, std::move(name));
+
+    std::string tag{GameObject::DefaultTag};
+    reader.ReadOptional("tag", tag);
+    object->SetTag(std::move(tag));
+    nlohmann::json layer;
+    if (reader.ReadOptional("layer", layer)) {
+        const int number = layer.is_string()           ? LayerMask::NameToLayer(layer.get<std::string>())
+                           : layer.is_number_integer() ? layer.get<int>()
+                                                       : -1;
+        if (!LayerMask::IsValidLayer(number))
+            reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + layer.dump());
+        object->SetLayer(number);
+    }
+    bool active = true;
+    reader.ReadOptional("active", active);
+    object->SetActive(active);
+
+    Transform& transform = object->transform();
+    Vector3 vector;
+    if (reader.ReadOptional("position", vector)) transform.SetLocalPosition(vector);
+    Quaternion rotation;
+    if (reader.ReadOptional("rotation", rotation)) transform.SetLocalRotation(rotation);
+    if (reader.ReadOptional("scale", vector)) transform.SetLocalScale(vector);
+
+    nlohmann::json list = nlohmann::json::array();
+    if (reader.ReadOptional("components", list)) {
+        if (!list.is_array()) reader.Fail("components", "expected an array of component entries");
+        for (std::size_t i = 0; i < list.size(); ++i) AddComponent(*object, list[i], at.Element("components", i));
+    }
+    list = nlohmann::json::array();
+    if (reader.ReadOptional("children", list)) {
+        if (!list.is_array()) reader.Fail("children", "expected an array of template nodes");
+        for (std::size_t i = 0; i < list.size(); ++i)
+            Lifecycle::Place(BuildNode(list[i], at.Element("children", i), DefaultChildName), &transform, nullptr);
+    }
+    reader.RejectUnread("a template node");
+    return object;
+}
+
+void TemplateBuilder::AddComponent(GameObject& object, const nlohmann::json& entry, const TemplateLocation& at) {
+    if (!entry.is_object()) at.Fail("expected an object with \"type\" and \"fields\"");
+    FieldReader reader(entry, at, _references);
+    std::string type;
+    reader.Read("type", type);
+    const ComponentRegistry::Entry* registered = _registry.Find(type);
+    if (!registered) reader.Fail("type", "unknown component type '" + type + "'");
+    std::unique_ptr<Component> component = registered->create();
+    bool enabled = true;
+    reader.ReadOptional("enabled", enabled);
+    component->SetEnabled(enabled);
+    nlohmann::json fields = nlohmann::json::object();
+    reader.ReadOptional("fields", fields);
+    reader.RejectUnread("a component entry");
+
+    const TemplateLocation fieldsAt = at.Key("fields");
+    if (!fields.is_object()) fieldsAt.Fail("expected an object of field values");
+    FieldReader fieldReader(fields, fieldsAt, _references);
+    if (registered->loadFields) {
+        try {
+            registered->loadFields(*component, fieldReader);
+        } catch (const TemplateError&) {
+            throw;
+        } catch (const std::exception& exception) {
+            fieldsAt.Fail(exception.what());
+        }
+    }
+    fieldReader.RejectUnread(type);
+    Lifecycle::AttachComponent(object, std::move(component), registered->phases);
+}
+
+void TemplateBuilder::ResolveReferences(GameObject& root) {
+    for (const PendingReference& reference : _references) {
+        Transform* target = root.transform().Find(reference.path);
+        if (!target) reference.location.Fail("no object at path '" + reference.path + "' in the template");
+        const std::string problem = reference.assign(target->gameObject());
+        if (!problem.empty()) reference.location.Fail(problem);
+    }
+}
+
+} // namespace Platform::SceneInternal

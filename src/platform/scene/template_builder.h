@@ -1,0 +1,41 @@
+#pragma once
+// Builds the object tree of one template document. A node is an object with the optional keys
+//   "name", "tag", "layer" (a name or 0–31), "active", "position" [x, y, z],
+//   "rotation" (Euler degrees [x, y, z]), "scale" [x, y, z],
+//   "components": [{"type": "MobView", "enabled": true, "fields": {...}}], "children": [nodes]
+// Any other key, an unknown component type, a bad field or a reference path that names no object
+// throws a TemplateError naming the file and the JSON path.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/component_registry.h"
+#include "platform/scene/field_reader.h"
+#include "platform/scene/game_object.h"
+
+namespace Platform::SceneInternal {
+
+class TemplateBuilder {
+public:
+    /// `source` names the document in errors ("assets/templates/Mob.json").
+    TemplateBuilder(SceneManager& manager, const ComponentRegistry& registry, std::string source)
+        : _manager(manager), _registry(registry), _source(std::move(source)) {}
+
+    /// The detached, inert tree; the root is named `defaultName` unless the document names it.
+    std::unique_ptr<GameObject> Build(const nlohmann::json& document, const std::string& defaultName);
+
+private:
+    std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const TemplateLocation& at, std::string name);
+    void AddComponent(GameObject& object, const nlohmann::json& entry, const TemplateLocation& at);
+    void ResolveReferences(GameObject& root);
+
+    SceneManager& _manager;
+    const ComponentRegistry& _registry;
+    std::string _source;
+    std::vector<PendingReference> _references;
+};
+
+} // namespace Platform::SceneInternal

@@ -1,0 +1,56 @@
+#include "platform/scene/template_library.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/template_builder.h"
+
+namespace Platform {
+
+namespace {
+constexpr const char* TemplatesFolder = "templates";
+constexpr const char* TemplateExtension = ".json";
+} // namespace
+
+TemplateLibrary::TemplateLibrary(SceneManager& manager, const ComponentRegistry& registry,
+                                 std::filesystem::path assetsFolder)
+    : _manager(manager), _registry(registry), _folder(assetsFolder / TemplatesFolder) {
+    const std::filesystem::path normal = assetsFolder.lexically_normal();
+    const std::filesystem::path assetsName = normal.has_filename() ? normal.filename() : normal.parent_path().filename();
+    _displayFolder = (assetsName / TemplatesFolder).generic_string();
+}
+
+GameObject& TemplateLibrary::Get(std::string_view name) {
+    auto found = _templates.find(name);
+    if (found != _templates.end() && found->second) return *found->second;
+
+    const std::string file = std::string(name) + TemplateExtension;
+    const std::string source = _displayFolder + "/" + file;
+    const std::filesystem::path path = _folder / file;
+    std::ifstream stream(path);
+    if (!stream)
+        throw TemplateError(source + ": cannot open the template file (" + path.string() +
+                            "); check the name and the assets folder");
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(stream);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw TemplateError(source + ": not valid JSON: " + JsonErrorMessage(error));
+    }
+    _templates.erase(std::string(name));
+    return Load(std::string(name), document, source);
+}
+
+GameObject& TemplateLibrary::Load(const std::string& name, const nlohmann::json& document, const std::string& source) {
+    auto found = _templates.find(name);
+    if (found != _templates.end() && found->second)
+        throw std::invalid_argument("TemplateLibrary: a template named '" + name + "' is already loaded");
+    SceneInternal::TemplateBuilder builder(_manager, _registry, source);
+    GameObject& root =
+        SceneInternal::Lifecycle::Place(builder.Build(document, name), nullptr, &_manager.templateScene());
+    _templates.insert_or_assign(name, ObjectRef<GameObject>(root));
+    return root;
+}
+
+} // namespace Platform
