@@ -1,0 +1,193 @@
+#pragma once
+// Observer lists owned by one object: Signal<> for notifications without a value, Signal<T>
+// for notifications carrying one T.
+//
+// Call order and re-entrancy, within one Invoke:
+// - listeners run in the order they were added; a callback is present at most once, adding it
+//   again changes nothing (a permanent listener stays permanent when added again with AddOnce);
+// - a listener removed before its turn (by itself, an earlier listener or a nested raise) is
+//   not called, and removing a listener never makes another one miss its call;
+// - a listener added during the invocation is called in that same invocation, unless its
+//   callback already ran in the invocation still in progress (it removed and re-added itself,
+//   or a once-listener re-armed itself): then it waits for the next Invoke, so re-arming never
+//   loops within one raise;
+// - a once-listener leaves the signal before it is called, so a raise from inside its own call
+//   does not call it again, and a once-listener that removes itself is harmless;
+// - an exception from a callback propagates out of Invoke; the listeners after it are not called
+//   for that raise and the signal stays usable.
+// Removal during an invocation only marks the entry; entries are freed when the outermost
+// Invoke returns, so a running callback is never destroyed under its own feet. A signal must not
+// be destroyed while it is being invoked. Main thread only.
+//
+// Membership is a linear scan: signals hold a handful of listeners each.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/core/callback.h"
+#include "framework/core/listener.h"
+
+namespace Tavix::Signals {
+
+class ISignal {
+public:
+    virtual ~ISignal() = default;
+    /// Drops every listener.
+    virtual void Clear() = 0;
+    /// Same as Clear().
+    virtual void Dispose() = 0;
+};
+
+template <typename... T>
+class Signal final : public ISignal {
+    static_assert(sizeof...(T) <= 1, "a signal carries at most one value");
+
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() override { assert(_invocationDepth == 0 && "a signal was destroyed while it was being invoked"); }
+
+    /// Appends the callback unless it is present already; returns it, so a lambda listener can be
+    /// removed later with the returned copy.
+    Callback<T...> AddListener(Callback<T...> callback, bool once = false);
+    /// AddListener(callback, true).
+    Callback<T...> AddOnce(Callback<T...> callback) { return AddListener(std::move(callback), true); }
+    /// Removes the callback if it is present; absent callbacks are ignored.
+    void RemoveListener(const Callback<T...>& callback);
+    /// Whether the callback is present.
+    bool Has(const Callback<T...>& callback) const { return FindLive(callback) != nullptr; }
+    /// Calls the listeners in order (see the rules above).
+    void Invoke(const T&... values);
+    /// Number of listeners present.
+    std::size_t Count() const;
+    void Clear() override;
+    void Dispose() override { Clear(); }
+
+private:
+    // Invocation serials count Invoke calls; an entry is called by every invocation whose serial
+    // is at least its activeFrom.
+    static constexpr std::uint64_t Removed = std::numeric_limits<std::uint64_t>::max();
+
+    struct Entry {
+        Listener<T...> listener;
+        std::uint64_t activeFrom = 0;
+        std::uint64_t lastCalledIn = 0;
+    };
+
+    class InvocationScope {
+    public:
+        explicit InvocationScope(Signal& signal) : _signal(signal) {
+            if (_signal._invocationDepth++ == 0) _signal._outermostSerial = _signal._lastSerial + 1;
+        }
+        ~InvocationScope() {
+            if (--_signal._invocationDepth == 0 && _signal._hasRemovedEntries) _signal.DropRemoved();
+        }
+        InvocationScope(const InvocationScope&) = delete;
+        InvocationScope& operator=(const InvocationScope&) = delete;
+
+    private:
+        Signal& _signal;
+    };
+
+    Entry* FindLive(const Callback<T...>& callback) const;
+    void MarkRemoved(Entry& entry) noexcept;
+    void DropRemoved() noexcept;
+
+    // Entries are heap nodes so that one stays put while its callback runs, even when that
+    // callback adds listeners and the list grows.
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::uint64_t _lastSerial = 0;
+    std::uint64_t _outermostSerial = 0;
+    int _invocationDepth = 0;
+    bool _hasRemovedEntries = false;
+};
+
+template <typename... T>
+Callback<T...> Signal<T...>::AddListener(Callback<T...> callback, bool once) {
+    if (FindLive(callback) != nullptr) return callback;
+    auto entry = std::make_unique<Entry>(Entry{Listener<T...>{callback, once}});
+    if (_invocationDepth > 0) {
+        for (const auto& existing : _entries) {
+            if (existing->activeFrom == Removed && existing->lastCalledIn >= _outermostSerial &&
+                existing->listener.action == callback) {
+                entry->activeFrom = _lastSerial + 1;
+                break;
+            }
+        }
+    }
+    _entries.push_back(std::move(entry));
+    return callback;
+}
+
+template <typename... T>
+void Signal<T...>::RemoveListener(const Callback<T...>& callback) {
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        Entry& entry = **it;
+        if (entry.activeFrom == Removed || !(entry.listener.action == callback)) continue;
+        if (_invocationDepth > 0) {
+            MarkRemoved(entry);
+        } else {
+            entry.listener.Dispose();
+            _entries.erase(it);
+        }
+        return;
+    }
+}
+
+template <typename... T>
+void Signal<T...>::Invoke(const T&... values) {
+    InvocationScope scope(*this);
+    const std::uint64_t serial = ++_lastSerial;
+    // The count is re-read at every step: listeners appended meanwhile are called too.
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        Entry& entry = *_entries[index];
+        if (entry.activeFrom > serial) continue;
+        entry.lastCalledIn = serial;
+        if (entry.listener.once) MarkRemoved(entry);
+        entry.listener.action(values...);
+    }
+}
+
+template <typename... T>
+std::size_t Signal<T...>::Count() const {
+    std::size_t count = 0;
+    for (const auto& entry : _entries)
+        if (entry->activeFrom != Removed) ++count;
+    return count;
+}
+
+template <typename... T>
+void Signal<T...>::Clear() {
+    if (_invocationDepth > 0) {
+        for (auto& entry : _entries) MarkRemoved(*entry);
+    } else {
+        _entries.clear();
+    }
+}
+
+template <typename... T>
+typename Signal<T...>::Entry* Signal<T...>::FindLive(const Callback<T...>& callback) const {
+    for (const auto& entry : _entries)
+        if (entry->activeFrom != Removed && entry->listener.action == callback) return entry.get();
+    return nullptr;
+}
+
+template <typename... T>
+void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
+    entry.activeFrom = Removed;
+    _hasRemovedEntries = true;
+}
+
+template <typename... T>
+void Signal<T...>::DropRemoved() noexcept {
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return entry->activeFrom == Removed; });
+    _hasRemovedEntries = false;
+}
+
+} // namespace Tavix::Signals
