@@ -11,6 +11,10 @@
 //   copy that AddListener returns);
 // - two empty callbacks are equal.
 //
+// `BindMethod<&Class::Method>(object)` makes the same callback as `{object, &Class::Method}`
+// (they compare equal) but calls the method directly instead of through a member pointer,
+// which halves the cost of a call; prefer it for listeners of frequent events.
+//
 // The callable is stored inline (no allocation); a function object must be copyable, nothrow
 // movable and fit StorageSize bytes, which a capture of `this` and a few pointers or numbers
 // does. Calling an empty callback throws EmptyCallbackError.
@@ -45,6 +49,20 @@ struct MethodClass<Signature Class::*> {
     using Type = Class;
 };
 
+template <typename Method>
+struct MethodArguments;
+template <typename R, typename C, typename... A>
+struct MethodArguments<R (C::*)(A...)> {
+    template <template <typename...> class Target>
+    using Apply = Target<std::remove_cvref_t<A>...>;
+};
+template <typename R, typename C, typename... A>
+struct MethodArguments<R (C::*)(A...) const> : MethodArguments<R (C::*)(A...)> {};
+template <typename R, typename C, typename... A>
+struct MethodArguments<R (C::*)(A...) noexcept> : MethodArguments<R (C::*)(A...)> {};
+template <typename R, typename C, typename... A>
+struct MethodArguments<R (C::*)(A...) const noexcept> : MethodArguments<R (C::*)(A...)> {};
+
 } // namespace Detail
 
 template <typename... T>
@@ -64,12 +82,19 @@ public:
         requires std::is_member_function_pointer_v<Method> &&
                  std::is_invocable_v<Method, Object*, const T&...>
     Callback(Object* object, Method method) noexcept {
-        // Held as the declaring class without const, so every way of naming the same object
-        // gives one identity; a const object only reaches here with a const method.
-        using Class = typename Detail::MethodClass<Method>::Type;
-        Class* target = const_cast<Class*>(static_cast<const Class*>(object));
-        Emplace<BoundMethod<Class, Method>>(&InvokeMethod<Class, Method>, MethodOps<Class, Method>,
-                                            BoundMethod<Class, Method>{target, method});
+        EmplaceMethod(&InvokeMethod<typename Detail::MethodClass<Method>::Type, Method>, object, method);
+    }
+
+    /// The same callback as Callback(object, MethodPointer), calling the method directly.
+    template <auto MethodPointer, typename Object>
+        requires std::is_member_function_pointer_v<decltype(MethodPointer)> &&
+                 std::is_invocable_v<decltype(MethodPointer), Object*, const T&...>
+    static Callback Bind(Object* object) noexcept {
+        using Method = decltype(MethodPointer);
+        Callback callback;
+        callback.EmplaceMethod(&InvokeFixedMethod<typename Detail::MethodClass<Method>::Type, MethodPointer>,
+                               object, MethodPointer);
+        return callback;
     }
 
     /// Wraps a plain function.
@@ -169,6 +194,11 @@ private:
         std::invoke(bound.method, bound.object, values...);
     }
 
+    template <typename Class, auto MethodPointer>
+    static void InvokeFixedMethod(const std::byte* storage, const T&... values) {
+        std::invoke(MethodPointer, As<BoundMethod<Class, decltype(MethodPointer)>>(storage).object, values...);
+    }
+
     static void InvokeEmpty(const std::byte*, const T&...) { Detail::ThrowEmptyCallback(); }
 
     template <typename Stored>
@@ -217,6 +247,17 @@ private:
         _ops = &ops;
     }
 
+    // Both forms of a bound method keep object and member pointer, with the same Ops, so they
+    // compare equal; only the invoker differs. The object is held as the declaring class without
+    // const, so every way of naming it gives one identity (a const object only reaches here with
+    // a const method).
+    template <typename Object, typename Method>
+    void EmplaceMethod(Invoker invoke, Object* object, Method method) noexcept {
+        using Class = typename Detail::MethodClass<Method>::Type;
+        Class* target = const_cast<Class*>(static_cast<const Class*>(object));
+        Emplace<BoundMethod<Class, Method>>(invoke, MethodOps<Class, Method>, BoundMethod<Class, Method>{target, method});
+    }
+
     void TakeStorage(Callback& other) noexcept {
         if (_ops != nullptr && _ops->relocate != nullptr)
             _ops->relocate(_storage, other._storage);
@@ -239,5 +280,13 @@ private:
     const Ops* _ops = nullptr;
     std::uint64_t _identity = 0;
 };
+
+/// A callback calling `MethodPointer` on `object`, its arguments taken from the method:
+/// `BindMethod<&HeroController::OnScore>(this)` is a Callback<int> for `void OnScore(int)`.
+template <auto MethodPointer, typename Object>
+auto BindMethod(Object* object) noexcept {
+    using CallbackType = typename Detail::MethodArguments<decltype(MethodPointer)>::template Apply<Callback>;
+    return CallbackType::template Bind<MethodPointer>(object);
+}
 
 } // namespace Tavix::Signals

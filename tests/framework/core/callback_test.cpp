@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+using Tavix::Signals::BindMethod;
 using Tavix::Signals::Callback;
 using Tavix::Signals::EmptyCallbackError;
 
@@ -56,6 +57,8 @@ TEST(Callback, IdentityFollowsObjectAndMethod) {
         {"through a derived and a base pointer", {&derived, &Base::Tick}, {static_cast<Base*>(&derived), &Base::Tick}, true},
         {"a const method through a const and a mutable pointer", {&constDerived, &Base::Peek}, {&derived, &Base::Peek}, true},
         {"the same virtual method", {&derived, &Base::Hook}, {static_cast<Base*>(&derived), &Base::Hook}, true},
+        {"a method bound at compile time and at run time", BindMethod<&Base::Tick>(&derived), {&derived, &Base::Tick}, true},
+        {"a method bound at compile time to two objects", BindMethod<&Base::Tick>(&derived), BindMethod<&Base::Tick>(&base), false},
         {"the same function", FreeA, &FreeA, true},
         {"two functions", FreeA, FreeB, false},
         {"a lambda callback and its copy", lambdaCallback, Callback<>(lambdaCallback), true},
@@ -69,9 +72,11 @@ TEST(Callback, IdentityFollowsObjectAndMethod) {
 TEST(Callback, CallsTheBoundTarget) {
     Derived derived;
     Callback<>{&derived, &Base::Tick}();
+    BindMethod<&Base::Tick>(&derived)();
     Callback<>{static_cast<Base*>(&derived), &Base::Hook}();
-    EXPECT_EQ(derived.ticks, 1);
-    EXPECT_EQ(derived.hooks, 1) << "a virtual method is dispatched to the override";
+    BindMethod<&Base::Hook>(static_cast<Base*>(&derived))();
+    EXPECT_EQ(derived.ticks, 2);
+    EXPECT_EQ(derived.hooks, 2) << "a virtual method is dispatched to the override";
 
     std::vector<int> received;
     struct Sink {
@@ -82,7 +87,9 @@ TEST(Callback, CallsTheBoundTarget) {
     Callback<int>{&sink, &Sink::ByValue}(1);
     Callback<int>{&sink, &Sink::ByReference}(2);
     Callback<int>{[&received](int value) { received.push_back(value * 100); }}(3);
-    EXPECT_EQ(received, (std::vector<int>{1, 20, 300}));
+    Callback<int> deduced = BindMethod<&Sink::ByReference>(&sink);
+    deduced(4);
+    EXPECT_EQ(received, (std::vector<int>{1, 20, 300, 40}));
 }
 
 TEST(Callback, OwnsItsFunctionObject) {

@@ -140,3 +140,30 @@ TEST(Signal, CarriesItsValueAndRemovesLambdasByTheirCallback) {
     EXPECT_FALSE(signal.Has(token));
     EXPECT_TRUE(signal.Has(a.ValueCallback<int>()));
 }
+
+TEST(Signal, ARunningListenerKeepsItsCapturesUntilItReturns) {
+    // Each listener changes the list under its own call, then still reads its captures.
+    struct Case {
+        const char* name;
+        std::function<void(Signal<>&, const Callback<>&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"clears the signal", [](Signal<>& signal, const Callback<>&) { signal.Clear(); }},
+        {"removes itself", [](Signal<>& signal, const Callback<>& self) { signal.RemoveListener(self); }},
+        {"grows the list", [](Signal<>& signal, const Callback<>&) {
+             for (int i = 0; i < 64; ++i) signal.AddListener([] {});
+         }},
+    };
+    for (const Case& c : cases) {
+        Signal<> signal;
+        Callback<> self;
+        int after = 0;
+        const Case* current = &c;
+        self = signal.AddListener([&signal, &self, &after, current] {
+            current->change(signal, self);
+            ++after;
+        });
+        signal.Invoke();
+        EXPECT_EQ(after, 1) << c.name;
+    }
+}
