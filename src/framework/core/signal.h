@@ -16,8 +16,8 @@
 // - an exception from a callback propagates out of Invoke; the listeners after it are not called
 //   for that raise and the signal stays usable.
 // Removal during an invocation only marks the entry; entries are freed when the outermost
-// Invoke returns, so a running callback is never destroyed under its own feet. A signal must not
-// be destroyed while it is being invoked. Main thread only.
+// Invoke returns, so a running callback is never destroyed or moved under its own feet. A
+// signal must not be destroyed while it is being invoked. Main thread only.
 //
 // Membership is a linear scan: signals hold a handful of listeners each.
 
@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     /// Removes the callback if it is present; absent callbacks are ignored.
     void RemoveListener(const Callback<T...>& callback);
     /// Whether the callback is present.
-    bool Has(const Callback<T...>& callback) const { return FindLive(callback) != nullptr; }
+    bool Has(const Callback<T...>& callback) const { return FindLive(*this, callback) != nullptr; }
     /// Calls the listeners in order (see the rules above).
     void Invoke(const T&... values);
     /// Number of listeners present.
@@ -86,7 +87,7 @@ private:
             if (_signal._invocationDepth++ == 0) _signal._outermostSerial = _signal._lastSerial + 1;
         }
         ~InvocationScope() {
-            if (--_signal._invocationDepth == 0 && _signal._hasRemovedEntries) _signal.DropRemoved();
+            if (--_signal._invocationDepth == 0) _signal.Settle();
         }
         InvocationScope(const InvocationScope&) = delete;
         InvocationScope& operator=(const InvocationScope&) = delete;
@@ -95,13 +96,21 @@ private:
         Signal& _signal;
     };
 
-    Entry* FindLive(const Callback<T...>& callback) const;
+    // Visits the entries in call order until visit returns true; Self is Signal or const Signal.
+    template <typename Self, typename Visit>
+    static void ForEachEntry(Self& self, Visit&& visit);
+    template <typename Self>
+    static auto* FindLive(Self& self, const Callback<T...>& callback);
+    bool RanInThisInvocation(const Callback<T...>& callback) const;
+    void Call(Entry& entry, std::uint64_t serial, const T&... values);
     void MarkRemoved(Entry& entry) noexcept;
-    void DropRemoved() noexcept;
+    void Settle() noexcept;
 
-    // Entries are heap nodes so that one stays put while its callback runs, even when that
-    // callback adds listeners and the list grows.
-    std::vector<std::unique_ptr<Entry>> _entries;
+    // The call list is _entries followed by _added. _entries is contiguous and never changes
+    // size while an invocation runs, so a running callback stays put; listeners added meanwhile
+    // go to _added, whose nodes never move, and join _entries when the outermost Invoke returns.
+    std::vector<Entry> _entries;
+    std::vector<std::unique_ptr<Entry>> _added;
     std::uint64_t _lastSerial = 0;
     std::uint64_t _outermostSerial = 0;
     int _invocationDepth = 0;
@@ -110,72 +119,95 @@ private:
 
 template <typename... T>
 Callback<T...> Signal<T...>::AddListener(Callback<T...> callback, bool once) {
-    if (FindLive(callback) != nullptr) return callback;
-    auto entry = std::make_unique<Entry>(Entry{Listener<T...>{callback, once}});
-    if (_invocationDepth > 0) {
-        for (const auto& existing : _entries) {
-            if (existing->activeFrom == Removed && existing->lastCalledIn >= _outermostSerial &&
-                existing->listener.action == callback) {
-                entry->activeFrom = _lastSerial + 1;
-                break;
-            }
-        }
+    if (FindLive(*this, callback) != nullptr) return callback;
+    Entry entry{Listener<T...>{callback, once}};
+    if (_invocationDepth == 0 && _added.empty()) {
+        _entries.push_back(std::move(entry));
+        return callback;
     }
-    _entries.push_back(std::move(entry));
+    if (_invocationDepth > 0 && RanInThisInvocation(callback)) entry.activeFrom = _lastSerial + 1;
+    _added.push_back(std::make_unique<Entry>(std::move(entry)));
     return callback;
 }
 
 template <typename... T>
 void Signal<T...>::RemoveListener(const Callback<T...>& callback) {
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-        Entry& entry = **it;
-        if (entry.activeFrom == Removed || !(entry.listener.action == callback)) continue;
-        if (_invocationDepth > 0) {
-            MarkRemoved(entry);
-        } else {
-            entry.listener.Dispose();
-            _entries.erase(it);
-        }
-        return;
-    }
+    Entry* entry = FindLive(*this, callback);
+    if (entry == nullptr) return;
+    MarkRemoved(*entry);
+    if (_invocationDepth == 0) Settle();
 }
 
 template <typename... T>
 void Signal<T...>::Invoke(const T&... values) {
     InvocationScope scope(*this);
     const std::uint64_t serial = ++_lastSerial;
+    // _entries keeps its size and place during any invocation (see the members).
+    for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
+        Call(*entry, serial, values...);
     // The count is re-read at every step: listeners appended meanwhile are called too.
-    for (std::size_t index = 0; index < _entries.size(); ++index) {
-        Entry& entry = *_entries[index];
-        if (entry.activeFrom > serial) continue;
-        entry.lastCalledIn = serial;
-        if (entry.listener.once) MarkRemoved(entry);
-        entry.listener.action(values...);
-    }
+    for (std::size_t index = 0; index < _added.size(); ++index) Call(*_added[index], serial, values...);
+}
+
+template <typename... T>
+void Signal<T...>::Call(Entry& entry, std::uint64_t serial, const T&... values) {
+    if (entry.activeFrom > serial) return;
+    entry.lastCalledIn = serial;
+    if (entry.listener.once) MarkRemoved(entry);
+    entry.listener.action(values...);
 }
 
 template <typename... T>
 std::size_t Signal<T...>::Count() const {
     std::size_t count = 0;
-    for (const auto& entry : _entries)
-        if (entry->activeFrom != Removed) ++count;
+    ForEachEntry(*this, [&count](const Entry& entry) {
+        if (entry.activeFrom != Removed) ++count;
+        return false;
+    });
     return count;
 }
 
 template <typename... T>
 void Signal<T...>::Clear() {
     if (_invocationDepth > 0) {
-        for (auto& entry : _entries) MarkRemoved(*entry);
+        ForEachEntry(*this, [this](Entry& entry) {
+            MarkRemoved(entry);
+            return false;
+        });
     } else {
         _entries.clear();
+        _added.clear();
     }
 }
 
 template <typename... T>
-typename Signal<T...>::Entry* Signal<T...>::FindLive(const Callback<T...>& callback) const {
-    for (const auto& entry : _entries)
-        if (entry->activeFrom != Removed && entry->listener.action == callback) return entry.get();
-    return nullptr;
+template <typename Self, typename Visit>
+void Signal<T...>::ForEachEntry(Self& self, Visit&& visit) {
+    for (auto& entry : self._entries)
+        if (visit(entry)) return;
+    for (auto& entry : self._added)
+        if (visit(*entry)) return;
+}
+
+template <typename... T>
+template <typename Self>
+auto* Signal<T...>::FindLive(Self& self, const Callback<T...>& callback) {
+    decltype(&self._entries.front()) found = nullptr;
+    ForEachEntry(self, [&](auto& entry) {
+        if (entry.activeFrom != Removed && entry.listener.action == callback) found = &entry;
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <typename... T>
+bool Signal<T...>::RanInThisInvocation(const Callback<T...>& callback) const {
+    bool ran = false;
+    ForEachEntry(*this, [&](const Entry& entry) {
+        ran = entry.activeFrom == Removed && entry.lastCalledIn >= _outermostSerial && entry.listener.action == callback;
+        return ran;
+    });
+    return ran;
 }
 
 template <typename... T>
@@ -185,9 +217,22 @@ void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
 }
 
 template <typename... T>
-void Signal<T...>::DropRemoved() noexcept {
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return entry->activeFrom == Removed; });
-    _hasRemovedEntries = false;
+void Signal<T...>::Settle() noexcept {
+    const auto removed = [](const Entry& entry) { return entry.activeFrom == Removed; };
+    if (_hasRemovedEntries) {
+        std::erase_if(_entries, removed);
+        std::erase_if(_added, [&](const std::unique_ptr<Entry>& entry) { return removed(*entry); });
+        _hasRemovedEntries = false;
+    }
+    if (_added.empty()) return;
+    // Joining is only an optimisation: when memory runs out the added entries simply stay apart.
+    try {
+        _entries.reserve(_entries.size() + _added.size());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (auto& entry : _added) _entries.push_back(std::move(*entry));
+    _added.clear();
 }
 
 } // namespace Tavix::Signals
