@@ -21,6 +21,7 @@
 //
 // Membership is a linear scan: signals hold a handful of listeners each.
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -102,9 +103,13 @@ private:
     template <typename Self>
     static auto* FindLive(Self& self, const Callback<T...>& callback);
     bool RanInThisInvocation(const Callback<T...>& callback) const;
+    template <bool MayBeOnce>
     void Call(Entry& entry, std::uint64_t serial, const T&... values);
+    template <bool MayBeOnce>
+    void CallEntries(std::uint64_t serial, const T&... values);
     void MarkRemoved(Entry& entry) noexcept;
     void Settle() noexcept;
+    void JoinAdded() noexcept;
 
     // The call list is _entries followed by _added. _entries is contiguous and never changes
     // size while an invocation runs, so a running callback stays put; listeners added meanwhile
@@ -115,6 +120,9 @@ private:
     std::uint64_t _outermostSerial = 0;
     int _invocationDepth = 0;
     bool _hasRemovedEntries = false;
+    // Whether _entries may hold once-listeners; without any, a raise skips the once test, which
+    // is a large share of the cost of a call. Once-listeners only join _entries between raises.
+    bool _entriesMayHaveOnce = false;
 };
 
 template <typename... T>
@@ -123,6 +131,7 @@ Callback<T...> Signal<T...>::AddListener(Callback<T...> callback, bool once) {
     Entry entry{Listener<T...>{callback, once}};
     if (_invocationDepth == 0 && _added.empty()) {
         _entries.push_back(std::move(entry));
+        _entriesMayHaveOnce |= once;
         return callback;
     }
     if (_invocationDepth > 0 && RanInThisInvocation(callback)) entry.activeFrom = _lastSerial + 1;
@@ -142,18 +151,29 @@ template <typename... T>
 void Signal<T...>::Invoke(const T&... values) {
     InvocationScope scope(*this);
     const std::uint64_t serial = ++_lastSerial;
-    // _entries keeps its size and place during any invocation (see the members).
-    for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
-        Call(*entry, serial, values...);
+    if (_entriesMayHaveOnce)
+        CallEntries<true>(serial, values...);
+    else
+        CallEntries<false>(serial, values...);
     // The count is re-read at every step: listeners appended meanwhile are called too.
-    for (std::size_t index = 0; index < _added.size(); ++index) Call(*_added[index], serial, values...);
+    for (std::size_t index = 0; index < _added.size(); ++index) Call<true>(*_added[index], serial, values...);
 }
 
 template <typename... T>
+template <bool MayBeOnce>
+void Signal<T...>::CallEntries(std::uint64_t serial, const T&... values) {
+    // _entries keeps its size and place during any invocation (see the members).
+    for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
+        Call<MayBeOnce>(*entry, serial, values...);
+}
+
+template <typename... T>
+template <bool MayBeOnce>
 void Signal<T...>::Call(Entry& entry, std::uint64_t serial, const T&... values) {
     if (entry.activeFrom > serial) return;
     entry.lastCalledIn = serial;
-    if (entry.listener.once) MarkRemoved(entry);
+    if constexpr (MayBeOnce)
+        if (entry.listener.once) MarkRemoved(entry);
     entry.listener.action(values...);
 }
 
@@ -177,6 +197,7 @@ void Signal<T...>::Clear() {
     } else {
         _entries.clear();
         _added.clear();
+        _entriesMayHaveOnce = false;
     }
 }
 
@@ -218,12 +239,20 @@ void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
 
 template <typename... T>
 void Signal<T...>::Settle() noexcept {
-    const auto removed = [](const Entry& entry) { return entry.activeFrom == Removed; };
+    if (!_hasRemovedEntries && _added.empty()) return;
     if (_hasRemovedEntries) {
+        const auto removed = [](const Entry& entry) { return entry.activeFrom == Removed; };
         std::erase_if(_entries, removed);
         std::erase_if(_added, [&](const std::unique_ptr<Entry>& entry) { return removed(*entry); });
         _hasRemovedEntries = false;
     }
+    JoinAdded();
+    _entriesMayHaveOnce =
+        std::any_of(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.listener.once; });
+}
+
+template <typename... T>
+void Signal<T...>::JoinAdded() noexcept {
     if (_added.empty()) return;
     // Joining is only an optimisation: when memory runs out the added entries simply stay apart.
     try {

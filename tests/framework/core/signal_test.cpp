@@ -17,7 +17,8 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-// Three recording listeners on one signal; each case wires them and raises the signal twice.
+// Three recording listeners on one signal; each case wires them, then raises the signal once per
+// entry of `raises`, expecting those calls.
 struct Scene {
     Signal<> signal;
     CallLog log;
@@ -32,8 +33,7 @@ struct Scene {
 struct Case {
     const char* name;
     std::function<void(Scene&)> arrange;
-    Calls firstRaise;
-    Calls secondRaise;
+    std::vector<Calls> raises;
 };
 
 } // namespace
@@ -42,62 +42,68 @@ TEST(Signal, DeliveryOrderAndMembershipRules) {
     const std::vector<Case> cases = {
         {"registration order; a duplicate is ignored",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.Add(s.a); },
-         {"A", "B"}, {"A", "B"}},
+         {{"A", "B"}, {"A", "B"}}},
         {"a once-listener runs once and the next listener still runs",
          [](Scene& s) { s.Add(s.a, true); s.Add(s.b); },
-         {"A", "B"}, {"B"}},
+         {{"A", "B"}, {"B"}}},
         {"AddOnce of a permanent listener leaves it permanent",
          [](Scene& s) { s.Add(s.a); s.signal.AddOnce(s.a.Callback()); },
-         {"A"}, {"A"}},
+         {{"A"}, {"A"}}},
         {"a listener added during the raise runs in the same raise",
          [](Scene& s) { s.Add(s.a); s.a.then = [&s] { s.Add(s.b); }; },
-         {"A", "B"}, {"A", "B"}},
+         {{"A", "B"}, {"A", "B"}}},
         {"a listener removed by an earlier one is not called",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.Add(s.c); s.a.then = [&s] { s.Remove(s.b); }; },
-         {"A", "C"}, {"A", "C"}},
+         {{"A", "C"}, {"A", "C"}}},
         {"a listener removing itself does not hide the next one",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.a.then = [&s] { s.Remove(s.a); }; },
-         {"A", "B"}, {"B"}},
+         {{"A", "B"}, {"B"}}},
         {"a listener removing an earlier one does not hide the next one",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.Add(s.c); s.b.then = [&s] { s.Remove(s.a); }; },
-         {"A", "B", "C"}, {"B", "C"}},
+         {{"A", "B", "C"}, {"B", "C"}}},
         {"a once-listener raising the signal again is not called twice",
          [](Scene& s) { s.Add(s.a, true); s.Add(s.b); s.a.then = [&s] { s.signal.Invoke(); }; },
-         {"A", "B", "B"}, {"B"}},
+         {{"A", "B", "B"}, {"B"}}},
         {"two waiters that remove themselves are both released",
          [](Scene& s) {
              s.Add(s.a, true); s.Add(s.b, true); s.Add(s.c);
              s.a.then = [&s] { s.Remove(s.a); };
              s.b.then = [&s] { s.Remove(s.b); };
          },
-         {"A", "B", "C"}, {"C"}},
+         {{"A", "B", "C"}, {"C"}}},
         {"a once-listener re-arming itself waits for the next raise",
          [](Scene& s) { s.Add(s.a, true); s.Add(s.b); s.a.then = [&s] { s.Add(s.a, true); }; },
-         {"A", "B"}, {"B", "A"}},
+         {{"A", "B"}, {"B", "A"}}},
+        {"a re-armed once-listener is still a once-listener",
+         [](Scene& s) {
+             s.Add(s.a, true);
+             s.a.then = [&s, rearmed = false]() mutable { if (!rearmed) { rearmed = true; s.Add(s.a, true); } };
+         },
+         {{"A"}, {"A"}, {}}},
         {"a listener removing and re-adding itself is called once per raise",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.a.then = [&s] { s.Remove(s.a); s.Add(s.a); }; },
-         {"A", "B"}, {"B", "A"}},
+         {{"A", "B"}, {"B", "A"}}},
         {"a listener removed and re-added by an earlier one before its turn still runs",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.Add(s.c); s.a.then = [&s] { s.Remove(s.b); s.Add(s.b); }; },
-         {"A", "C", "B"}, {"A", "C", "B"}},
+         {{"A", "C", "B"}, {"A", "C", "B"}}},
         {"clearing during the raise stops the rest",
          [](Scene& s) { s.Add(s.a); s.Add(s.b); s.a.then = [&s] { s.signal.Clear(); }; },
-         {"A"}, {}},
+         {{"A"}, {}}},
         {"a nested raise reaches listeners the outer raise has not reached yet",
          [](Scene& s) {
              s.Add(s.a); s.Add(s.b);
              s.a.then = [&s, nested = false]() mutable { if (!nested) { nested = true; s.signal.Invoke(); } };
          },
-         {"A", "A", "B", "B"}, {"A", "B"}},
+         {{"A", "A", "B", "B"}, {"A", "B"}}},
     };
     for (const Case& c : cases) {
         Scene scene;
         c.arrange(scene);
-        scene.signal.Invoke();
-        EXPECT_EQ(scene.log.calls, c.firstRaise) << c.name << " (first raise)";
-        scene.log.calls.clear();
-        scene.signal.Invoke();
-        EXPECT_EQ(scene.log.calls, c.secondRaise) << c.name << " (second raise)";
+        for (std::size_t raise = 0; raise < c.raises.size(); ++raise) {
+            scene.log.calls.clear();
+            scene.signal.Invoke();
+            EXPECT_EQ(scene.log.calls, c.raises[raise]) << c.name << " (raise " << raise + 1 << ")";
+        }
     }
 }
 
