@@ -74,10 +74,12 @@ TEST(Signal, DeliveryOrderAndMembershipRules) {
         {"a once-listener re-arming itself waits for the next raise",
          [](Scene& s) { s.Add(s.a, true); s.Add(s.b); s.a.then = [&s] { s.Add(s.a, true); }; },
          {{"A", "B"}, {"B", "A"}}},
-        {"a re-armed once-listener is still a once-listener",
+        {"a permanent listener re-adding itself as a once-listener runs once more",
          [](Scene& s) {
-             s.Add(s.a, true);
-             s.a.then = [&s, rearmed = false]() mutable { if (!rearmed) { rearmed = true; s.Add(s.a, true); } };
+             s.Add(s.a);
+             s.a.then = [&s, readded = false]() mutable {
+                 if (!readded) { readded = true; s.Remove(s.a); s.Add(s.a, true); }
+             };
          },
          {{"A"}, {"A"}, {}}},
         {"a listener removing and re-adding itself is called once per raise",
