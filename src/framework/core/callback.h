@@ -13,7 +13,7 @@
 //
 // `BindMethod<&Class::Method>(object)` makes the same callback as `{object, &Class::Method}`
 // (they compare equal) but calls the method directly instead of through a member pointer,
-// which halves the cost of a call; prefer it for listeners of frequent events.
+// saving an indirect call per call; prefer it for listeners of frequent events.
 //
 // The callable is stored inline (no allocation); a function object must be copyable, nothrow
 // movable and fit StorageSize bytes, which a capture of `this` and a few pointers or numbers
