@@ -1,0 +1,267 @@
+#pragma once
+// Observer lists owned by one object: Signal<> for notifications without a value, Signal<T>
+// for notifications carrying one T.
+//
+// Call order and re-entrancy, within one Invoke:
+// - listeners run in the order they were added; a callback is present at most once, adding it
+//   again changes nothing (a permanent listener stays permanent when added again with AddOnce);
+// - a listener removed before its turn (by itself, an earlier listener or a nested raise) is
+//   not called, and removing a listener never makes another one miss its call;
+// - a listener added during the invocation is called in that same invocation, unless its
+//   callback already ran in the invocation still in progress (it removed and re-added itself,
+//   or a once-listener re-armed itself): then it waits for the next Invoke, so re-arming never
+//   loops within one raise;
+// - a once-listener leaves the signal before it is called, so a raise from inside its own call
+//   does not call it again, and a once-listener that removes itself is harmless;
+// - an exception from a callback propagates out of Invoke; the listeners after it are not called
+//   for that raise and the signal stays usable.
+// Removal during an invocation only marks the entry; entries are freed when the outermost
+// Invoke returns, so a running callback is never destroyed or moved under its own feet. A
+// signal must not be destroyed while it is being invoked. Main thread only.
+//
+// Membership is a linear scan: signals hold a handful of listeners each.
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "framework/core/callback.h"
+#include "framework/core/listener.h"
+
+namespace Tavix::Signals {
+
+class ISignal {
+public:
+    virtual ~ISignal() = default;
+    /// Drops every listener.
+    virtual void Clear() = 0;
+    /// Same as Clear().
+    virtual void Dispose() = 0;
+};
+
+template <typename... T>
+class Signal final : public ISignal {
+    static_assert(sizeof...(T) <= 1, "a signal carries at most one value");
+
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() override { assert(_invocationDepth == 0 && "a signal was destroyed while it was being invoked"); }
+
+    /// Appends the callback unless it is present already; returns it, so a lambda listener can be
+    /// removed later with the returned copy.
+    Callback<T...> AddListener(Callback<T...> callback, bool once = false);
+    /// AddListener(callback, true).
+    Callback<T...> AddOnce(Callback<T...> callback) { return AddListener(std::move(callback), true); }
+    /// Removes the callback if it is present; absent callbacks are ignored.
+    void RemoveListener(const Callback<T...>& callback);
+    /// Whether the callback is present.
+    bool Has(const Callback<T...>& callback) const { return FindLive(*this, callback) != nullptr; }
+    /// Calls the listeners in order (see the rules above).
+    void Invoke(const T&... values);
+    /// Number of listeners present.
+    std::size_t Count() const;
+    void Clear() override;
+    void Dispose() override { Clear(); }
+
+private:
+    // Invocation serials count Invoke calls; an entry is called by every invocation whose serial
+    // is at least its activeFrom.
+    static constexpr std::uint64_t Removed = std::numeric_limits<std::uint64_t>::max();
+
+    struct Entry {
+        Listener<T...> listener;
+        std::uint64_t activeFrom = 0;
+        std::uint64_t lastCalledIn = 0;
+    };
+
+    class InvocationScope {
+    public:
+        explicit InvocationScope(Signal& signal) : _signal(signal) {
+            if (_signal._invocationDepth++ == 0) _signal._outermostSerial = _signal._lastSerial + 1;
+        }
+        ~InvocationScope() {
+            if (--_signal._invocationDepth == 0) _signal.Settle();
+        }
+        InvocationScope(const InvocationScope&) = delete;
+        InvocationScope& operator=(const InvocationScope&) = delete;
+
+    private:
+        Signal& _signal;
+    };
+
+    // Visits the entries in call order until visit returns true; Self is Signal or const Signal.
+    template <typename Self, typename Visit>
+    static void ForEachEntry(Self& self, Visit&& visit);
+    template <typename Self>
+    static auto* FindLive(Self& self, const Callback<T...>& callback);
+    bool RanInThisInvocation(const Callback<T...>& callback) const;
+    template <bool MayBeOnce>
+    void Call(Entry& entry, std::uint64_t serial, const T&... values);
+    template <bool MayBeOnce>
+    void CallEntries(std::uint64_t serial, const T&... values);
+    void MarkRemoved(Entry& entry) noexcept;
+    void Settle() noexcept;
+    void JoinAdded() noexcept;
+
+    // The call list is _entries followed by _added. _entries is contiguous and never changes
+    // size while an invocation runs, so a running callback stays put; listeners added meanwhile
+    // go to _added, whose nodes never move, and join _entries when the outermost Invoke returns.
+    std::vector<Entry> _entries;
+    std::vector<std::unique_ptr<Entry>> _added;
+    std::uint64_t _lastSerial = 0;
+    std::uint64_t _outermostSerial = 0;
+    int _invocationDepth = 0;
+    bool _hasRemovedEntries = false;
+    // Whether _entries may hold once-listeners; without any, a raise skips the once test, which
+    // is a large share of the cost of a call. Once-listeners only join _entries between raises.
+    bool _entriesMayHaveOnce = false;
+};
+
+template <typename... T>
+Callback<T...> Signal<T...>::AddListener(Callback<T...> callback, bool once) {
+    if (FindLive(*this, callback) != nullptr) return callback;
+    Entry entry{Listener<T...>{callback, once}};
+    if (_invocationDepth == 0 && _added.empty()) {
+        _entries.push_back(std::move(entry));
+        _entriesMayHaveOnce |= once;
+        return callback;
+    }
+    if (_invocationDepth > 0 && RanInThisInvocation(callback)) entry.activeFrom = _lastSerial + 1;
+    _added.push_back(std::make_unique<Entry>(std::move(entry)));
+    return callback;
+}
+
+template <typename... T>
+void Signal<T...>::RemoveListener(const Callback<T...>& callback) {
+    Entry* entry = FindLive(*this, callback);
+    if (entry == nullptr) return;
+    MarkRemoved(*entry);
+    if (_invocationDepth == 0) Settle();
+}
+
+template <typename... T>
+void Signal<T...>::Invoke(const T&... values) {
+    InvocationScope scope(*this);
+    const std::uint64_t serial = ++_lastSerial;
+    if (_entriesMayHaveOnce)
+        CallEntries<true>(serial, values...);
+    else
+        CallEntries<false>(serial, values...);
+    // The count is re-read at every step: listeners appended meanwhile are called too.
+    for (std::size_t index = 0; index < _added.size(); ++index) Call<true>(*_added[index], serial, values...);
+}
+
+template <typename... T>
+template <bool MayBeOnce>
+void Signal<T...>::CallEntries(std::uint64_t serial, const T&... values) {
+    // _entries keeps its size and place during any invocation (see the members).
+    for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
+        Call<MayBeOnce>(*entry, serial, values...);
+}
+
+template <typename... T>
+template <bool MayBeOnce>
+void Signal<T...>::Call(Entry& entry, std::uint64_t serial, const T&... values) {
+    if (entry.activeFrom > serial) return;
+    entry.lastCalledIn = serial;
+    if constexpr (MayBeOnce)
+        if (entry.listener.once) MarkRemoved(entry);
+    entry.listener.action(values...);
+}
+
+template <typename... T>
+std::size_t Signal<T...>::Count() const {
+    std::size_t count = 0;
+    ForEachEntry(*this, [&count](const Entry& entry) {
+        if (entry.activeFrom != Removed) ++count;
+        return false;
+    });
+    return count;
+}
+
+template <typename... T>
+void Signal<T...>::Clear() {
+    if (_invocationDepth > 0) {
+        ForEachEntry(*this, [this](Entry& entry) {
+            MarkRemoved(entry);
+            return false;
+        });
+    } else {
+        _entries.clear();
+        _added.clear();
+        _entriesMayHaveOnce = false;
+    }
+}
+
+template <typename... T>
+template <typename Self, typename Visit>
+void Signal<T...>::ForEachEntry(Self& self, Visit&& visit) {
+    for (auto& entry : self._entries)
+        if (visit(entry)) return;
+    for (auto& entry : self._added)
+        if (visit(*entry)) return;
+}
+
+template <typename... T>
+template <typename Self>
+auto* Signal<T...>::FindLive(Self& self, const Callback<T...>& callback) {
+    decltype(&self._entries.front()) found = nullptr;
+    ForEachEntry(self, [&](auto& entry) {
+        if (entry.activeFrom != Removed && entry.listener.action == callback) found = &entry;
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <typename... T>
+bool Signal<T...>::RanInThisInvocation(const Callback<T...>& callback) const {
+    bool ran = false;
+    ForEachEntry(*this, [&](const Entry& entry) {
+        ran = entry.activeFrom == Removed && entry.lastCalledIn >= _outermostSerial && entry.listener.action == callback;
+        return ran;
+    });
+    return ran;
+}
+
+template <typename... T>
+void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
+    entry.activeFrom = Removed;
+    _hasRemovedEntries = true;
+}
+
+template <typename... T>
+void Signal<T...>::Settle() noexcept {
+    if (!_hasRemovedEntries && _added.empty()) return;
+    if (_hasRemovedEntries) {
+        const auto removed = [](const Entry& entry) { return entry.activeFrom == Removed; };
+        std::erase_if(_entries, removed);
+        std::erase_if(_added, [&](const std::unique_ptr<Entry>& entry) { return removed(*entry); });
+        _hasRemovedEntries = false;
+    }
+    JoinAdded();
+    _entriesMayHaveOnce =
+        std::any_of(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.listener.once; });
+}
+
+template <typename... T>
+void Signal<T...>::JoinAdded() noexcept {
+    if (_added.empty()) return;
+    // Joining is only an optimisation: when memory runs out the added entries simply stay apart.
+    try {
+        _entries.reserve(_entries.size() + _added.size());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (auto& entry : _added) _entries.push_back(std::move(*entry));
+    _added.clear();
+}
+
+} // namespace Tavix::Signals
