@@ -17,6 +17,18 @@
 #include "framework/tweens/frame_tween.h"
 #include "platform/sequences/routine.h"
 
+namespace Tavix::Animation::Detail {
+
+enum class Fade { In, Out };
+
+template <AlphaTarget Group>
+Platform::Routine FadeAlpha(Group& group, float totalTime, TweenClock clock, Fade fade) {
+    return FrameTween(totalTime, clock, Progress::Clamped,
+                      [&group, fade](float p) { group.SetAlpha(fade == Fade::In ? p : 1.0f - p); });
+}
+
+} // namespace Tavix::Animation::Detail
+
 namespace Tavix::Animation::Tweener {
 
 using Update = std::function<void(float progress)>;
@@ -44,24 +56,20 @@ Platform::Routine TweenUnscaled(float totalTime, const Curve& curve, Update upda
 /// sequence.
 template <AlphaTarget Group>
 Platform::Routine TweenAlphaToOne(Group& group, float totalTime) {
-    return Detail::FrameTween(totalTime, TweenClock::Game, Detail::Progress::Clamped,
-                              [&group](float p) { group.SetAlpha(p); });
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Game, Detail::Fade::In);
 }
 /// Fades the group out from 1 (not from its current alpha) to 0.
 template <AlphaTarget Group>
 Platform::Routine TweenAlphaToZero(Group& group, float totalTime) {
-    return Detail::FrameTween(totalTime, TweenClock::Game, Detail::Progress::Clamped,
-                              [&group](float p) { group.SetAlpha(1.0f - p); });
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Game, Detail::Fade::Out);
 }
 template <AlphaTarget Group>
 Platform::Routine TweenAlphaToOneUnscaled(Group& group, float totalTime) {
-    return Detail::FrameTween(totalTime, TweenClock::Unscaled, Detail::Progress::Clamped,
-                              [&group](float p) { group.SetAlpha(p); });
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Unscaled, Detail::Fade::In);
 }
 template <AlphaTarget Group>
 Platform::Routine TweenAlphaToZeroUnscaled(Group& group, float totalTime) {
-    return Detail::FrameTween(totalTime, TweenClock::Unscaled, Detail::Progress::Clamped,
-                              [&group](float p) { group.SetAlpha(1.0f - p); });
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Unscaled, Detail::Fade::Out);
 }
 
 /// Waits totalTime seconds of real time, then calls complete once (a wait of 0 or less takes

@@ -15,14 +15,15 @@ public:
     Plugins::Engine::Tweens::TweenType shape = Plugins::Engine::Tweens::TweenType::Linear;
     std::vector<float> ratios;
     std::vector<float> deltas;
-    std::vector<std::string> messages;
-    std::vector<std::string>* updateLog = nullptr;  // the names of updated tweens, in order
+    std::vector<std::string>* updateLog = nullptr;  // names of updated tweens, "name:message" of messages
     std::string name;
 
     float Ratio() const { return _ratio; }
     const Plugins::Engine::Tweens::TransformData* Placement() const { return _transform; }
 
-    void ReceiveMessage(std::string_view message) override { messages.emplace_back(message); }
+    void ReceiveMessage(std::string_view message) override {
+        if (updateLog) updateLog->push_back(name + ":" + std::string(message));
+    }
 
 protected:
     void OnInitialized() override { _type = shape; }
@@ -36,7 +37,6 @@ protected:
         shape = Plugins::Engine::Tweens::TweenType::Linear;
         ratios.clear();
         deltas.clear();
-        messages.clear();
         updateLog = nullptr;
         name.clear();
     }

@@ -100,13 +100,10 @@ TEST_F(TweenListTest, CallbacksMayChangeTheListWhileItUpdates) {
 }
 
 TEST_F(TweenListTest, SendMessageReachesEveryTweenFirstToLast) {
-    ProbeTween& a = Make("a");
-    ProbeTween& b = Make("b");
-    list.Add(a);
-    list.Add(b);
+    list.Add(Make("a"));
+    list.Add(Make("b"));
     list.SendMessage("pause");
-    EXPECT_EQ(a.messages, std::vector<std::string>{"pause"});
-    EXPECT_EQ(b.messages, std::vector<std::string>{"pause"});
+    EXPECT_EQ(updateLog, (std::vector<std::string>{"a:pause", "b:pause"}));
 }
 
 TEST_F(TweenListTest, DisposeAndClearReturnsChainedTweensToo) {
