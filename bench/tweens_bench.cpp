@@ -1,0 +1,143 @@
+// 10,000 live tweens stepped once per frame: pooled tweens in a TweenList, Tweener routines run
+// by the main loop, and tweeny (the baseline) stepping the same 10,000 float tweens, each
+// eased with quadratic in-out, in one run. A counting global operator new reports the
+// allocations per frame; the churn case completes and replaces tweens every few frames.
+
+#include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "framework/tweens/easing.h"
+#include "framework/tweens/tween.h"
+#include "framework/tweens/tween_list.h"
+#include "framework/tweens/tweener.h"
+#include "platform/loop/main_loop.h"
+#include "platform/sequences/sequence_runner.h"
+
+namespace {
+std::atomic<std::size_t> allocationCount{0};
+}
+
+// GCC sees malloc behind the replaced operator new and flags the matching free as a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Plugins::Engine::Tweens::Tween;
+using Plugins::Engine::Tweens::TweenList;
+namespace Easing = Tavix::Animation::Easing;
+namespace Tweener = Tavix::Animation::Tweener;
+
+constexpr int LiveTweens = 10'000;
+constexpr float FrameSeconds = 0.001f;
+constexpr unsigned FrameMilliseconds = 1;
+// Long enough that no tween ends while it is measured.
+constexpr float EndlessSeconds = 1.0e9f;
+constexpr unsigned EndlessMilliseconds = 1'000'000'000u;
+// Churn: each tween lasts this many frames, then is replaced by a fresh one from the pool.
+constexpr float ShortSeconds = 6 * FrameSeconds;
+constexpr int WarmUpFrames = 64;
+
+class EasedValueTween : public Tween {
+public:
+    float value = 0.0f;
+
+protected:
+    void OnUpdated() override { value = Easing::QuadInOut(_ratio); }
+};
+
+/// Runs one frame and counts the allocations made inside it (not the harness's own).
+template <class Frame>
+void MeasuredFrame(std::size_t& allocations, Frame&& frame) {
+    const std::size_t before = allocationCount.load(std::memory_order_relaxed);
+    frame();
+    allocations += allocationCount.load(std::memory_order_relaxed) - before;
+}
+
+void ReportPerFrame(benchmark::State& state, std::size_t allocations) {
+    state.SetItemsProcessed(state.iterations() * LiveTweens);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_Tweeny(benchmark::State& state) {
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(LiveTweens);
+    for (int i = 0; i < LiveTweens; ++i)
+        tweens.push_back(tweeny::from(0.0f).to(1.0f).during(EndlessMilliseconds).via(tweeny::easing::quadraticInOut));
+    std::size_t allocations = 0;
+    for (auto _ : state)
+        MeasuredFrame(allocations, [&] {
+            for (auto& tween : tweens) benchmark::DoNotOptimize(tween.step(FrameMilliseconds));
+        });
+    ReportPerFrame(state, allocations);
+}
+
+void BM_TweenList(benchmark::State& state) {
+    TweenList list;
+    list.Reserve(LiveTweens);
+    for (int i = 0; i < LiveTweens; ++i) list.Add(Tween::Create<EasedValueTween>().SetTime(EndlessSeconds));
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        MeasuredFrame(allocations, [&] { list.Update(FrameSeconds); });
+        benchmark::ClobberMemory();
+    }
+    ReportPerFrame(state, allocations);
+    list.DisposeAndClear();
+}
+
+void BM_TweenListChurn(benchmark::State& state) {
+    TweenList list;
+    list.Reserve(LiveTweens);
+    auto addShortTween = [&list](auto& self) -> void {
+        list.Add(Tween::Create<EasedValueTween>().SetTime(ShortSeconds).OnComplete([&self] { self(self); }));
+    };
+    for (int i = 0; i < LiveTweens; ++i) addShortTween(addShortTween);
+    for (int frame = 0; frame < WarmUpFrames; ++frame) list.Update(FrameSeconds);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        MeasuredFrame(allocations, [&] { list.Update(FrameSeconds); });
+        benchmark::ClobberMemory();
+    }
+    ReportPerFrame(state, allocations);
+    state.counters["live"] = static_cast<double>(list.Count());
+    list.DisposeAndClear();
+}
+
+void BM_TweenerRoutines(benchmark::State& state) {
+    Platform::MainLoop loop;
+    Platform::SequenceRunner runner(loop.Sequences(), "benchmark");
+    std::vector<float> values(LiveTweens);
+    for (float& value : values)
+        runner.Start(Tweener::Tween(EndlessSeconds, Easing::QuadInOut, [&value](float p) { value = p; }));
+    for (int frame = 0; frame < WarmUpFrames; ++frame) loop.RunFrame(FrameSeconds);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        MeasuredFrame(allocations, [&] { loop.RunFrame(FrameSeconds); });
+        benchmark::ClobberMemory();
+    }
+    ReportPerFrame(state, allocations);
+}
+
+BENCHMARK(BM_Tweeny);
+BENCHMARK(BM_TweenList);
+BENCHMARK(BM_TweenListChurn);
+BENCHMARK(BM_TweenerRoutines);
+
+} // namespace
+
+BENCHMARK_MAIN();

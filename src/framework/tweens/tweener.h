@@ -1,0 +1,79 @@
+#pragma once
+// Timed animations as sequences: each operation returns a Platform::Routine that does nothing
+// until a SequenceRunner starts it (or another sequence awaits it), then hands the progress of
+// its duration to a callback once per frame (frame_tween.h has the frame loop). The first call
+// comes in the frame the sequence starts; the last one gets exactly 1; a duration of 0 or less
+// calls once with 1 at start and ends. Stopping the sequence leaves the value where the last
+// frame put it. The Unscaled forms follow real time and keep running in slow motion or at a
+// time scale of 0.
+//
+// Empty callbacks are refused with a Tavix::TavixException when the sequence is created.
+
+#include <functional>
+#include <utility>
+
+#include "framework/tweens/alpha_target.h"
+#include "framework/tweens/curve.h"
+#include "framework/tweens/frame_tween.h"
+#include "platform/sequences/routine.h"
+
+namespace Tavix::Animation::Detail {
+
+enum class Fade { In, Out };
+
+template <AlphaTarget Group>
+Platform::Routine FadeAlpha(Group& group, float totalTime, TweenClock clock, Fade fade) {
+    return FrameTween(totalTime, clock, Progress::Clamped,
+                      [&group, fade](float p) { group.SetAlpha(fade == Fade::In ? p : 1.0f - p); });
+}
+
+} // namespace Tavix::Animation::Detail
+
+namespace Tavix::Animation::Tweener {
+
+using Update = std::function<void(float progress)>;
+using EasingFunction = std::function<float(float progress)>;
+
+/// update(p) each frame, p going from one frame's share of totalTime to 1 in game time.
+Platform::Routine Tween(float totalTime, Update update);
+Platform::Routine TweenUnscaled(float totalTime, Update update);
+
+/// update(easing(p)) each frame.
+Platform::Routine Tween(float totalTime, EasingFunction easing, Update update);
+Platform::Routine TweenUnscaled(float totalTime, EasingFunction easing, Update update);
+
+/// update(curve evaluated at p) each frame; the curve is copied.
+template <EvaluatedCurve Curve>
+Platform::Routine Tween(float totalTime, const Curve& curve, Update update) {
+    return Tween(totalTime, EasingFunction(CurveAsFunction(curve)), std::move(update));
+}
+template <EvaluatedCurve Curve>
+Platform::Routine TweenUnscaled(float totalTime, const Curve& curve, Update update) {
+    return TweenUnscaled(totalTime, EasingFunction(CurveAsFunction(curve)), std::move(update));
+}
+
+/// Fades the group in from 0 (not from its current alpha) to 1. The group must outlive the
+/// sequence.
+template <AlphaTarget Group>
+Platform::Routine TweenAlphaToOne(Group& group, float totalTime) {
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Game, Detail::Fade::In);
+}
+/// Fades the group out from 1 (not from its current alpha) to 0.
+template <AlphaTarget Group>
+Platform::Routine TweenAlphaToZero(Group& group, float totalTime) {
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Game, Detail::Fade::Out);
+}
+template <AlphaTarget Group>
+Platform::Routine TweenAlphaToOneUnscaled(Group& group, float totalTime) {
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Unscaled, Detail::Fade::In);
+}
+template <AlphaTarget Group>
+Platform::Routine TweenAlphaToZeroUnscaled(Group& group, float totalTime) {
+    return Detail::FadeAlpha(group, totalTime, TweenClock::Unscaled, Detail::Fade::Out);
+}
+
+/// Waits totalTime seconds of real time, then calls complete once (a wait of 0 or less takes
+/// one frame).
+Platform::Routine DelayedCall(float totalTime, std::function<void()> complete);
+
+} // namespace Tavix::Animation::Tweener
