@@ -8,7 +8,7 @@ namespace Platform {
 
 struct HapticPulse {
     float seconds = 0.0f;
-    float intensity = 0.0f;  // 0 ... 1; 0 is a pause between pulses
+    float intensity = 0.0f; // 0 ... 1; 0 is a pause between pulses
 
     friend constexpr bool operator==(const HapticPulse&, const HapticPulse&) = default;
 };

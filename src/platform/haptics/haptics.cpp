@@ -14,13 +14,15 @@ Haptics*& Installed() {
 
 void Validate(std::span<const HapticPulse> pulses) {
     if (pulses.empty() || pulses.size() > MaxHapticPulses)
-        throw std::invalid_argument("Haptic pattern has " + std::to_string(pulses.size()) + " pulses; give 1 to " +
-                                    std::to_string(MaxHapticPulses) + ".");
+        throw std::invalid_argument("Haptic pattern has " + std::to_string(pulses.size()) +
+                                    " pulses; give 1 to " + std::to_string(MaxHapticPulses) + ".");
     for (std::size_t i = 0; i < pulses.size(); ++i) {
         const HapticPulse& pulse = pulses[i];
-        if (!std::isfinite(pulse.seconds) || pulse.seconds < 0.0f || !(pulse.intensity >= 0.0f && pulse.intensity <= 1.0f))
-            throw std::invalid_argument("Haptic pattern pulse " + std::to_string(i) + " (" + std::to_string(pulse.seconds) +
-                                        " s at " + std::to_string(pulse.intensity) +
+        if (!std::isfinite(pulse.seconds) || pulse.seconds < 0.0f ||
+            !(pulse.intensity >= 0.0f && pulse.intensity <= 1.0f))
+            throw std::invalid_argument("Haptic pattern pulse " + std::to_string(i) + " (" +
+                                        std::to_string(pulse.seconds) + " s at " +
+                                        std::to_string(pulse.intensity) +
                                         ") needs a duration >= 0 and an intensity in 0 ... 1.");
     }
 }
@@ -50,8 +52,9 @@ void Haptics::SetEnabled(bool enabled) {
 
 Haptics& CurrentHaptics() {
     if (Installed() == nullptr)
-        throw std::logic_error("No haptics are installed: create them at start-up and install them with "
-                               "ScopedHaptics before playing feedback.");
+        throw std::logic_error(
+            "No haptics are installed: create them at start-up and install them with "
+            "ScopedHaptics before playing feedback.");
     return *Installed();
 }
 

@@ -11,8 +11,9 @@ void RumbleBackend::Play(HapticKind, std::span<const HapticPulse> pulses) {
     if (pulses.empty()) return;
     std::size_t slot = _voiceCount;
     if (_voiceCount == MaxVoices) {
-        auto oldest = std::max_element(_voices.begin(), _voices.end(),
-                                       [](const Voice& a, const Voice& b) { return a.elapsed < b.elapsed; });
+        auto oldest =
+            std::max_element(_voices.begin(), _voices.end(),
+                             [](const Voice& a, const Voice& b) { return a.elapsed < b.elapsed; });
         slot = static_cast<std::size_t>(oldest - _voices.begin());
     } else {
         ++_voiceCount;
@@ -52,7 +53,10 @@ void RumbleBackend::Locate(Voice& voice) {
 void RumbleBackend::Refresh(bool changed) {
     // Finished voices leave; the order of the rest does not matter.
     for (std::size_t i = 0; i < _voiceCount;) {
-        if (_voices[i].current < _voices[i].count) { ++i; continue; }
+        if (_voices[i].current < _voices[i].count) {
+            ++i;
+            continue;
+        }
         _voices[i] = _voices[--_voiceCount];
     }
     if (!changed) return;

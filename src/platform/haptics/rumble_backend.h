@@ -39,7 +39,7 @@ private:
         std::array<HapticPulse, MaxHapticPulses> pulses{};
         std::size_t count = 0;
         float elapsed = 0.0f;
-        std::size_t current = 0;  // index of the pulse playing at `elapsed`; count when done
+        std::size_t current = 0; // index of the pulse playing at `elapsed`; count when done
     };
 
     static void Locate(Voice& voice);

@@ -19,13 +19,13 @@ Vector3 RandomUnitVector(Random& random) {
 
 EmissionPoint Sphere(float radius, Random& random) {
     Vector3 direction = RandomUnitVector(random);
-    float distance = radius * std::cbrt(random.Value());  // uniform over the ball's volume
+    float distance = radius * std::cbrt(random.Value()); // uniform over the ball's volume
     return {direction * distance, direction};
 }
 
 EmissionPoint Cone(float radius, float angleDegrees, Random& random) {
     float azimuth = random.NextFloat(0.0f, FullTurn);
-    float radial = std::sqrt(random.Value());  // uniform over the disc's area
+    float radial = std::sqrt(random.Value()); // uniform over the disc's area
     Vector3 outward{std::cos(azimuth), 0.0f, std::sin(azimuth)};
     // The tilt grows with the distance from the axis, as on a cone's mantle: the rim opens by
     // the full angle, the centre goes straight up. With no radius the spread stays the same.
@@ -45,10 +45,10 @@ EmissionPoint Box(Vector3 size, Random& random) {
 
 EmissionPoint SampleEmissionShape(const EmissionShape& shape, Random& random) {
     switch (shape.type) {
-    case EmissionShapeType::Point: return {Vector3::zero(), RandomUnitVector(random)};
-    case EmissionShapeType::Sphere: return Sphere(shape.radius, random);
-    case EmissionShapeType::Cone: return Cone(shape.radius, shape.angle, random);
-    case EmissionShapeType::Box: return Box(shape.size, random);
+        case EmissionShapeType::Point: return {Vector3::zero(), RandomUnitVector(random)};
+        case EmissionShapeType::Sphere: return Sphere(shape.radius, random);
+        case EmissionShapeType::Cone: return Cone(shape.radius, shape.angle, random);
+        case EmissionShapeType::Box: return Box(shape.size, random);
     }
     return {Vector3::zero(), Vector3::up()};
 }

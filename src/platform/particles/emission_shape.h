@@ -7,8 +7,8 @@
 namespace Platform {
 
 struct EmissionPoint {
-    Vector3 position;   // emitter space
-    Vector3 direction;  // emitter space, unit length
+    Vector3 position;  // emitter space
+    Vector3 direction; // emitter space, unit length
 };
 
 /// A birth place and start direction for one particle. The number of draws depends only on

@@ -40,7 +40,8 @@ Color ParticleGradient::Evaluate(float time) const {
         });
     float alpha = 1.0f;
     if (!_alphaKeys.empty())
-        alpha = Interpolate<ParticleAlphaKey>(_alphaKeys, time, [](const ParticleAlphaKey& k) { return k.alpha; });
+        alpha = Interpolate<ParticleAlphaKey>(_alphaKeys, time,
+                                              [](const ParticleAlphaKey& k) { return k.alpha; });
     return {rgb.r, rgb.g, rgb.b, alpha};
 }
 

@@ -63,7 +63,7 @@ private:
 
 struct ParticleColorKey {
     float time = 0.0f;
-    Color color;  // alpha ignored
+    Color color; // alpha ignored
 };
 
 struct ParticleAlphaKey {

@@ -32,11 +32,13 @@ void ParticleEffect::Clear() {
 }
 
 bool ParticleEffect::IsAlive() const {
-    return std::any_of(_emitters.begin(), _emitters.end(), [](const ParticleEmitter& e) { return e.IsAlive(); });
+    return std::any_of(_emitters.begin(), _emitters.end(),
+                       [](const ParticleEmitter& e) { return e.IsAlive(); });
 }
 
 bool ParticleEffect::IsEmitting() const {
-    return std::any_of(_emitters.begin(), _emitters.end(), [](const ParticleEmitter& e) { return e.IsEmitting(); });
+    return std::any_of(_emitters.begin(), _emitters.end(),
+                       [](const ParticleEmitter& e) { return e.IsEmitting(); });
 }
 
 void ParticleEffect::SetStartColor(Color color) {
@@ -52,7 +54,8 @@ void ParticleEffect::Simulate(float deltaTime) {
     // Parents come before their children in the list, so each parent's pose is ready.
     for (std::size_t i = 0; i < _emitters.size(); ++i) {
         const Node& node = _nodes[i];
-        const EmitterPose& parent = node.parent < 0 ? _pose : _poses[static_cast<std::size_t>(node.parent)];
+        const EmitterPose& parent =
+            node.parent < 0 ? _pose : _poses[static_cast<std::size_t>(node.parent)];
         _poses[i] = parent.Then(node.position, node.rotation);
         _emitters[i].Simulate(deltaTime, _poses[i]);
     }

@@ -53,7 +53,7 @@ public:
 
 private:
     struct Node {
-        std::int32_t parent;  // index into the emitter list; -1 for the root
+        std::int32_t parent; // index into the emitter list; -1 for the root
         Vector3 position;
         Quaternion rotation;
     };
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<const ParticleEffectData> _data;
     std::vector<ParticleEmitter> _emitters;
     std::vector<Node> _nodes;
-    std::vector<EmitterPose> _poses;  // world pose of each emitter, refreshed by Simulate
+    std::vector<EmitterPose> _poses; // world pose of each emitter, refreshed by Simulate
     EmitterPose _pose;
 };
 

@@ -32,8 +32,8 @@ public:
         : _value(&value), _file(file), _path(std::move(path)) {}
 
     [[noreturn]] void Fail(std::string_view problem) const {
-        throw ParticleEffectError(std::string(_file) + ": " + (_path.empty() ? "the effect" : _path) + " " +
-                                  std::string(problem));
+        throw ParticleEffectError(std::string(_file) + ": " + (_path.empty() ? "the effect" : _path) +
+                                  " " + std::string(problem));
     }
 
     const json& Value() const { return *_value; }
@@ -47,7 +47,8 @@ public:
 
     Field Required(std::string_view key) const {
         if (auto field = Optional(key)) return *field;
-        Field(*_value, _file, _path.empty() ? std::string(key) : _path + "." + std::string(key)).Fail("is missing");
+        Field(*_value, _file, _path.empty() ? std::string(key) : _path + "." + std::string(key))
+            .Fail("is missing");
     }
 
     Field At(std::size_t index) const {
@@ -120,7 +121,8 @@ constexpr float Unbounded = HUGE_VALF;
 ParticleRange ReadRange(const Field& field, float lowest = -Unbounded, float highest = Unbounded) {
     if (!field.Value().is_object()) return ParticleRange::Constant(field.NumberIn(lowest, highest));
     field.ExpectOnly({"min", "max"});
-    ParticleRange range{field.Required("min").NumberIn(lowest, highest), field.Required("max").NumberIn(lowest, highest)};
+    ParticleRange range{field.Required("min").NumberIn(lowest, highest),
+                        field.Required("max").NumberIn(lowest, highest)};
     if (range.min > range.max) field.Fail("min must be <= max");
     return range;
 }
@@ -137,7 +139,8 @@ Color ReadColor(const Field& field) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         std::size_t digits = text.size() - 1;
-        bool shaped = !text.empty() && text[0] == '#' && (digits == HexDigitsRgb || digits == HexDigitsRgba);
+        bool shaped =
+            !text.empty() && text[0] == '#' && (digits == HexDigitsRgb || digits == HexDigitsRgba);
         float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         for (std::size_t i = 0; shaped && i < digits / 2; ++i) {
             int high = HexDigit(text[1 + 2 * i]);
@@ -164,7 +167,8 @@ ParticleColorRange ReadColorRange(const Field& field) {
 
 Vector3 ReadVector(const Field& field, float lowest = -Unbounded) {
     if (!field.Value().is_array() || field.Value().size() != 3) field.Fail("must be [x, y, z]");
-    return {field.At(0).NumberAtLeast(lowest), field.At(1).NumberAtLeast(lowest), field.At(2).NumberAtLeast(lowest)};
+    return {field.At(0).NumberAtLeast(lowest), field.At(1).NumberAtLeast(lowest),
+            field.At(2).NumberAtLeast(lowest)};
 }
 
 // Reads keys of an array whose times lie in 0 ... 1 and strictly increase.
@@ -228,7 +232,8 @@ EmissionShape ReadShape(const Field& field) {
         shape.type = EmissionShapeType::Box;
         shape.size = ReadVector(field.Required("size"), 0.0f);
     } else {
-        field.Required("type").Fail("must be \"point\", \"sphere\", \"cone\" or \"box\", not \"" + type + "\"");
+        field.Required("type").Fail("must be \"point\", \"sphere\", \"cone\" or \"box\", not \"" + type +
+                                    "\"");
     }
     return shape;
 }
@@ -247,7 +252,8 @@ std::vector<ParticleBurst> ReadBursts(const Field& field, const EmitterData& emi
         burst.ExpectOnly({"time", "count"});
         Field time = burst.Required("time");
         float at = time.NumberAtLeast(0.0f);
-        if (at >= emitter.duration) time.Fail("must be < duration (" + FormatNumber(emitter.duration) + ")");
+        if (at >= emitter.duration)
+            time.Fail("must be < duration (" + FormatNumber(emitter.duration) + ")");
         Field count = burst.Required("count");
         std::int32_t n = count.WholeNumberIn(0, MaxParticlesPerEmitter);
         if (n > emitter.maxParticles)
@@ -258,10 +264,12 @@ std::vector<ParticleBurst> ReadBursts(const Field& field, const EmitterData& emi
 }
 
 EmitterData ReadEmitter(const Field& field, int depth) {
-    field.ExpectOnly({"duration", "looping", "startDelay", "rateOverTime", "bursts", "maxParticles",
-                      "startLifetime", "startSpeed", "startSize", "startRotation", "startColor",
-                      "inheritStartColor", "gravityModifier", "damping", "shape", "simulationSpace",
-                      "sizeOverLifetime", "colorOverLifetime", "position", "rotation", "children"});
+    field.ExpectOnly({"duration",         "looping",           "startDelay",    "rateOverTime",
+                      "bursts",           "maxParticles",      "startLifetime", "startSpeed",
+                      "startSize",        "startRotation",     "startColor",    "inheritStartColor",
+                      "gravityModifier",  "damping",           "shape",         "simulationSpace",
+                      "sizeOverLifetime", "colorOverLifetime", "position",      "rotation",
+                      "children"});
     EmitterData data;
     data.duration = field.Required("duration").NumberAtLeast(MinimumCycleSeconds);
     data.maxParticles = field.Required("maxParticles").WholeNumberIn(0, MaxParticlesPerEmitter);
@@ -292,14 +300,16 @@ EmitterData ReadEmitter(const Field& field, int depth) {
     if (auto f = field.Optional("children")) {
         if (depth + 1 >= MaxEmitterDepth && f->ArraySize() > 0)
             f->Fail("nests emitters deeper than " + std::to_string(MaxEmitterDepth) + " levels");
-        for (std::size_t i = 0; i < f->ArraySize(); ++i) data.children.push_back(ReadEmitter(f->At(i), depth + 1));
+        for (std::size_t i = 0; i < f->ArraySize(); ++i)
+            data.children.push_back(ReadEmitter(f->At(i), depth + 1));
     }
     return data;
 }
 
 } // namespace
 
-ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::string_view file, std::string name) {
+ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::string_view file,
+                                       std::string name) {
     return ParticleEffectData{std::move(name), ReadEmitter(Field(document, file, ""), 0)};
 }
 
@@ -308,9 +318,9 @@ ParticleEffectData LoadParticleEffect(const std::filesystem::path& file) {
 }
 
 void RegisterParticleEffectLoader(Resources& resources) {
-    resources.RegisterLoader<ParticleEffectData>("particle effect", {".json"}, [](const ResourceFile& file) {
-        return LoadParticleEffect(file.file);
-    });
+    resources.RegisterLoader<ParticleEffectData>(
+        "particle effect", {".json"},
+        [](const ResourceFile& file) { return LoadParticleEffect(file.file); });
 }
 
 } // namespace Platform

@@ -40,7 +40,8 @@ inline constexpr float MinimumCycleSeconds = 0.01f;
 inline constexpr int MaxEmitterDepth = 8;
 
 /// The effect in `document`; `file` names it in messages, `name` becomes its name.
-ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::string_view file, std::string name);
+ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::string_view file,
+                                       std::string name);
 
 /// Reads, parses and checks an effect file; its name is the file's name without extension.
 ParticleEffectData LoadParticleEffect(const std::filesystem::path& file);

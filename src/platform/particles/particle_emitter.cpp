@@ -47,7 +47,8 @@ Vector3 ParticleEmitter::Gravity(const EmitterPose& pose) const {
     if (_data->simulationSpace == SimulationSpace::World || world == Vector3::zero()) return world;
     Vector3 local = Quaternion::Inverse(pose.rotation) * world;
     auto unscale = [](float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; };
-    return {unscale(local.x, pose.scale.x), unscale(local.y, pose.scale.y), unscale(local.z, pose.scale.z)};
+    return {unscale(local.x, pose.scale.x), unscale(local.y, pose.scale.y),
+            unscale(local.z, pose.scale.z)};
 }
 
 void ParticleEmitter::Integrate(Particle& particle, float deltaTime, Vector3 gravity) const {
@@ -91,7 +92,8 @@ void ParticleEmitter::Emit(float deltaTime, const EmitterPose& pose, Vector3 gra
         bool reachesEnd = remaining >= toCycleEnd;
         float window = reachesEnd ? toCycleEnd : remaining;
         float windowEnd = reachesEnd ? _data->duration : _cycleTime + window;
-        float endAge = deltaTime - elapsed;  // age at the end of the step of a birth at the window's start
+        float endAge =
+            deltaTime - elapsed; // age at the end of the step of a birth at the window's start
 
         bool full = false;
         for (const ParticleBurst& burst : _data->bursts) {
@@ -134,7 +136,7 @@ bool ParticleEmitter::Spawn(float age, const EmitterPose& pose, Vector3 gravity)
     float rotation = data.startRotation.Draw(_random);
     Color color = _startColorOverride ? *_startColorOverride : data.startColor.Draw(_random);
     age = std::max(age, 0.0f);
-    if (age >= lifetime) return true;  // born and gone within this step
+    if (age >= lifetime) return true; // born and gone within this step
 
     Particle particle{point.position, point.direction * speed, age, lifetime, size, rotation, color};
     if (data.simulationSpace == SimulationSpace::World) {
@@ -155,8 +157,7 @@ void ParticleEmitter::WriteInstances(const EmitterPose& pose) {
         float t = particle.age / particle.lifetime;
         _instances.push_back({local ? pose.TransformPoint(particle.position) : particle.position,
                               particle.size * sizeScale * _data->sizeOverLifetime.Evaluate(t),
-                              particle.rotation,
-                              particle.color * _data->colorOverLifetime.Evaluate(t)});
+                              particle.rotation, particle.color * _data->colorOverLifetime.Evaluate(t)});
     }
 }
 

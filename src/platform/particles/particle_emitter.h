@@ -57,7 +57,7 @@ public:
 
 private:
     struct Particle {
-        Vector3 position;  // emitter space (local simulation) or world space
+        Vector3 position; // emitter space (local simulation) or world space
         Vector3 velocity;
         float age = 0.0f;
         float lifetime = 0.0f;

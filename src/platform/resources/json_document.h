@@ -10,7 +10,7 @@
 namespace Platform {
 
 struct JsonDocument {
-    std::filesystem::path file;  // where it was read from, for messages that name it
+    std::filesystem::path file; // where it was read from, for messages that name it
     nlohmann::json value;
 };
 

@@ -23,7 +23,8 @@ void ValidateLogicalPath(std::string_view logicalPath, std::string_view what) {
     std::size_t start = 0;
     while (true) {
         std::size_t end = logicalPath.find('/', start);
-        std::string_view segment = logicalPath.substr(start, end == std::string_view::npos ? end : end - start);
+        std::string_view segment =
+            logicalPath.substr(start, end == std::string_view::npos ? end : end - start);
         if (segment.empty()) Refuse(what, logicalPath, "it has an empty name between '/'");
         if (segment == "..") Refuse(what, logicalPath, "\"..\" would leave the assets folder");
         if (segment == ".") Refuse(what, logicalPath, "it has a \".\" name");
@@ -36,7 +37,8 @@ bool LiesInside(const std::filesystem::path& file, const std::filesystem::path& 
     std::error_code error;
     std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
     if (error) return false;
-    auto rootEnd = std::mismatch(confinedRoot.begin(), confinedRoot.end(), resolved.begin(), resolved.end()).first;
+    auto rootEnd =
+        std::mismatch(confinedRoot.begin(), confinedRoot.end(), resolved.begin(), resolved.end()).first;
     return rootEnd == confinedRoot.end();
 }
 

@@ -23,8 +23,9 @@ Resources::Resources(const fs::path& assetsFolder) {
     std::error_code error;
     _root = fs::canonical(assetsFolder, error);
     if (error || !fs::is_directory(_root))
-        throw ResourceError("Assets folder " + assetsFolder.string() +
-                            " does not exist or is not a folder: give the folder that holds the game's assets.");
+        throw ResourceError(
+            "Assets folder " + assetsFolder.string() +
+            " does not exist or is not a folder: give the folder that holds the game's assets.");
 }
 
 void Resources::MapFolder(std::string_view logicalFolder, std::string_view folder) {
@@ -40,12 +41,14 @@ void Resources::MapFolder(std::string_view logicalFolder, std::string_view folde
 void Resources::AddLoader(std::type_index type, std::string kind, std::vector<std::string> extensions,
                           std::function<std::shared_ptr<const void>(const ResourceFile&)> load) {
     if (_loaders.contains(type))
-        throw std::logic_error("Resources: a loader for " + _loaders.at(type).kind + " is already registered.");
+        throw std::logic_error("Resources: a loader for " + _loaders.at(type).kind +
+                               " is already registered.");
     for (const std::string& extension : extensions)
         if (extension.size() < 2 || extension.front() != '.')
             throw std::invalid_argument("Resources: extension \"" + extension + "\" of " + kind +
                                         " must start with '.', as in \".json\".");
-    if (extensions.empty()) throw std::invalid_argument("Resources: " + kind + " needs at least one extension.");
+    if (extensions.empty())
+        throw std::invalid_argument("Resources: " + kind + " needs at least one extension.");
     _loaders.emplace(type, Loader{std::move(kind), std::move(extensions), std::move(load)});
 }
 
@@ -67,7 +70,8 @@ fs::path Resources::MappedPath(std::string_view logicalPath) const {
 void Resources::RequireInside(const fs::path& file, std::string_view logicalPath) const {
     if (!LiesInside(file, _root))
         throw ResourceError("Resource " + Quoted(logicalPath) + " is refused: " + file.string() +
-                            " leads outside the assets folder " + _root.string() + " through a symbolic link.");
+                            " leads outside the assets folder " + _root.string() +
+                            " through a symbolic link.");
 }
 
 fs::path Resources::FindFile(const Loader& loader, std::string_view logicalPath) const {
@@ -97,24 +101,28 @@ std::shared_ptr<const void> Resources::LoadUntyped(std::type_index type, std::st
             candidate += extension;
             tried += (tried.empty() ? "" : ", ") + candidate.string();
         }
-        throw ResourceError("Resource " + Quoted(logicalPath) + " (" + loader.kind + ") not found: tried " + tried + ".");
+        throw ResourceError("Resource " + Quoted(logicalPath) + " (" + loader.kind +
+                            ") not found: tried " + tried + ".");
     }
     std::shared_ptr<const void> resource;
     try {
         resource = loader.load(ResourceFile{key.second, file});
     } catch (const std::exception& error) {
-        throw ResourceError("Can't load " + loader.kind + " " + Quoted(logicalPath) + ": " + error.what());
+        throw ResourceError("Can't load " + loader.kind + " " + Quoted(logicalPath) + ": " +
+                            error.what());
     }
     _cache.emplace(std::move(key), resource);
     return resource;
 }
 
-std::vector<std::string> Resources::ListUntyped(const Loader& loader, std::string_view logicalFolder) const {
+std::vector<std::string> Resources::ListUntyped(const Loader& loader,
+                                                std::string_view logicalFolder) const {
     ValidateLogicalPath(logicalFolder, "Resource folder");
     fs::path folder = MappedPath(logicalFolder);
     std::error_code error;
     if (!fs::is_directory(folder, error))
-        throw ResourceError("Resource folder " + Quoted(logicalFolder) + " not found: tried " + folder.string() + ".");
+        throw ResourceError("Resource folder " + Quoted(logicalFolder) + " not found: tried " +
+                            folder.string() + ".");
     RequireInside(folder, logicalFolder);
 
     std::set<std::string> names;
@@ -122,18 +130,22 @@ std::vector<std::string> Resources::ListUntyped(const Loader& loader, std::strin
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             const fs::path& file = entry.path();
             const std::vector<std::string>& extensions = loader.extensions;
-            if (std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) continue;
+            if (std::find(extensions.begin(), extensions.end(), file.extension().string()) ==
+                extensions.end())
+                continue;
             if (!entry.is_regular_file(error)) continue;
             std::string logicalPath = std::string(logicalFolder) + "/" + file.stem().string();
             if (!LiesInside(file, _root)) {
-                Log::Warning("Resource " + Quoted(logicalPath) + " left out of the list of " + Quoted(logicalFolder) +
-                             ": " + file.string() + " leads outside the assets folder.");
+                Log::Warning("Resource " + Quoted(logicalPath) + " left out of the list of " +
+                             Quoted(logicalFolder) + ": " + file.string() +
+                             " leads outside the assets folder.");
                 continue;
             }
             names.insert(std::move(logicalPath));
         }
     } catch (const fs::filesystem_error& failure) {
-        throw ResourceError("Resource folder " + Quoted(logicalFolder) + " can't be read: " + failure.what() + ".");
+        throw ResourceError("Resource folder " + Quoted(logicalFolder) +
+                            " can't be read: " + failure.what() + ".");
     }
     return {names.begin(), names.end()};
 }

@@ -45,7 +45,8 @@ public:
     /// Registers the loader of T: `kind` names it in messages ("mesh"), `extensions` (".mesh")
     /// are tried in order. One loader per type (std::logic_error on a second).
     template <typename T>
-    void RegisterLoader(std::string kind, std::vector<std::string> extensions, ResourceLoadFunction<T> load) {
+    void RegisterLoader(std::string kind, std::vector<std::string> extensions,
+                        ResourceLoadFunction<T> load) {
         AddLoader(typeid(T), std::move(kind), std::move(extensions),
                   [load = std::move(load)](const ResourceFile& file) -> std::shared_ptr<const void> {
                       return std::make_shared<const T>(load(file));
@@ -53,7 +54,9 @@ public:
     }
 
     template <typename T>
-    bool HasLoader() const { return _loaders.contains(typeid(T)); }
+    bool HasLoader() const {
+        return _loaders.contains(typeid(T));
+    }
 
     /// The T at `logicalPath`, loaded on first use and shared from the cache afterwards.
     /// Throws ResourceError when the path is refused, no file exists, or the loader fails;
@@ -65,7 +68,9 @@ public:
 
     /// True when a file for `logicalPath` exists. Throws like Load for a refused path.
     template <typename T>
-    bool Exists(std::string_view logicalPath) const { return !FindFile(LoaderOf(typeid(T)), logicalPath).empty(); }
+    bool Exists(std::string_view logicalPath) const {
+        return !FindFile(LoaderOf(typeid(T)), logicalPath).empty();
+    }
 
     /// The logical paths of the T resources directly in `logicalFolder`, sorted by name.
     /// Throws ResourceError when the folder is refused or missing.
@@ -95,8 +100,8 @@ private:
     std::filesystem::path MappedPath(std::string_view logicalPath) const;
     void RequireInside(const std::filesystem::path& file, std::string_view logicalPath) const;
 
-    std::filesystem::path _root;  // canonical
-    std::vector<std::pair<std::string, std::string>> _folders;  // logical folder -> asset folder
+    std::filesystem::path _root;                               // canonical
+    std::vector<std::pair<std::string, std::string>> _folders; // logical folder -> asset folder
     std::map<std::type_index, Loader> _loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> _cache;
 };

@@ -31,10 +31,12 @@ TEST_F(HapticsWithRecorder, EveryFeedbackReachesTheBackendWithItsPattern) {
     haptics->Medium();
     haptics->Heavy();
     haptics->Pattern(custom);
-    EXPECT_EQ(recorder->Kinds(),
-              (std::vector<HapticKind>{HapticKind::Light, HapticKind::Medium, HapticKind::Heavy, HapticKind::Pattern}));
-    EXPECT_EQ(recorder->Calls()[2].pulses, (std::vector<HapticPulse>(HapticPatterns::Heavy.begin(), HapticPatterns::Heavy.end())));
-    EXPECT_EQ(recorder->Calls()[3].pulses, (std::vector<HapticPulse>(std::begin(custom), std::end(custom))));
+    EXPECT_EQ(recorder->Kinds(), (std::vector<HapticKind>{HapticKind::Light, HapticKind::Medium,
+                                                          HapticKind::Heavy, HapticKind::Pattern}));
+    EXPECT_EQ(recorder->Calls()[2].pulses,
+              (std::vector<HapticPulse>(HapticPatterns::Heavy.begin(), HapticPatterns::Heavy.end())));
+    EXPECT_EQ(recorder->Calls()[3].pulses,
+              (std::vector<HapticPulse>(std::begin(custom), std::end(custom))));
 }
 
 TEST_F(HapticsWithRecorder, MasterSwitchSilencesEverythingAndStopsWhatPlays) {
@@ -45,7 +47,7 @@ TEST_F(HapticsWithRecorder, MasterSwitchSilencesEverythingAndStopsWhatPlays) {
     haptics->Medium();
     haptics->Heavy();
     haptics->Pattern(HapticPatterns::Triple);
-    haptics->SetEnabled(false);  // already off: nothing more to stop
+    haptics->SetEnabled(false); // already off: nothing more to stop
     EXPECT_EQ(recorder->Calls().size(), 1u);
     EXPECT_EQ(recorder->StopCount(), 1);
 
@@ -66,7 +68,8 @@ TEST_F(HapticsWithRecorder, MalformedPatternsAreRefusedEvenWhenSwitchedOff) {
     };
     for (bool enabled : {true, false}) {
         haptics->SetEnabled(enabled);
-        for (const auto& pattern : malformed) EXPECT_THROW(haptics->Pattern(pattern), std::invalid_argument);
+        for (const auto& pattern : malformed)
+            EXPECT_THROW(haptics->Pattern(pattern), std::invalid_argument);
     }
     EXPECT_TRUE(recorder->Calls().empty());
 }
@@ -83,7 +86,7 @@ TEST(CurrentHaptics, ScopesNestAndNoneInstalledIsAnError) {
             EXPECT_EQ(&CurrentHaptics(), &inner);
         }
         EXPECT_EQ(&CurrentHaptics(), &outer);
-        CurrentHaptics().Heavy();  // the silent backend of a null one accepts calls
+        CurrentHaptics().Heavy(); // the silent backend of a null one accepts calls
     }
     EXPECT_FALSE(HasCurrentHaptics());
 }

@@ -14,7 +14,8 @@ TEST(PlatformHaptics, OpensABackendThatTakesEveryCallAndSaysWhichItChose) {
     TestSupport::LogRecorder log;
     Haptics haptics(OpenPlatformHapticBackend());
     ASSERT_EQ(log.MessagesAt(LogLevel::Info).size(), 1u);
-    EXPECT_TRUE(log.MessagesAt(LogLevel::Info)[0].starts_with("Haptics")) << log.MessagesAt(LogLevel::Info)[0];
+    EXPECT_TRUE(log.MessagesAt(LogLevel::Info)[0].starts_with("Haptics"))
+        << log.MessagesAt(LogLevel::Info)[0];
     haptics.Heavy();
     haptics.Pattern(HapticPatterns::Triple);
     haptics.Update(0.05f);

@@ -27,8 +27,8 @@ private:
 
 struct Step {
     enum { Play, Update } action;
-    std::vector<HapticPulse> pulses;  // Play
-    float seconds = 0.0f;             // Update
+    std::vector<HapticPulse> pulses; // Play
+    float seconds = 0.0f;            // Update
 };
 
 Step Play(std::vector<HapticPulse> pulses) { return {Step::Play, std::move(pulses), 0.0f}; }
@@ -43,7 +43,9 @@ TEST(RumbleBackend, PatternsBecomeRumblesAndStopsOfTheMotor) {
     const std::vector<HapticPulse> heavy{{0.05f, 1.0f}};
     const std::vector<HapticPulse> twice{{0.25f, 0.5f}, {0.25f, 0.0f}, {0.25f, 0.5f}};
     const std::vector<Case> cases = {
-        {"a pulse rumbles for its time, then stops", {Play(heavy), Wait(0.03f), Wait(0.03f)}, {"rumble 1.00", "stop"}},
+        {"a pulse rumbles for its time, then stops",
+         {Play(heavy), Wait(0.03f), Wait(0.03f)},
+         {"rumble 1.00", "stop"}},
         {"a pause between pulses stops the motor",
          {Play(twice), Wait(0.125f), Wait(0.25f), Wait(0.25f), Wait(0.25f)},
          {"rumble 0.50", "stop", "rumble 0.50", "stop"}},
@@ -57,8 +59,10 @@ TEST(RumbleBackend, PatternsBecomeRumblesAndStopsOfTheMotor) {
         std::vector<float> durations;
         RumbleBackend backend(std::make_unique<RecordingMotor>(log, durations));
         for (const Step& step : c.steps) {
-            if (step.action == Step::Play) backend.Play(HapticKind::Pattern, step.pulses);
-            else backend.Update(step.seconds);
+            if (step.action == Step::Play)
+                backend.Play(HapticKind::Pattern, step.pulses);
+            else
+                backend.Update(step.seconds);
         }
         EXPECT_EQ(log, c.expected) << c.name;
     }
@@ -88,7 +92,7 @@ TEST(RumbleBackend, ANewPatternBeyondTheVoicesReplacesTheOldest) {
     backend.Update(0.25f);
     for (std::size_t i = 1; i < RumbleBackend::MaxVoices; ++i) backend.Play(HapticKind::Pattern, weak);
     ASSERT_EQ(log.back(), "rumble 1.00");
-    backend.Play(HapticKind::Pattern, weak);  // the strong one is the oldest and goes
+    backend.Play(HapticKind::Pattern, weak); // the strong one is the oldest and goes
     EXPECT_EQ(log.back(), "rumble 0.25");
 }
 

@@ -58,7 +58,7 @@ TEST(ParticleEffectLoader, ReadsEveryFieldOfAnEmitterTree) {
     EXPECT_EQ(child.rotation, (Vector3{90, 0, 0}));
     EXPECT_TRUE(child.inheritStartColor);
     EXPECT_EQ(child.shape.size, (Vector3{1, 2, 3}));
-    EXPECT_EQ(child.simulationSpace, SimulationSpace::Local);  // the default
+    EXPECT_EQ(child.simulationSpace, SimulationSpace::Local); // the default
 }
 
 TEST(ParticleEffectLoader, ErrorsNameTheFileAndTheField) {
@@ -70,25 +70,33 @@ TEST(ParticleEffectLoader, ErrorsNameTheFileAndTheField) {
         {R"([1])", "the effect must be a JSON object"},
         {R"({"maxParticles": 1, "startLifetime": 1})", "duration is missing"},
         {R"({"duration": 1, "maxParticles": 1})", "startLifetime is missing"},
-        {R"({"duration": 1, "maxParticles": 0, "startSped": 1})", "the effect has the unknown field \"startSped\""},
+        {R"({"duration": 1, "maxParticles": 0, "startSped": 1})",
+         "the effect has the unknown field \"startSped\""},
         {R"({"duration": 0, "maxParticles": 0})", "duration must be >= 0.01"},
         {R"({"duration": 1, "maxParticles": 2.5})", "maxParticles must be a whole number"},
         {R"({"duration": 1, "maxParticles": 1, "startLifetime": 0})", "startLifetime must be > 0"},
-        {R"({"duration": 1, "maxParticles": 1, "startLifetime": {"min": 2, "max": 1}})", "startLifetime min must be <= max"},
+        {R"({"duration": 1, "maxParticles": 1, "startLifetime": {"min": 2, "max": 1}})",
+         "startLifetime min must be <= max"},
         {R"({"duration": 1, "maxParticles": 5, "startLifetime": 1, "bursts": [{"time": 1, "count": 1}]})",
          "bursts[0].time must be < duration (1)"},
         {R"({"duration": 1, "maxParticles": 5, "startLifetime": 1, "bursts": [{"time": 0, "count": 6}]})",
          "bursts[0].count must be <= maxParticles (5)"},
         {R"({"duration": 1, "maxParticles": 0, "startColor": "#12345"})", "startColor must be a colour"},
         {R"({"duration": 1, "maxParticles": 0, "startColor": [1, 2, 0]})", "startColor[1] must be <= 1"},
-        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "torus"}})", "shape.type must be \"point\""},
-        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "box", "radius": 1}})", "shape has the unknown field \"radius\""},
-        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "cone", "angle": 120}})", "shape.angle must be <= 90"},
-        {R"({"duration": 1, "maxParticles": 0, "simulationSpace": "screen"})", "simulationSpace must be \"local\" or \"world\""},
+        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "torus"}})",
+         "shape.type must be \"point\""},
+        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "box", "radius": 1}})",
+         "shape has the unknown field \"radius\""},
+        {R"({"duration": 1, "maxParticles": 0, "shape": {"type": "cone", "angle": 120}})",
+         "shape.angle must be <= 90"},
+        {R"({"duration": 1, "maxParticles": 0, "simulationSpace": "screen"})",
+         "simulationSpace must be \"local\" or \"world\""},
         {R"({"duration": 1, "maxParticles": 0, "sizeOverLifetime": {"keys": [{"time": 0.5, "value": 1}, {"time": 0.5, "value": 0}]}})",
          "sizeOverLifetime.keys[1].time must be greater than the time of the key before"},
-        {R"({"duration": 1, "maxParticles": 0, "sizeOverLifetime": {"keys": []}})", "sizeOverLifetime.keys must hold at least one key"},
-        {R"({"duration": 1, "maxParticles": 0, "colorOverLifetime": {"alphaKeys": []}})", "colorOverLifetime.colorKeys is missing"},
+        {R"({"duration": 1, "maxParticles": 0, "sizeOverLifetime": {"keys": []}})",
+         "sizeOverLifetime.keys must hold at least one key"},
+        {R"({"duration": 1, "maxParticles": 0, "colorOverLifetime": {"alphaKeys": []}})",
+         "colorOverLifetime.colorKeys is missing"},
         {R"({"duration": 1, "maxParticles": 0, "children": [{"duration": 1, "maxParticles": 3, "startLifetime": -1}]})",
          "children[0].startLifetime must be >= 0"},
         {R"({"duration": 1, "maxParticles": 0, "rateOverTime": 1e9})", "rateOverTime must be <= 10000"},
@@ -106,7 +114,8 @@ TEST(ParticleEffectLoader, ErrorsNameTheFileAndTheField) {
 
 TEST(ParticleEffectLoader, NestingDeeperThanTheLimitIsRefused) {
     json emitter = {{"duration", 1}, {"maxParticles", 0}};
-    for (int level = 0; level < MaxEmitterDepth; ++level) emitter = {{"duration", 1}, {"maxParticles", 0}, {"children", {emitter}}};
+    for (int level = 0; level < MaxEmitterDepth; ++level)
+        emitter = {{"duration", 1}, {"maxParticles", 0}, {"children", {emitter}}};
     EXPECT_THROW(Parse(emitter), ParticleEffectError);
 }
 
@@ -115,11 +124,12 @@ TEST(ParticleEffectLoader, EveryShippedEffectLoadsPlaysAndDiesOut) {
     resources.MapFolder("Particles", "particles");
     RegisterParticleEffectLoader(resources);
     std::vector<std::string> shipped = resources.List<ParticleEffectData>("Particles");
-    for (const char* used : {"PunchHit", "FatalityHit", "UpgradeBurst", "LavaSmoke", "LavaBubbles", "ColorChange",
-                             "CollectPuff", "PainterGate", "BrickDust", "GemSparkle", "Confetti", "BossLandingSmoke",
-                             "FlightWind", "RageAura", "ChestDamage", "ChestOpen", "ChestShine", "CrownSparkle",
-                             "UiSparkle"})
-        EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "Particles/" + std::string(used)), 1) << used;
+    for (const char* used : {"PunchHit", "FatalityHit", "UpgradeBurst", "LavaSmoke", "LavaBubbles",
+                             "ColorChange", "CollectPuff", "PainterGate", "BrickDust", "GemSparkle",
+                             "Confetti", "BossLandingSmoke", "FlightWind", "RageAura", "ChestDamage",
+                             "ChestOpen", "ChestShine", "CrownSparkle", "UiSparkle"})
+        EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "Particles/" + std::string(used)), 1)
+            << used;
 
     constexpr float Frame = 1.0f / 60.0f;
     constexpr int PlayFrames = 180;

@@ -37,7 +37,7 @@ TEST(ParticleEffect, ChildrenPlayStopAndClearWithTheirParent) {
     effect.Play();
     Advance(effect, 0.125f, 1);
     EXPECT_EQ(effect.Emitters()[0].ParticleCount(), 2u);
-    EXPECT_EQ(effect.Emitters()[1].ParticleCount(), 0u);  // still in its delay
+    EXPECT_EQ(effect.Emitters()[1].ParticleCount(), 0u); // still in its delay
     Advance(effect, 0.125f, 2);
     EXPECT_EQ(effect.Emitters()[1].ParticleCount(), 3u);
     EXPECT_EQ(effect.ParticleCount(), 5u);
@@ -49,7 +49,7 @@ TEST(ParticleEffect, ChildrenPlayStopAndClearWithTheirParent) {
     EXPECT_FALSE(effect.IsAlive());
 
     effect.Play();
-    effect.Stop();  // the child never gets past its delay
+    effect.Stop(); // the child never gets past its delay
     Advance(effect, 0.125f, 4);
     EXPECT_EQ(effect.ParticleCount(), 0u);
 }
@@ -65,7 +65,7 @@ TEST(ParticleEffect, LocalParticlesFollowTheEffectAndWorldParticlesStayBehind) {
         ParticleEffect effect(EffectOf(data), 1);
         effect.SetPose({{0, 0, 5}, Quaternion::identity(), Vector3::one()});
         effect.Play();
-        Advance(effect, 0.125f, 3);  // particles of speed 0 at their emitters
+        Advance(effect, 0.125f, 3); // particles of speed 0 at their emitters
         effect.SetPose({{0, 0, 10}, Quaternion::Euler(0, 0, 90), Vector3::one()});
         Advance(effect, 0.125f, 1);
 
@@ -75,7 +75,8 @@ TEST(ParticleEffect, LocalParticlesFollowTheEffectAndWorldParticlesStayBehind) {
         // The child stands 1 up from the root; turned 90 degrees about z, up points to -x.
         Vector3 expectedChild = isLocal ? Vector3{-1, 0, 10} : Vector3{0, 1, 5};
         EXPECT_NEAR(Vector3::Distance(root, expectedRoot), 0.0f, 1e-5f) << (isLocal ? "local" : "world");
-        EXPECT_NEAR(Vector3::Distance(child, expectedChild), 0.0f, 1e-5f) << (isLocal ? "local" : "world");
+        EXPECT_NEAR(Vector3::Distance(child, expectedChild), 0.0f, 1e-5f)
+            << (isLocal ? "local" : "world");
     }
 }
 
@@ -99,7 +100,7 @@ TEST(ParticleEffect, StartColourGoesToTheRootAndToChildrenThatInheritIt) {
     auto colorOf = [&](std::size_t emitter, std::size_t particle) {
         return effect.Emitters()[emitter].Instances()[particle].color;
     };
-    EXPECT_EQ(colorOf(0, 0), own);  // born before the change
+    EXPECT_EQ(colorOf(0, 0), own); // born before the change
     EXPECT_EQ(colorOf(0, 1), painted);
     EXPECT_EQ(colorOf(1, 1), painted);
     EXPECT_EQ(colorOf(2, 1), own);
@@ -149,7 +150,7 @@ TEST(ParticleEffect, SameSeedReplaysTheSameParticlesAndAnotherSeedDoesNot) {
 TEST(ParticleEffect, SteadyPlayNeverAllocates) {
     EmitterData root = LongLivedEmitter(0.5f, 100);
     root.looping = true;
-    root.rateOverTime = 400;  // more than the pool holds: it stays full
+    root.rateOverTime = 400; // more than the pool holds: it stays full
     root.startLifetime = {0.2f, 0.6f};
     root.startSpeed = {1.0f, 2.0f};
     root.shape = {EmissionShapeType::Sphere, 1.0f, 0.0f, {}};
@@ -162,7 +163,8 @@ TEST(ParticleEffect, SteadyPlayNeverAllocates) {
     for (int frame = 0; frame < 240; ++frame) {
         effect.SetPose({{0, 0, frame * 0.1f}, Quaternion::identity(), Vector3::one()});
         effect.Simulate(1.0f / 60.0f);
-        for (const ParticleEmitter& emitter : effect.Emitters()) most = std::max(most, emitter.Instances().size());
+        for (const ParticleEmitter& emitter : effect.Emitters())
+            most = std::max(most, emitter.Instances().size());
         if (frame == 120) {
             effect.Stop();
             effect.Clear();

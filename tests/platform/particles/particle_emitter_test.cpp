@@ -15,54 +15,46 @@ void Advance(ParticleEmitter& emitter, float deltaTime, int frames) {
 
 struct EmissionCase {
     const char* name;
-    EmitterData data;
+    float duration;
+    bool looping;
+    float startDelay;
+    float rate;
+    std::vector<ParticleBurst> bursts;
+    std::int32_t maxParticles;
+    float lifetime;
     float deltaTime;
     int frames;
     std::size_t expected;
 };
 
-EmitterData With(EmitterData data, auto change) {
-    change(data);
-    return data;
-}
-
 TEST(ParticleEmitter, BurstsRatesDelaysAndLifetimesGiveTheExpectedCounts) {
+    constexpr float Long = 100.0f;
+    // clang-format off
     const EmissionCase cases[] = {
-        {"burst at the start fires on the first step",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.bursts = {{0, 10}}; }), 0.125f, 1, 10},
-        {"burst inside the cycle waits until a step covers it",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.bursts = {{0.5f, 4}}; }), 0.125f, 4, 0},
-        {"burst inside the cycle fires when reached",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.bursts = {{0.5f, 4}}; }), 0.125f, 5, 4},
-        {"rate spreads evenly over the steps",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.rateOverTime = 8; }), 0.125f, 4, 4},
-        {"a cycle that does not loop emits once",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.rateOverTime = 8; d.bursts = {{0, 2}}; }), 0.25f, 8, 10},
-        {"a looping cycle repeats its bursts",
-         With(LongLivedEmitter(0.5f, 50), [](EmitterData& d) { d.looping = true; d.bursts = {{0, 3}, {0.25f, 3}}; }),
-         0.125f, 8, 12},
-        {"one long step emits what many short ones do",
-         With(LongLivedEmitter(0.5f, 50), [](EmitterData& d) { d.looping = true; d.rateOverTime = 8; d.bursts = {{0, 1}}; }),
-         1.0f, 1, 10},
-        {"the start delay holds emission back",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.startDelay = 0.5f; d.bursts = {{0, 5}}; }), 0.25f, 2, 0},
-        {"emission begins when the delay is over",
-         With(LongLivedEmitter(1, 50), [](EmitterData& d) { d.startDelay = 0.5f; d.bursts = {{0, 5}}; }), 0.25f, 3, 5},
-        {"the pool caps the count",
-         With(LongLivedEmitter(1, 20), [](EmitterData& d) { d.looping = true; d.rateOverTime = 1000; }), 0.125f, 4, 20},
-        {"particles live until their lifetime ends",
-         With(LongLivedEmitter(0.25f, 50), [](EmitterData& d) { d.startLifetime = ParticleRange::Constant(0.5f); d.bursts = {{0, 4}}; }),
-         0.125f, 3, 4},
-        {"particles die when their lifetime ends",
-         With(LongLivedEmitter(0.25f, 50), [](EmitterData& d) { d.startLifetime = ParticleRange::Constant(0.5f); d.bursts = {{0, 4}}; }),
-         0.125f, 4, 0},
-        {"particles born during a long step are aged by the rest of it",
-         With(LongLivedEmitter(0.5f, 50), [](EmitterData& d) {
-             d.looping = true; d.rateOverTime = 8; d.startLifetime = ParticleRange::Constant(0.1f); }),
-         1.0f, 1, 1},
+        // name                                          cycle  loop   delay rate  bursts                max life  step    frames, count
+        {"a burst at the start fires on the first step", 1,     false, 0,    0,    {{0, 10}},            50, Long, 0.125f, 1, 10},
+        {"a later burst waits for a step to reach it",   1,     false, 0,    0,    {{0.5f, 4}},          50, Long, 0.125f, 4, 0},
+        {"a later burst fires when reached",             1,     false, 0,    0,    {{0.5f, 4}},          50, Long, 0.125f, 5, 4},
+        {"the rate spreads evenly over the steps",       1,     false, 0,    8,    {},                   50, Long, 0.125f, 4, 4},
+        {"a cycle that does not loop emits once",        1,     false, 0,    8,    {{0, 2}},             50, Long, 0.25f,  8, 10},
+        {"a looping cycle repeats its bursts",           0.5f,  true,  0,    0,    {{0, 3}, {0.25f, 3}}, 50, Long, 0.125f, 8, 12},
+        {"one long step emits what short ones do",       0.5f,  true,  0,    8,    {{0, 1}},             50, Long, 1.0f,   1, 10},
+        {"the start delay holds emission back",          1,     false, 0.5f, 0,    {{0, 5}},             50, Long, 0.25f,  2, 0},
+        {"emission begins after the delay",              1,     false, 0.5f, 0,    {{0, 5}},             50, Long, 0.25f,  3, 5},
+        {"the pool caps the count",                      1,     true,  0,    1000, {},                   20, Long, 0.125f, 4, 20},
+        {"particles live until their lifetime ends",     0.25f, false, 0,    0,    {{0, 4}},             50, 0.5f, 0.125f, 3, 4},
+        {"particles die when their lifetime ends",       0.25f, false, 0,    0,    {{0, 4}},             50, 0.5f, 0.125f, 4, 0},
+        {"births in a long step age by its rest",        0.5f,  true,  0,    8,    {},                   50, 0.1f, 1.0f,   1, 1},
     };
+    // clang-format on
     for (const EmissionCase& c : cases) {
-        ParticleEmitter emitter(c.data, 1);
+        EmitterData data = LongLivedEmitter(c.duration, c.maxParticles);
+        data.looping = c.looping;
+        data.startDelay = c.startDelay;
+        data.rateOverTime = c.rate;
+        data.bursts = c.bursts;
+        data.startLifetime = ParticleRange::Constant(c.lifetime);
+        ParticleEmitter emitter(data, 1);
         emitter.Play();
         Advance(emitter, c.deltaTime, c.frames);
         EXPECT_EQ(emitter.ParticleCount(), c.expected) << c.name;
@@ -100,7 +92,7 @@ TEST(ParticleEmitter, CycleThatDoesNotLoopEndsByItselfAndPlayStartsItAgain) {
     EXPECT_FALSE(emitter.IsEmitting());
     EXPECT_TRUE(emitter.IsAlive());
 
-    emitter.Play();  // live particles stay, the burst comes again
+    emitter.Play(); // live particles stay, the burst comes again
     Advance(emitter, 0.125f, 1);
     EXPECT_EQ(emitter.ParticleCount(), 6u);
 
@@ -135,7 +127,8 @@ TEST(ParticleEmitter, NegativeOrNotANumberStepsAdvanceNothing) {
     data.rateOverTime = 8;
     ParticleEmitter emitter(data, 1);
     emitter.Play();
-    for (float step : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) emitter.Simulate(step, EmitterPose{});
+    for (float step : {-1.0f, std::numeric_limits<float>::quiet_NaN()})
+        emitter.Simulate(step, EmitterPose{});
     EXPECT_EQ(emitter.ParticleCount(), 0u);
     Advance(emitter, 0.125f, 1);
     EXPECT_EQ(emitter.ParticleCount(), 1u);

@@ -18,7 +18,8 @@ inline Platform::EmitterData LongLivedEmitter(float duration, std::int32_t maxPa
 }
 
 inline std::shared_ptr<const Platform::ParticleEffectData> EffectOf(Platform::EmitterData root) {
-    return std::make_shared<const Platform::ParticleEffectData>(Platform::ParticleEffectData{"Test", std::move(root)});
+    return std::make_shared<const Platform::ParticleEffectData>(
+        Platform::ParticleEffectData{"Test", std::move(root)});
 }
 
 } // namespace TestSupport

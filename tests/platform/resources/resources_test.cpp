@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 std::string MessageOf(const auto& action) {
     try {
         action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
+    } catch (const std::exception& error) { return error.what(); }
     return "(no error)";
 }
 
@@ -48,8 +46,9 @@ TEST_F(ResourcesInFolder, LoadsByLogicalPathThroughMappedFoldersAndCaches) {
     auto cap = resources.Load<JsonDocument>("Hats/LowPoly/Cap");
     EXPECT_EQ(cap->value.at("name"), "Cap");
     EXPECT_EQ(cap->file, fs::canonical(assets.Assets()) / "hats/LowPoly/Cap.json");
-    EXPECT_EQ(resources.Load<JsonDocument>("Hats/LowPoly/Cap"), cap);  // the cached one
-    EXPECT_EQ(resources.Load<JsonDocument>("Meshes/lava_mesh_2")->value.size(), 3u);  // unmapped: as it is
+    EXPECT_EQ(resources.Load<JsonDocument>("Hats/LowPoly/Cap"), cap); // the cached one
+    EXPECT_EQ(resources.Load<JsonDocument>("Meshes/lava_mesh_2")->value.size(),
+              3u); // unmapped: as it is
 
     resources.ClearCache();
     EXPECT_NE(resources.Load<JsonDocument>("Hats/LowPoly/Cap"), cap);
@@ -69,13 +68,14 @@ TEST_F(ResourcesInFolder, ListsTheResourcesOfAFolderSortedByName) {
 TEST_F(ResourcesInFolder, ErrorsNameTheLogicalPathAndTheFileTried) {
     fs::path root = fs::canonical(assets.Assets());
     EXPECT_EQ(MessageOf([&] { resources.Load<JsonDocument>("Hats/LowPoly/Fez"); }),
-              "Resource \"Hats/LowPoly/Fez\" (JSON document) not found: tried " + (root / "hats/LowPoly/Fez.json").string() + ".");
+              "Resource \"Hats/LowPoly/Fez\" (JSON document) not found: tried " +
+                  (root / "hats/LowPoly/Fez.json").string() + ".");
 
     std::string broken = MessageOf([&] { resources.Load<JsonDocument>("Hats/LowPoly/Broken"); });
     EXPECT_TRUE(broken.starts_with("Can't load JSON document \"Hats/LowPoly/Broken\": " +
                                    (root / "hats/LowPoly/Broken.json").string() + ": not valid JSON"))
         << broken;
-    EXPECT_THROW(resources.Load<int>("Hats/LowPoly/Cap"), std::logic_error);  // no loader for int
+    EXPECT_THROW(resources.Load<int>("Hats/LowPoly/Cap"), std::logic_error); // no loader for int
 }
 
 TEST_F(ResourcesInFolder, PathsThatLeaveTheAssetsFolderAreRefused) {
@@ -83,11 +83,14 @@ TEST_F(ResourcesInFolder, PathsThatLeaveTheAssetsFolderAreRefused) {
     TestSupport::TemporaryAssets::WriteAt(assets.Outside() / "hats/Stolen.json", "{}");
     fs::create_symlink(assets.Outside() / "secret.json", assets.Assets() / "hats/LowPoly/Leak.json");
     fs::create_symlink(assets.Outside() / "hats", assets.Assets() / "hats/Linked");
-    fs::create_symlink(assets.Assets() / "hats/LowPoly/Cap.json", assets.Assets() / "hats/LowPoly/Alias.json");
+    fs::create_symlink(assets.Assets() / "hats/LowPoly/Cap.json",
+                       assets.Assets() / "hats/LowPoly/Alias.json");
 
-    const char* refused[] = {"../outside/secret", "Hats/../../outside/secret", "/etc/passwd", "", "Hats//Cap",
-                             "Hats/./Cap", "Hats\\LowPoly\\Cap", "C:/Windows/win", "Hats/LowPoly/Leak",
-                             "Hats/Linked/Stolen"};
+    const char* refused[] = {"../outside/secret",  "Hats/../../outside/secret",
+                             "/etc/passwd",        "",
+                             "Hats//Cap",          "Hats/./Cap",
+                             "Hats\\LowPoly\\Cap", "C:/Windows/win",
+                             "Hats/LowPoly/Leak",  "Hats/Linked/Stolen"};
     for (const char* path : refused) {
         std::string message = MessageOf([&] { resources.Load<JsonDocument>(path); });
         EXPECT_TRUE(message.starts_with("Resource path \"" + std::string(path) + "\" is refused") ||
@@ -104,7 +107,8 @@ TEST_F(ResourcesInFolder, PathsThatLeaveTheAssetsFolderAreRefused) {
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "Hats/LowPoly/Leak"), 0);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "Hats/LowPoly/Alias"), 1);
     ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_TRUE(log.Warnings()[0].starts_with("Resource \"Hats/LowPoly/Leak\" left out")) << log.Warnings()[0];
+    EXPECT_TRUE(log.Warnings()[0].starts_with("Resource \"Hats/LowPoly/Leak\" left out"))
+        << log.Warnings()[0];
 }
 
 TEST(Resources, MissingAssetsFolderAndDoubleLoadersAreRefused) {

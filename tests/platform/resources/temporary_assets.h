@@ -16,7 +16,8 @@ namespace TestSupport {
 /// The repository's assets folder, which CTest names in RUNNER_ASSETS.
 inline std::filesystem::path RunnerAssetsFolder() {
     const char* folder = std::getenv("RUNNER_ASSETS");
-    if (folder == nullptr) throw std::runtime_error("RUNNER_ASSETS is not set: run the tests through ctest.");
+    if (folder == nullptr)
+        throw std::runtime_error("RUNNER_ASSETS is not set: run the tests through ctest.");
     return folder;
 }
 
@@ -42,7 +43,9 @@ public:
     std::filesystem::path Outside() const { return _root / "outside"; }
 
     /// Writes `text` to `relative` below the assets folder, making the folders on the way.
-    void Write(const std::filesystem::path& relative, std::string_view text) const { WriteAt(Assets() / relative, text); }
+    void Write(const std::filesystem::path& relative, std::string_view text) const {
+        WriteAt(Assets() / relative, text);
+    }
     static void WriteAt(const std::filesystem::path& file, std::string_view text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
