@@ -1,21 +1,21 @@
 #include "platform/particles/particle_curves.h"
 
-#include <algorithm>
-
 namespace Platform {
 namespace {
 
-// Linear interpolation over keys sorted by `time`, read through `valueOf`.
+// Linear interpolation over keys sorted by `time`, read through `valueOf`. A linear scan: effects
+// use a handful of keys, and it is what keeps per-particle evaluation cheap.
 template <typename Key, typename ValueOf>
 auto Interpolate(std::span<const Key> keys, float time, ValueOf valueOf) {
     if (time <= keys.front().time) return valueOf(keys.front());
-    if (time >= keys.back().time) return valueOf(keys.back());
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Key& key) { return t < key.time; });
-    const Key& after = *next;
-    const Key& before = *(next - 1);
-    float t = (time - before.time) / (after.time - before.time);
-    return valueOf(before) + (valueOf(after) - valueOf(before)) * t;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Key& after = keys[i];
+        if (time >= after.time) continue;
+        const Key& before = keys[i - 1];
+        float t = (time - before.time) / (after.time - before.time);
+        return valueOf(before) + (valueOf(after) - valueOf(before)) * t;
+    }
+    return valueOf(keys.back());
 }
 
 struct Rgb {

@@ -51,13 +51,18 @@ Vector3 ParticleEmitter::Gravity(const EmitterPose& pose) const {
             unscale(local.z, pose.scale.z)};
 }
 
-void ParticleEmitter::Integrate(Particle& particle, float deltaTime, Vector3 gravity) const {
+float ParticleEmitter::VelocityKept(float deltaTime) const {
+    return _data->damping > 0.0f ? std::exp(-_data->damping * deltaTime) : 1.0f;
+}
+
+void ParticleEmitter::Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept) {
     particle.velocity += gravity * deltaTime;
-    if (_data->damping > 0.0f) particle.velocity *= std::exp(-_data->damping * deltaTime);
+    particle.velocity *= velocityKept;
     particle.position += particle.velocity * deltaTime;
 }
 
 void ParticleEmitter::AdvanceLiveParticles(float deltaTime, Vector3 gravity) {
+    float velocityKept = VelocityKept(deltaTime);
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& particle = _particles[i];
         particle.age += deltaTime;
@@ -66,7 +71,7 @@ void ParticleEmitter::AdvanceLiveParticles(float deltaTime, Vector3 gravity) {
             _particles.pop_back();
             continue;
         }
-        Integrate(particle, deltaTime, gravity);
+        Integrate(particle, deltaTime, gravity, velocityKept);
         ++i;
     }
 }
@@ -144,7 +149,7 @@ bool ParticleEmitter::Spawn(float age, const EmitterPose& pose, Vector3 gravity)
         particle.velocity = pose.TransformVector(particle.velocity);
         particle.size *= pose.SizeScale();
     }
-    Integrate(particle, age, gravity);
+    Integrate(particle, age, gravity, VelocityKept(age));
     _particles.push_back(particle);
     return true;
 }

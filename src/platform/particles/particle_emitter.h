@@ -72,7 +72,9 @@ private:
     float SkippableTime(float remaining) const;
     /// Returns false when the pool is full.
     bool Spawn(float age, const EmitterPose& pose, Vector3 gravity);
-    void Integrate(Particle& particle, float deltaTime, Vector3 gravity) const;
+    /// The share of velocity that damping leaves after `deltaTime`.
+    float VelocityKept(float deltaTime) const;
+    static void Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept);
     Vector3 Gravity(const EmitterPose& pose) const;
     void WriteInstances(const EmitterPose& pose);
 

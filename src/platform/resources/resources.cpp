@@ -11,7 +11,15 @@ namespace Platform {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built step by step: GCC 12 sees a false overlap (-Wrestrict) in "\"" + std::string(text).
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 bool StartsWithFolder(std::string_view path, std::string_view folder) {
     return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
