@@ -1,5 +1,9 @@
 #include "platform/particles/particle_curves.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 namespace Platform {
 namespace {
 
@@ -18,6 +22,14 @@ auto Interpolate(std::span<const Key> keys, float time, ValueOf valueOf) {
     return valueOf(keys.back());
 }
 
+template <typename Key>
+void RequireIncreasingTimes(const std::vector<Key>& keys, const char* what) {
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (!std::isfinite(keys[i].time) || (i > 0 && keys[i].time <= keys[i - 1].time))
+            throw std::invalid_argument(std::string(what) + ": key " + std::to_string(i) +
+                                        " needs a finite time greater than the key before.");
+}
+
 struct Rgb {
     float r, g, b;
     Rgb operator+(Rgb o) const { return {r + o.r, g + o.g, b + o.b}; }
@@ -26,6 +38,17 @@ struct Rgb {
 };
 
 } // namespace
+
+ParticleCurve::ParticleCurve(std::vector<ParticleCurveKey> keys) : _keys(std::move(keys)) {
+    RequireIncreasingTimes(_keys, "ParticleCurve");
+}
+
+ParticleGradient::ParticleGradient(std::vector<ParticleColorKey> colorKeys,
+                                   std::vector<ParticleAlphaKey> alphaKeys)
+    : _colorKeys(std::move(colorKeys)), _alphaKeys(std::move(alphaKeys)) {
+    RequireIncreasingTimes(_colorKeys, "ParticleGradient colour keys");
+    RequireIncreasingTimes(_alphaKeys, "ParticleGradient alpha keys");
+}
 
 float ParticleCurve::Evaluate(float time) const {
     if (_keys.empty()) return 1.0f;

@@ -50,8 +50,8 @@ class ParticleCurve {
 public:
     /// 1 everywhere.
     ParticleCurve() = default;
-    /// Keys with strictly increasing times (the loader checks this for designer data).
-    explicit ParticleCurve(std::vector<ParticleCurveKey> keys) : _keys(std::move(keys)) {}
+    /// Keys with strictly increasing, finite times (std::invalid_argument otherwise).
+    explicit ParticleCurve(std::vector<ParticleCurveKey> keys);
 
     /// The value at `time`; 1 when the curve has no keys.
     float Evaluate(float time) const;
@@ -76,9 +76,9 @@ class ParticleGradient {
 public:
     /// Opaque white everywhere.
     ParticleGradient() = default;
-    /// Keys with strictly increasing times; no alpha keys means opaque.
-    ParticleGradient(std::vector<ParticleColorKey> colorKeys, std::vector<ParticleAlphaKey> alphaKeys)
-        : _colorKeys(std::move(colorKeys)), _alphaKeys(std::move(alphaKeys)) {}
+    /// Keys with strictly increasing, finite times (std::invalid_argument otherwise); no alpha
+    /// keys means opaque.
+    ParticleGradient(std::vector<ParticleColorKey> colorKeys, std::vector<ParticleAlphaKey> alphaKeys);
 
     /// The colour at `time`.
     Color Evaluate(float time) const;

@@ -55,7 +55,8 @@ float ParticleEmitter::VelocityKept(float deltaTime) const {
     return _data->damping > 0.0f ? std::exp(-_data->damping * deltaTime) : 1.0f;
 }
 
-void ParticleEmitter::Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept) {
+void ParticleEmitter::Integrate(Particle& particle, float deltaTime, Vector3 gravity,
+                                float velocityKept) {
     particle.velocity += gravity * deltaTime;
     particle.velocity *= velocityKept;
     particle.position += particle.velocity * deltaTime;
@@ -97,16 +98,15 @@ void ParticleEmitter::Emit(float deltaTime, const EmitterPose& pose, Vector3 gra
         bool reachesEnd = remaining >= toCycleEnd;
         float window = reachesEnd ? toCycleEnd : remaining;
         float windowEnd = reachesEnd ? _data->duration : _cycleTime + window;
-        float endAge =
-            deltaTime - elapsed; // age at the end of the step of a birth at the window's start
+        // What a particle born at the window's start has aged by the end of the step.
+        float endAge = deltaTime - elapsed;
 
-        bool full = false;
         for (const ParticleBurst& burst : _data->bursts) {
             if (burst.time < _cycleTime || burst.time >= windowEnd) continue;
-            for (std::int32_t n = 0; n < burst.count && !full; ++n)
-                full = !Spawn(endAge - (burst.time - _cycleTime), pose, gravity);
+            for (std::int32_t n = 0; n < burst.count; ++n)
+                if (!Spawn(endAge - (burst.time - _cycleTime), pose, gravity)) break;
         }
-        if (!full) EmitRate(window, endAge, pose, gravity);
+        EmitRate(window, endAge, pose, gravity);
 
         if (reachesEnd) {
             elapsed += toCycleEnd;
