@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/particles/particle_effect_data.h"
+#include "platform/particles/emitter_pose.h"
 #include "platform/particles/particle_instance.h"
 #include "platform/random.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 // What the renderer draws for one live particle: a camera-facing quad.
 
-#include <cmath>
-
 #include "platform/math/color.h"
-#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
 namespace Platform {
@@ -14,24 +11,6 @@ struct ParticleInstance {
     float size = 0.0f;     // world units, full width of the quad
     float rotation = 0.0f; // degrees about the view axis
     Color color;
-};
-
-/// A world transform handed to the particle system: where an emitter stands.
-struct EmitterPose {
-    Vector3 position{};
-    Quaternion rotation = Quaternion::identity();
-    Vector3 scale = Vector3::one();
-
-    Vector3 TransformPoint(Vector3 p) const { return position + rotation * Vector3::Scale(scale, p); }
-    Vector3 TransformVector(Vector3 v) const { return rotation * Vector3::Scale(scale, v); }
-    /// The factor applied to particle sizes: the largest absolute axis scale.
-    float SizeScale() const {
-        return std::fmax(std::fabs(scale.x), std::fmax(std::fabs(scale.y), std::fabs(scale.z)));
-    }
-    /// This pose followed by a child's offset relative to it.
-    EmitterPose Then(Vector3 localPosition, Quaternion localRotation) const {
-        return {TransformPoint(localPosition), rotation * localRotation, scale};
-    }
 };
 
 } // namespace Platform
