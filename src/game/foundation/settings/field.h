@@ -37,29 +37,13 @@ struct FieldInfo {
     bool MustHoldSomething = false;
 
     /// Every number must be >= value.
-    constexpr FieldInfo Min(double value) const {
-        FieldInfo copy = *this;
-        copy.Numbers.AtLeast = value;
-        return copy;
-    }
+    constexpr FieldInfo Min(double value) const { return WithLimit(&NumberRules::AtLeast, value); }
     /// Every number must be <= value.
-    constexpr FieldInfo Max(double value) const {
-        FieldInfo copy = *this;
-        copy.Numbers.AtMost = value;
-        return copy;
-    }
+    constexpr FieldInfo Max(double value) const { return WithLimit(&NumberRules::AtMost, value); }
     /// Every number must be > value.
-    constexpr FieldInfo Above(double value) const {
-        FieldInfo copy = *this;
-        copy.Numbers.Above = value;
-        return copy;
-    }
+    constexpr FieldInfo Above(double value) const { return WithLimit(&NumberRules::Above, value); }
     /// Every number must be < value.
-    constexpr FieldInfo Below(double value) const {
-        FieldInfo copy = *this;
-        copy.Numbers.Below = value;
-        return copy;
-    }
+    constexpr FieldInfo Below(double value) const { return WithLimit(&NumberRules::Below, value); }
     /// No number may be 0: it is used as a divisor.
     constexpr FieldInfo Divisor() const {
         FieldInfo copy = *this;
@@ -70,6 +54,13 @@ struct FieldInfo {
     constexpr FieldInfo NonEmpty() const {
         FieldInfo copy = *this;
         copy.MustHoldSomething = true;
+        return copy;
+    }
+
+private:
+    constexpr FieldInfo WithLimit(std::optional<double> NumberRules::*limit, double value) const {
+        FieldInfo copy = *this;
+        copy.Numbers.*limit = value;
         return copy;
     }
 };

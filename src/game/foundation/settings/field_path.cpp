@@ -42,7 +42,8 @@ void FieldPath::FailAt(std::string_view relative, std::string_view predicate) co
 
 void FieldPath::RejectAt(std::string_view relative, std::string_view reason) const {
     std::string field = Resolve(relative);
-    const std::string detail = field.empty() ? std::string(reason) : field + ": " + std::string(reason);
+    const std::string detail =
+        field.empty() ? std::string(reason) : field + ": " + std::string(reason);
     throw FieldError(std::move(field), detail);
 }
 

@@ -22,7 +22,7 @@ template <class T>
 struct RecordFields {};
 
 template <class T>
-    requires requires { T::Fields(); }
+requires requires { T::Fields(); }
 struct RecordFields<T> {
     static constexpr auto Get() { return T::Fields(); }
 };
@@ -68,10 +68,14 @@ struct RecordFields<Plugins::Tavix::DataTypes::IntRange> {
 
 /// A type whose stored fields are known.
 template <class T>
-concept SettingsRecord = requires { RecordFields<T>::Get(); };
+concept SettingsRecord = requires {
+    RecordFields<T>::Get();
+};
 
 /// A record with its own check after reading.
 template <class T>
-concept SelfValidating = requires(const T& record, const FieldPath& path) { record.Validate(path); };
+concept SelfValidating = requires(const T& record, const FieldPath& path) {
+    record.Validate(path);
+};
 
 } // namespace Game::Configs

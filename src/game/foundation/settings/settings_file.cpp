@@ -131,9 +131,8 @@ Json ParseSettingsJson(std::string_view text, const std::string& file) {
     } catch (const Json::parse_error& error) {
         const TextPosition position = PositionOfByte(text, error.byte);
         throw SettingsError(file, "",
-                            "invalid JSON at line " + std::to_string(position.Line) +
-                                ", column " + std::to_string(position.Column) + ": " +
-                                ParseReason(error.what()));
+                            "invalid JSON at line " + std::to_string(position.Line) + ", column " +
+                                std::to_string(position.Column) + ": " + ParseReason(error.what()));
     } catch (const Json::exception& error) {
         // Faults without a position, such as a number too large for any type.
         throw SettingsError(file, "", "invalid JSON: " + ParseReason(error.what()));

@@ -54,8 +54,7 @@ NumberRules Combine(const NumberRules& outer, const NumberRules& inner) {
     return NumberRules{Stricter(outer.AtLeast, inner.AtLeast, larger),
                        Stricter(outer.Above, inner.Above, larger),
                        Stricter(outer.AtMost, inner.AtMost, smaller),
-                       Stricter(outer.Below, inner.Below, smaller),
-                       outer.NonZero || inner.NonZero};
+                       Stricter(outer.Below, inner.Below, smaller), outer.NonZero || inner.NonZero};
 }
 
 void CheckNumber(double value, const NumberRules& rules, const FieldPath& path) {
@@ -88,7 +87,8 @@ std::int64_t ReadInteger(const Json& json, const FieldPath& path, std::int64_t m
         if (value < min || value > max) path.Fail(range);
         return value;
     }
-    if (json.is_number_float()) path.Fail("must be an integer, not " + FormatNumber(json.get<double>()));
+    if (json.is_number_float())
+        path.Fail("must be an integer, not " + FormatNumber(json.get<double>()));
     WrongKind(path, "an integer", json);
 }
 
@@ -101,8 +101,7 @@ double ReadNumber(const Json& json, const FieldPath& path, double limit) {
     return value;
 }
 
-void CheckMember(std::int64_t value, std::span<const std::int64_t> members,
-                 const FieldPath& path) {
+void CheckMember(std::int64_t value, std::span<const std::int64_t> members, const FieldPath& path) {
     if (std::find(members.begin(), members.end(), value) != members.end()) return;
     std::string list;
     for (std::int64_t member : members) {

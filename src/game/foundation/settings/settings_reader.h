@@ -56,8 +56,7 @@ void CheckNumber(double value, const NumberRules& rules, const FieldPath& path);
 std::int64_t ReadInteger(const Json& json, const FieldPath& path, std::int64_t min,
                          std::int64_t max);
 double ReadNumber(const Json& json, const FieldPath& path, double limit);
-void CheckMember(std::int64_t value, std::span<const std::int64_t> members,
-                 const FieldPath& path);
+void CheckMember(std::int64_t value, std::span<const std::int64_t> members, const FieldPath& path);
 /// Throws for the first key of `object` that is not among `names`.
 void CheckFieldNames(const Json& object, std::span<const std::string_view> names,
                      const FieldPath& path);

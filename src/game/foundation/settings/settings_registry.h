@@ -98,12 +98,11 @@ private:
     static SettingsSet::Entry LoadEntry(const std::filesystem::path& file) {
         auto record = std::make_shared<T>();
         LoadSettingsFile(file, *record);
-        return SettingsSet::Entry{typeid(T), file.string(), std::move(record),
-                                  [](Tavix::Dependency::DIContainer& container,
-                                     const std::shared_ptr<void>& object) {
-                                      container.BindUntypedInstance(
-                                          std::static_pointer_cast<T>(object));
-                                  }};
+        return SettingsSet::Entry{
+            typeid(T), file.string(), std::move(record),
+            [](Tavix::Dependency::DIContainer& container, const std::shared_ptr<void>& object) {
+                container.BindUntypedInstance(std::static_pointer_cast<T>(object));
+            }};
     }
 
     void Add(Registration registration);

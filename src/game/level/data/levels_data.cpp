@@ -90,9 +90,9 @@ void LevelsData::InitProfiles() {
     _roadProfileDataByType.clear();
     for (const DataTypes::RoadProfileData& profile : _roadProfiles)
         if (!_roadProfileDataByType.emplace(profile.Type(), &profile).second)
-            throw std::invalid_argument(
-                "LevelsData.Initialize: road profile type " +
-                std::to_string(static_cast<std::int32_t>(profile.Type())) + " is listed twice");
+            throw std::invalid_argument("LevelsData.Initialize: road profile type " +
+                                        std::to_string(static_cast<std::int32_t>(profile.Type())) +
+                                        " is listed twice");
 }
 
 void LevelsData::RequireInitialized(std::string_view operation) const {
@@ -106,7 +106,8 @@ void LevelsData::RequireRotation(std::string_view operation) const {
     if (_shuffledRegularLevels.empty())
         throw std::logic_error("LevelsData." + std::string(operation) +
                                ": no level in the endless rotation; the level data needs at "
-                               "least " + std::to_string(MinRegularLevels) + " regular levels");
+                               "least " +
+                               std::to_string(MinRegularLevels) + " regular levels");
 }
 
 const LevelsData::LevelList* LevelsData::GetLevelsList(LevelType levelType) const {
@@ -124,8 +125,7 @@ std::int32_t LevelsData::GetTotalLevels(LevelType levelType) const {
 
 const LevelData* LevelsData::GetLevelData(std::int32_t levelNumber, LevelType levelType) const {
     RequireInitialized("GetLevelData");
-    if (levelType == LevelType::GemRush)
-        return ListExt::GetLooped(_gemRushLevels, levelNumber);
+    if (levelType == LevelType::GemRush) return ListExt::GetLooped(_gemRushLevels, levelNumber);
     if (levelType != LevelType::Regular) return nullptr;
     if (levelNumber < 0)
         throw std::out_of_range("LevelsData.GetLevelData: level number " +
@@ -169,7 +169,8 @@ std::int32_t LevelsData::GetRegularLevelIteration(std::int32_t levelNumber) cons
     return levelNumber / Count(_shuffledRegularLevels);
 }
 
-const DataTypes::RoadProfileData& LevelsData::GetRoadProfile(Constants::RoadProfileType type) const {
+const DataTypes::RoadProfileData&
+LevelsData::GetRoadProfile(Constants::RoadProfileType type) const {
     RequireInitialized("GetRoadProfile");
     const auto found = _roadProfileDataByType.find(type);
     if (found == _roadProfileDataByType.end())

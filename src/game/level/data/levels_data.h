@@ -60,7 +60,9 @@ public:
     }
     /// Every level of both types in authoring order.
     const std::vector<std::unique_ptr<DataTypes::LevelData>>& Levels() const { return _levels; }
+    /// One profile per road profile type.
     const std::vector<DataTypes::RoadProfileData>& RoadProfiles() const { return _roadProfiles; }
+    /// Every road of every level, in stored order, then the roads the editor created.
     const std::vector<std::unique_ptr<DataTypes::RoadData>>& Roads() const { return _roads; }
 
     /// The regular or gem-rush levels in order; none for any other value.
@@ -88,6 +90,7 @@ public:
 
     /// A new empty road under the next free id, added to the roads.
     DataTypes::RoadData& CreateRoadData();
+    /// Whether a road with that id exists.
     bool HasRoadData(std::int32_t id) const;
     /// The road with that id; std::out_of_range for an unknown id.
     DataTypes::RoadData& GetRoadData(std::int32_t id);

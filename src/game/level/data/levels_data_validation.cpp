@@ -29,9 +29,9 @@ void LevelsData::Validate(const FieldPath& path) const {
     for (std::size_t i = 0; i < _roads.size(); ++i) {
         const auto [existing, added] = roadPositionById.emplace(_roads[i]->Id(), i);
         if (!added)
-            path.RejectAt(At("_roads", i) + "._id",
-                          "road id " + std::to_string(_roads[i]->Id()) + " is used twice (also by " +
-                              At("_roads", existing->second) + ")");
+            path.RejectAt(At("_roads", i) + "._id", "road id " + std::to_string(_roads[i]->Id()) +
+                                                        " is used twice (also by " +
+                                                        At("_roads", existing->second) + ")");
     }
 
     std::unordered_map<std::int32_t, std::size_t> profilePositionByType;
@@ -40,8 +40,9 @@ void LevelsData::Validate(const FieldPath& path) const {
         const auto [existing, added] = profilePositionByType.emplace(type, i);
         if (!added)
             path.RejectAt(At("_roadProfiles", i) + "._type",
-                          "road profile type " + std::to_string(type) + " is listed twice (also at " +
-                              At("_roadProfiles", existing->second) + ")");
+                          "road profile type " + std::to_string(type) +
+                              " is listed twice (also at " + At("_roadProfiles", existing->second) +
+                              ")");
     }
     for (Constants::RoadProfileType type :
          Plugins::Tavix::Extensions::EnumExtensions::GetEnumList<Constants::RoadProfileType>())
@@ -54,12 +55,15 @@ void LevelsData::Validate(const FieldPath& path) const {
         for (std::size_t s = 0; s < segments.size(); ++s) {
             const std::string value = At(At("_levels", l) + ".Segments", s) + "._value";
             const DataTypes::LevelSegmentData& segment = segments[s];
-            if (segment.Type() == LevelSegmentType::Road && !roadPositionById.contains(segment.Value()))
+            if (segment.Type() == LevelSegmentType::Road &&
+                !roadPositionById.contains(segment.Value()))
                 path.RejectAt(value, "no road with id " + std::to_string(segment.Value()));
             if (segment.Type() == LevelSegmentType::Obstacle &&
-                (segment.Value() < 0 || segment.Value() >= DataTypes::LevelSegmentData::ObstacleKinds))
-                path.FailAt(value, "must be an obstacle kind from 0 to " +
-                                       std::to_string(DataTypes::LevelSegmentData::ObstacleKinds - 1));
+                (segment.Value() < 0 ||
+                 segment.Value() >= DataTypes::LevelSegmentData::ObstacleKinds))
+                path.FailAt(value,
+                            "must be an obstacle kind from 0 to " +
+                                std::to_string(DataTypes::LevelSegmentData::ObstacleKinds - 1));
         }
     }
 

@@ -37,7 +37,8 @@ public:
 
     static constexpr auto Fields() {
         using Configs::Field;
-        return std::tuple{Field("_id", &RoadData::_id).Min(0), Field("_type", &RoadData::_type),
+        return std::tuple{Field("_id", &RoadData::_id).Min(0),
+                          Field("_type", &RoadData::_type),
                           Field("_profileType", &RoadData::_profileType),
                           Field("_objects", &RoadData::_objects),
                           Field("Steps", &RoadData::Steps).Min(1),

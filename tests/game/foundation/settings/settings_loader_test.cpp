@@ -141,8 +141,11 @@ TEST(SettingsLoaderTest, EachKindOfBadInputStopsWithOneMessageNamingFileAndField
          "Rows must be an integer, not a string"},
         {"number for boolean", [](Json& j) { j["Enabled"] = 1; }, "Enabled",
          "Enabled must be a boolean, not a number"},
-        {"array for record", [](Json& j) { j["BrickSize"] = {1, 2, 3}; }, "BrickSize",
-         "BrickSize must be an object, not an array"},
+        {"array for record",
+         [](Json& j) {
+             j["BrickSize"] = {1, 2, 3};
+         },
+         "BrickSize", "BrickSize must be an object, not an array"},
         {"null for string", [](Json& j) { j["Name"] = nullptr; }, "Name",
          "Name must be a string, not null"},
         {"fraction for integer", [](Json& j) { j["Rows"] = 2.5; }, "Rows",

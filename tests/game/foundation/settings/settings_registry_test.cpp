@@ -80,14 +80,11 @@ TEST_F(SettingsRegistryTest, TheFirstFaultyAssetStopsLoadingWithItsFileNamed) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"missing file",
-         [this] { Write("levels/TrackProbeData.json", R"({"Length": 1})"); },
+        {"missing file", [this] { Write("levels/TrackProbeData.json", R"({"Length": 1})"); },
          PathOf("settings/HeroProbeSettings.json") +
              ": the file does not exist; add it or check the assets folder"},
         {"folder in place of the file",
-         [this] {
-             fs::create_directories(Folder() / "settings/HeroProbeSettings.json");
-         },
+         [this] { fs::create_directories(Folder() / "settings/HeroProbeSettings.json"); },
          PathOf("settings/HeroProbeSettings.json") + ": is a folder, not a settings file"},
         {"bad value in the second file",
          [this] {
