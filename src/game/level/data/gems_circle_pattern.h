@@ -1,0 +1,25 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "game/foundation/settings/field.h"
+#include "game/level/data/level_types.h"
+#include "platform/math/vector2.h"
+
+namespace Game::DataTypes {
+
+/// A gem pattern of a gems-circle platform (held by the level construction settings).
+struct GemsCirclePattern {
+    Constants::GemsCirclePatternType Type = Constants::GemsCirclePatternType::Circle;
+    /// One ring each: x = radius in world units, y = number of gems on the ring.
+    std::vector<Platform::Vector2> Circles;
+
+    static constexpr auto Fields() {
+        using Configs::Field;
+        return std::tuple{Field("Type", &GemsCirclePattern::Type),
+                          Field("Circles", &GemsCirclePattern::Circles).Min(0)};
+    }
+};
+
+} // namespace Game::DataTypes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "game/foundation/settings/field.h"
+#include "game/level/data/level_segment_data.h"
+#include "game/level/data/level_types.h"
+
+namespace Game::DataTypes {
+
+/// One level: its segments from start to finish.
+struct LevelData {
+    /// Position of the level among all levels; reassigned by LevelsData::Initialize.
+    std::int32_t Id = 0;
+    Constants::LevelType Type = Constants::LevelType::Regular;
+    std::vector<LevelSegmentData> Segments;
+
+    static constexpr auto Fields() {
+        using Configs::Field;
+        return std::tuple{Field("Id", &LevelData::Id), Field("Type", &LevelData::Type),
+                          Field("Segments", &LevelData::Segments)};
+    }
+};
+
+} // namespace Game::DataTypes
