@@ -45,6 +45,25 @@ std::array<std::array<float, 4>, FrustumPlaneCount> FrustumPlanes(const Matrix4x
     return planes;
 }
 
+std::array<float, 12> NormalMatrix(const Matrix4x4& m) {
+    // The inverse transpose of a 3 × 3 matrix is its cofactor matrix over its determinant. Normals
+    // are normalised after the transform, so only the determinant's sign matters: no division.
+    auto a = [&m](int row, int column) { return m.at(row, column); };
+    std::array<float, 9> cofactor = {
+        a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2), a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0),
+        a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2), a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0), a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1),
+        a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1), a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2), a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0),
+    };
+    float determinant = a(0, 0) * cofactor[0] + a(0, 1) * cofactor[1] + a(0, 2) * cofactor[2];
+    float sign = determinant < 0.0f ? -1.0f : 1.0f;
+    // cofactor[row * 3 + column] is C(row, column); column c of the result holds C(r, c) for r = 0..2.
+    std::array<float, 12> columns{};
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            columns[static_cast<std::size_t>(column * 4 + row)] = cofactor[static_cast<std::size_t>(row * 3 + column)] * sign;
+    return columns;
+}
+
 template <typename Less>
 int CompareBy(const auto& a, const auto& b, Less less) {
     if (less(a, b)) return -1;
@@ -98,6 +117,8 @@ bool DrawList::Precedes(const Candidate& a, const Candidate& b) {
     if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
     if (a.mirrored != b.mirrored) return !a.mirrored;
     if (a.usesPropertyBlock != b.usesPropertyBlock) return !a.usesPropertyBlock;
+    // Front to back: nearer surfaces hide farther ones before they are shaded.
+    if (a.depth != b.depth) return a.depth < b.depth;
     return a.order < b.order;
 }
 
@@ -145,7 +166,7 @@ void DrawList::Build(const Camera& camera, std::span<const RenderItem* const> it
         const PropertySet& block = candidate.item->propertyBlock;
         Color color = block.Has(ShaderProperty::Color) ? block.GetColor(ShaderProperty::Color)
                                                         : candidate.material->color();
-        _instances.push_back({candidate.item->localToWorld.m, color});
+        _instances.push_back({candidate.item->localToWorld.m, color, NormalMatrix(candidate.item->localToWorld)});
         ++_batches.back().instanceCount;
     }
     _stats.batches = static_cast<int>(_batches.size());

@@ -3,8 +3,9 @@
 // groups it into draw batches. It needs no GL, so it runs (and is tested) headless.
 //
 // Order: by render queue; within the opaque queues by shader, material, mesh and sub-mesh, so
-// repeated meshes form one instanced batch; from RenderQueue::Transparent on, back to front by
-// distance along the camera's forward axis, and only neighbours in that order share a batch.
+// repeated meshes form one instanced batch, and within a batch front to back; from
+// RenderQueue::Transparent on, back to front by distance along the camera's forward axis, and
+// only neighbours in that order share a batch.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,9 @@ namespace Platform {
 struct InstanceData {
     std::array<float, 16> localToWorld;
     Color color;
+    /// Columns of the inverse transpose of the matrix's linear part, up to a positive factor (the
+    /// w of each is unused): it carries normals to world space under any scale.
+    std::array<float, 12> normalMatrix;
 };
 
 struct DrawBatch {

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cmath>
@@ -23,6 +24,8 @@ namespace {
 constexpr std::uint8_t WhiteByte = 255;
 constexpr GLsizei InstanceStride = sizeof(InstanceData);
 constexpr int InstanceColorOffset = offsetof(InstanceData, color);
+constexpr int InstanceNormalOffset = offsetof(InstanceData, normalMatrix);
+constexpr int NormalColumnFloats = 3;
 constexpr int FloatsPerColumn = 4;
 constexpr int TrianglesPerIndex = 3;
 
@@ -54,6 +57,7 @@ struct Renderer::State {
     Gl::GpuCache<Texture2D, Gl::GpuTexture> textures;
     std::shared_ptr<Texture2D> whiteTexture;
     GLuint instanceBuffer = 0;
+    std::size_t instanceCapacity = 0;
     GLuint frameBuffer = 0;
     DrawList drawList;
 
@@ -166,7 +170,7 @@ struct Renderer::State {
         block.ambientColor = Vec4(environment.ambientColor);
         block.time = {environment.time, 0.0f, 0.0f, 0.0f};
         glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), &block, GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &block);
         glBindBufferBase(GL_UNIFORM_BUFFER, Gl::FrameBlockBinding, frameBuffer);
     }
 
@@ -184,6 +188,13 @@ struct Renderer::State {
         glVertexAttribPointer(Gl::InstanceColorAttribute, FloatsPerColumn, GL_FLOAT, GL_FALSE, InstanceStride,
                               ByteOffset(base + InstanceColorOffset));
         glVertexAttribDivisor(Gl::InstanceColorAttribute, 1);
+        for (unsigned column = 0; column < Gl::InstanceNormalColumns; ++column) {
+            GLuint attribute = Gl::InstanceNormalAttribute + column;
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, NormalColumnFloats, GL_FLOAT, GL_FALSE, InstanceStride,
+                                  ByteOffset(base + InstanceNormalOffset + column * FloatsPerColumn * sizeof(float)));
+            glVertexAttribDivisor(attribute, 1);
+        }
     }
 
     // A single object takes its matrix and colour as constant attributes, as a per-object draw.
@@ -196,6 +207,11 @@ struct Renderer::State {
         glDisableVertexAttribArray(Gl::InstanceColorAttribute);
         glVertexAttrib4f(Gl::InstanceColorAttribute, instance.color.r, instance.color.g, instance.color.b,
                          instance.color.a);
+        for (unsigned column = 0; column < Gl::InstanceNormalColumns; ++column) {
+            GLuint attribute = Gl::InstanceNormalAttribute + column;
+            glDisableVertexAttribArray(attribute);
+            glVertexAttrib4fv(attribute, &instance.normalMatrix[column * FloatsPerColumn]);
+        }
     }
 
     void DrawBatches(RenderStats& stats) {
@@ -203,9 +219,13 @@ struct Renderer::State {
         bool anyInstanced = false;
         for (const DrawBatch& batch : drawList.batches()) anyInstanced = anyInstanced || batch.instanceCount > 1;
         if (anyInstanced) {
+            // The buffer only grows, so steady frames reuse its storage instead of reallocating it.
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
-                         GL_STREAM_DRAW);
+            if (instances.size_bytes() > instanceCapacity) {
+                instanceCapacity = std::max(instances.size_bytes(), instanceCapacity * 2);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+            }
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data());
         }
 
         for (const DrawBatch& batch : drawList.batches()) {
@@ -265,7 +285,7 @@ Renderer::Renderer(Window& window, RendererOptions options) : _state(std::make_u
                             "graphics, or run without a renderer.");
     }
     _state->options = options;
-    DriverAllocationScope shaderCompilation;
+    [[maybe_unused]] DriverAllocationScope shaderCompilation;
     for (int kind = 0; kind < ShaderKindCount; ++kind)
         _state->programs.push_back(std::make_unique<Gl::Program>(static_cast<ShaderKind>(kind)));
     _state->whiteTexture = std::make_shared<Texture2D>(1, 1);
@@ -274,6 +294,8 @@ Renderer::Renderer(Window& window, RendererOptions options) : _state(std::make_u
     _state->whiteTexture->SetBytes(white);
     glGenBuffers(1, &_state->instanceBuffer);
     glGenBuffers(1, &_state->frameBuffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, _state->frameBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
     WarmUp();
 }
 

@@ -103,7 +103,7 @@ const std::array<ShaderInfo, ShaderKindCount>& Catalogue() {
         ShaderInfo{"LitTransparent", RenderQueue::Transparent, true, false, LitDefaults()},
         ShaderInfo{"LitRainbow", RenderQueue::Geometry, true, true, RainbowDefaults()},
         ShaderInfo{"Water", RenderQueue::Geometry, true, true, WaterDefaults()},
-        ShaderInfo{"Sky", RenderQueue::Background, false, false, SkyDefaults()},
+        ShaderInfo{"Sky", RenderQueue::Skybox, false, false, SkyDefaults()},
         ShaderInfo{"Ground", RenderQueue::Geometry, true, true, GroundDefaults()},
         ShaderInfo{"Particles", RenderQueue::Transparent, false, false, ParticleDefaults()},
         ShaderInfo{"Unlit", RenderQueue::Geometry, true, true, UnlitDefaults()},

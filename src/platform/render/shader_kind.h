@@ -35,6 +35,8 @@ inline constexpr int ShaderKindCount = static_cast<int>(ShaderKind::Text) + 1;
 namespace RenderQueue {
 inline constexpr int Background = 1000;
 inline constexpr int Geometry = 2000;
+/// The sky draws after opaque geometry: at the far plane, it then only shades uncovered pixels.
+inline constexpr int Skybox = 2900;
 inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
 } // namespace RenderQueue

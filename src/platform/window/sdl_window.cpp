@@ -26,7 +26,7 @@ std::string SdlError() {
 } // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
-    DriverAllocationScope driverStartup;
+    [[maybe_unused]] DriverAllocationScope driverStartup;
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, OffscreenDriver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw GraphicsError("Window: SDL could not start a video driver (" + SdlError() +

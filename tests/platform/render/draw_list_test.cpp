@@ -107,7 +107,7 @@ TEST_F(DrawListTest, CullsWhatTheCameraDoesNotSee) {
     }
 }
 
-TEST_F(DrawListTest, OpaqueQueuesComeFirstAndTransparentOnesBackToFront) {
+TEST_F(DrawListTest, OpaqueDrawsFrontToBackThenTheSkyThenTransparentBackToFront) {
     auto glass = std::make_shared<Material>(ShaderKind::LitTransparent, "Glass");
     auto smoke = std::make_shared<Material>(ShaderKind::LitTransparent, "Smoke");
     auto sky = std::make_shared<Material>(ShaderKind::Sky, "Sky");
@@ -117,15 +117,17 @@ TEST_F(DrawListTest, OpaqueQueuesComeFirstAndTransparentOnesBackToFront) {
     Add(sphere, sky, {0, 0, 50});
     Add(box, glass, {0, 0, 25});
     Add(box, smoke, {0, 0, 30});
+    Add(box, red, {0, 0, 15});
     Build();
     std::vector<std::string> order;
     for (const DrawBatch& batch : list.batches())
         order.push_back(batch.material->name + " x" + std::to_string(batch.instanceCount));
     std::vector<float> depths;
     for (const InstanceData& instance : list.instances()) depths.push_back(instance.localToWorld[14]);
-    // Neighbours in back-to-front order share a batch; instances draw in their listed order.
-    EXPECT_EQ(order, (std::vector<std::string>{"Sky x1", "Red x1", "Glass x1", "Smoke x1", "Glass x2"}));
-    EXPECT_EQ(depths, (std::vector<float>{50, 20, 40, 30, 25, 10}));
+    // Opaque instances front to back, the sky after them, then transparent neighbours in
+    // back-to-front order sharing batches; instances draw in their listed order.
+    EXPECT_EQ(order, (std::vector<std::string>{"Red x2", "Sky x1", "Glass x1", "Smoke x1", "Glass x2"}));
+    EXPECT_EQ(depths, (std::vector<float>{15, 20, 50, 40, 30, 25, 10}));
 }
 
 } // namespace

@@ -30,6 +30,9 @@ layout(location = 5) in vec4 a_Model1;
 layout(location = 6) in vec4 a_Model2;
 layout(location = 7) in vec4 a_Model3;
 layout(location = 8) in vec4 a_InstanceColor;
+layout(location = 9) in vec3 a_Normal0;
+layout(location = 10) in vec3 a_Normal1;
+layout(location = 11) in vec3 a_Normal2;
 out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec2 v_UV;
@@ -42,7 +45,7 @@ void main() {
     mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
     vec4 world = model * vec4(a_Position, 1.0);
     v_WorldPosition = world.xyz;
-    v_Normal = transpose(inverse(mat3(model))) * a_Normal;
+    v_Normal = mat3(a_Normal0, a_Normal1, a_Normal2) * a_Normal;
     v_UV = a_UV;
     v_Color = a_Color * a_InstanceColor;
     gl_Position = u_ViewProjection * world;
