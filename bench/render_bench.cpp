@@ -1,6 +1,7 @@
 // Frame cost of a busy level: 300 stick figures of 10 parts each and a wall of 300 bricks on a
 // road under a sky, at 540 × 960 on SDL's offscreen driver. The same scene is drawn with
-// instancing and with one draw call per object, in one run.
+// instancing and with one draw call per object, in one run; the last figure is the renderer's
+// own CPU work (cull, sort, batch) for that scene.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <malloc.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/primitives.h"
 #include "platform/render/renderer.h"
 #include "platform/window/sdl_window.h"
@@ -55,8 +57,8 @@ public:
         window = std::make_unique<SdlWindow>(options);
         renderer = std::make_unique<Renderer>(*window);
 
-        auto limb = std::make_shared<Mesh>(Primitives::Capsule(0.5f, 2.0f, 8, 2));
-        auto head = std::make_shared<Mesh>(Primitives::Sphere(0.5f, 10, 6));
+        auto limb = std::make_shared<Mesh>(Primitives::Capsule(0.5f, 2.0f, 6, 1));
+        auto head = std::make_shared<Mesh>(Primitives::Sphere(0.5f, 8, 4));
         auto brick = std::make_shared<Mesh>(Primitives::Box(BrickSize));
         auto mobMaterial = std::make_shared<Material>(ShaderKind::Lit, "Mob");
         mobMaterial->SetFloat(ShaderProperty::RimIntensity, 0.4f);
@@ -150,6 +152,19 @@ void Frame(benchmark::State& state) {
 }
 
 BENCHMARK(Frame)->ArgName("instancing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The renderer's own share of a frame: culling, sorting and batching the same items, no GL.
+void CullSortBatch(benchmark::State& state) {
+    Level& level = TheLevel();
+    DrawList list;
+    for (auto _ : state) {
+        list.Build(level.camera, level.items, true);
+        benchmark::DoNotOptimize(list.batches().data());
+    }
+    state.counters["batches"] = list.stats().batches;
+}
+
+BENCHMARK(CullSortBatch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -57,16 +57,4 @@ void PropertySet::Remove(PropertyId id) {
     std::erase_if(_values, [id](const PropertyValue& v) { return v.id == id; });
 }
 
-bool PropertySet::operator==(const PropertySet& other) const {
-    if (_values.size() != other._values.size()) return false;
-    for (const PropertyValue& value : _values) {
-        const PropertyValue* match = other.Find(value.id);
-        if (match == nullptr || match->type != value.type) return false;
-        if (value.type == PropertyType::Float && match->number != value.number) return false;
-        if (value.type == PropertyType::Color && !(match->color == value.color)) return false;
-        if (value.type == PropertyType::Texture && match->texture != value.texture) return false;
-    }
-    return true;
-}
-
 } // namespace Platform

@@ -40,8 +40,6 @@ public:
     bool empty() const { return _values.empty(); }
     std::span<const PropertyValue> values() const { return _values; }
 
-    bool operator==(const PropertySet& other) const;
-
 private:
     PropertyValue& Slot(PropertyId id, PropertyType type);
 

@@ -16,7 +16,8 @@ inline constexpr int LayerCount = 32;
 
 struct RenderItem {
     std::shared_ptr<Mesh> mesh;
-    /// Sub-mesh i draws with material i; a sub-mesh without a material is not drawn.
+    /// Sub-mesh i draws with material i; a sub-mesh without a material is not drawn, and
+    /// materials beyond the sub-mesh count are unused.
     RendererMaterials materials;
     Matrix4x4 localToWorld;
     /// Scene layer in [0, LayerCount): chooses the camera's culling mask bit and cull distance.
