@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/batch_drawer.h"
 #include "platform/render/primitives.h"
@@ -137,6 +138,21 @@ Image Renderer::ReadPixels(const RenderTarget& target) const {
 }
 
 void Renderer::CaptureScreenshot(const std::filesystem::path& path) const { WritePng(ReadPixels(), path); }
+
+void Renderer::RequestScreenshot(std::filesystem::path path) { _requestedScreenshots.push_back(std::move(path)); }
+
+void Renderer::EndFrame() {
+    if (_requestedScreenshots.empty()) return;
+    Image frame = ReadPixels();
+    for (const std::filesystem::path& path : _requestedScreenshots) {
+        try {
+            WritePng(frame, path);
+        } catch (const std::runtime_error& error) {
+            Log::Error(error.what());
+        }
+    }
+    _requestedScreenshots.clear();
+}
 
 std::size_t Renderer::uploadedMeshCount() const { return _state->drawer.uploadedMeshCount(); }
 

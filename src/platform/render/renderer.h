@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/vector3.h"
@@ -69,8 +70,14 @@ public:
     /// The window's back buffer as drawn so far this frame (read before Present).
     Image ReadPixels() const;
     Image ReadPixels(const RenderTarget& target) const;
-    /// Writes the back buffer as a PNG; throws std::runtime_error naming the file on failure.
+    /// Writes the back buffer as a PNG now; throws std::runtime_error naming the file on failure.
     void CaptureScreenshot(const std::filesystem::path& path) const;
+    /// Asks for a PNG of the frame being made, written once it is complete (EndFrame), so a key
+    /// handler early in the frame captures the whole picture, UI included.
+    void RequestScreenshot(std::filesystem::path path);
+    /// Call after the last drawing of a frame, before Window::Present: writes the requested
+    /// screenshots. A file that cannot be written is reported to the log as an error.
+    void EndFrame();
 
     /// Number of meshes with a GPU copy now (released ones are gone after the next Render).
     std::size_t uploadedMeshCount() const;
@@ -82,6 +89,7 @@ private:
     struct State;
     std::unique_ptr<State> _state;
     Window& _window;
+    std::vector<std::filesystem::path> _requestedScreenshots;
 };
 
 } // namespace Platform

@@ -284,6 +284,17 @@ TEST_F(RendererTest, ScreenshotsAndRenderTargetsHoldThePicture) {
     EXPECT_EQ(camera.targetSize(), (Extent{32, 32}));
     EXPECT_EQ(Centre(offscreen), Red);
     EXPECT_EQ(offscreen.At(0, 0), (Rgba8{0, 0, 255, 255}));
+
+    // A screenshot asked for before the frame is drawn holds that frame once it ends.
+    renderer->RequestScreenshot(path);
+    renderer->RequestScreenshot("/no/such/folder/shot.png");
+    items.front().materials.Instance()->SetColor(Color::green());
+    Draw();
+    renderer->EndFrame();
+    EXPECT_EQ(Centre(ReadImage(path)), (Rgba8{0, 255, 0, 255}));
+    std::filesystem::remove(path);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("/no/such/folder/shot.png"), std::string::npos) << log.Errors()[0];
 }
 
 } // namespace
