@@ -5,6 +5,22 @@
 
 namespace Platform {
 
+namespace {
+
+constexpr const char* InstanceSuffix = " (Instance)";
+
+} // namespace
+
+RendererMaterials::RendererMaterials(const RendererMaterials& other)
+    : _slots(other._slots), _instances(other._slots.size()) {}
+
+RendererMaterials& RendererMaterials::operator=(const RendererMaterials& other) {
+    if (this == &other) return *this;
+    _slots = other._slots;
+    _instances.assign(other._slots.size(), nullptr);
+    return *this;
+}
+
 void RendererMaterials::Resize(int count) {
     auto size = static_cast<std::size_t>(std::max(count, 0));
     _slots.resize(size);
@@ -31,6 +47,7 @@ const std::shared_ptr<Material>& RendererMaterials::Instance(int slot) {
     auto index = static_cast<std::size_t>(slot);
     if (_instances[index] != current) {
         _instances[index] = std::make_shared<Material>(*current);
+        _instances[index]->name += InstanceSuffix;
         _slots[index] = _instances[index];
     }
     return _slots[index];

@@ -15,6 +15,12 @@ class RendererMaterials {
 public:
     RendererMaterials() = default;
     explicit RendererMaterials(std::shared_ptr<Material> material) { SetShared(0, std::move(material)); }
+    /// A copy (a cloned object's renderer) draws the same materials, but none of them is its own:
+    /// its first Instance() call makes its own copy.
+    RendererMaterials(const RendererMaterials& other);
+    RendererMaterials& operator=(const RendererMaterials& other);
+    RendererMaterials(RendererMaterials&&) noexcept = default;
+    RendererMaterials& operator=(RendererMaterials&&) noexcept = default;
 
     int count() const { return static_cast<int>(_slots.size()); }
     void Resize(int count);
@@ -27,8 +33,8 @@ public:
     void SetShared(std::shared_ptr<Material> material) { SetShared(0, std::move(material)); }
 
     /// This renderer's own copy of the slot's material, made from the material drawn now on the
-    /// first call (and again after SetShared put another material in). Throws std::logic_error
-    /// when the slot has no material to copy.
+    /// first call (and again after SetShared put another material in) and named "<name>
+    /// (Instance)". Throws std::logic_error when the slot has no material to copy.
     const std::shared_ptr<Material>& Instance(int slot = 0);
     /// True when the slot draws this renderer's own copy.
     bool IsInstance(int slot = 0) const;

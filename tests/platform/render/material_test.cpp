@@ -49,6 +49,7 @@ TEST(RendererMaterials, InstanceCopiesTheSharedMaterialOnceAndLeavesItUntouched)
     std::shared_ptr<Material> own = first.Instance();
     own->SetColor(Color::blue());
     EXPECT_EQ(first.Instance(), own) << "the copy is made once";
+    EXPECT_EQ(own->name, "Mob (Instance)");
     EXPECT_TRUE(first.IsInstance());
     EXPECT_EQ(first.Shared()->color(), Color::blue());
     EXPECT_EQ(shared->color(), Color::white());
@@ -62,6 +63,13 @@ TEST(RendererMaterials, InstanceCopiesTheSharedMaterialOnceAndLeavesItUntouched)
     first.SetShared(own);
     EXPECT_TRUE(first.IsInstance());
     EXPECT_EQ(first.Instance(), own);
+
+    // A cloned renderer draws the same material but takes its own copy when asked.
+    RendererMaterials clone = first;
+    EXPECT_EQ(clone.Shared(), own);
+    EXPECT_FALSE(clone.IsInstance());
+    EXPECT_NE(clone.Instance(), own);
+    EXPECT_EQ(clone.Shared()->color(), Color::blue());
 
     RendererMaterials empty;
     EXPECT_THROW(empty.Instance(), std::logic_error);
