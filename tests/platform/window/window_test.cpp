@@ -69,6 +69,20 @@ TEST_F(OffscreenWindowTest, WindowEventsReachTheirObservers) {
     EXPECT_TRUE(window->IsCloseRequested());
 }
 
+TEST(SdlWindow, TheOffscreenOptionNeedsNoEnvironment) {
+    unsetenv("SDL_VIDEODRIVER");
+    TestSupport::LogRecorder log;
+    WindowOptions options;
+    options.offscreen = true;
+    options.vsync = false;
+    try {
+        SdlWindow window(options);
+        EXPECT_EQ(window.VideoDriver(), "offscreen");
+    } catch (const GraphicsError& error) {
+        FAIL() << "An offscreen OpenGL window is needed: " << error.what();
+    }
+}
+
 TEST(WindowPointToScreen, FlipsYAndScalesPointsToPixels) {
     HeadlessWindow window(Extent{540, 960});
     EXPECT_EQ(window.WindowPointToScreen({0, 0}), (Vector2{0, 960}));
