@@ -9,40 +9,35 @@ namespace {
 
 using Platform::Mathf::LerpUnclamped;
 
+// One of the transform's vectors, read and written whole.
+struct Part {
+    Vector3 (Transform::*get)() const;
+    void (Transform::*set)(Vector3);
+};
+
+constexpr Part WorldPosition{&Transform::position, &Transform::SetPosition};
+constexpr Part LocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
+constexpr Part LocalScale{&Transform::localScale, &Transform::SetLocalScale};
+constexpr Part WorldAngles{&Transform::eulerAngles, &Transform::SetEulerAngles};
+constexpr Part LocalAngles{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+
 template <class Change>
-void ChangePosition(Transform& transform, Change change) {
-    Vector3 position = transform.position();
-    change(position);
-    transform.SetPosition(position);
+void Edit(Transform& transform, Part part, Change change) {
+    Vector3 value = (transform.*part.get)();
+    change(value);
+    (transform.*part.set)(value);
 }
 
 template <class Change>
-void ChangeLocalPosition(Transform& transform, Change change) {
-    Vector3 position = transform.localPosition();
-    change(position);
-    transform.SetLocalPosition(position);
-}
-
+void ChangePosition(Transform& transform, Change change) { Edit(transform, WorldPosition, change); }
 template <class Change>
-void ChangeScale(Transform& transform, Change change) {
-    Vector3 scale = transform.localScale();
-    change(scale);
-    transform.SetLocalScale(scale);
-}
-
+void ChangeLocalPosition(Transform& transform, Change change) { Edit(transform, LocalPosition, change); }
 template <class Change>
-void ChangeRotation(Transform& transform, Change change) {
-    Vector3 angles = transform.eulerAngles();
-    change(angles);
-    transform.SetEulerAngles(angles);
-}
-
+void ChangeScale(Transform& transform, Change change) { Edit(transform, LocalScale, change); }
 template <class Change>
-void ChangeLocalRotation(Transform& transform, Change change) {
-    Vector3 angles = transform.localEulerAngles();
-    change(angles);
-    transform.SetLocalEulerAngles(angles);
-}
+void ChangeRotation(Transform& transform, Change change) { Edit(transform, WorldAngles, change); }
+template <class Change>
+void ChangeLocalRotation(Transform& transform, Change change) { Edit(transform, LocalAngles, change); }
 
 } // namespace
 

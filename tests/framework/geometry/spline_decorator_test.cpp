@@ -7,6 +7,7 @@
 
 #include "geometry_expect.h"
 #include "platform/scene/scene_manager.h"
+#include "support/allocation_counter.h"
 #include "support/scene_fixture.h"
 
 namespace {
@@ -125,7 +126,9 @@ TEST_F(SplineDecoratorTest, RealtimeModeFollowsTheSplineEveryFrame) {
     RunFrame();
     ASSERT_EQ(decorator.Items().size(), 2u);
     spline.SetControlPoint(3, {4, 0, 4});
+    const TestSupport::AllocationScope allocations;
     RunFrame();
+    EXPECT_EQ(allocations.Count(), 0u) << "a steady relayout makes nothing new";
     EXPECT_TRUE(Near(decorator.Items()[1]->position(), spline.GetPoint(1)));
 }
 

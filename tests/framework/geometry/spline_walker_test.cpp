@@ -8,6 +8,7 @@
 #include "platform/loop/main_loop.h"
 #include "platform/loop/manual_clock.h"
 #include "platform/scene/scene_manager.h"
+#include "support/allocation_counter.h"
 #include "support/log_recorder.h"
 
 namespace {
@@ -97,7 +98,9 @@ TEST_F(SplineWalkerTest, WalksByGameTimeFrameByFrame) {
     clock.AdvanceFrames(3, 0.5);
     const SplineWalker& walker = *walkerObject.GetComponent<SplineWalker>();
     EXPECT_NEAR(walker.Progress(), 0.75f, 1e-5f);
+    const TestSupport::AllocationScope allocations;
     clock.AdvanceFrames(2, 0.5);
+    EXPECT_EQ(allocations.Count(), 0u) << "walking allocates nothing";
     EXPECT_NEAR(walker.Progress(), 0.25f, 1e-5f);
     EXPECT_TRUE(Near(walkerObject.transform().position(), spline.GetPoint(0.25f)));
 }
