@@ -10,22 +10,22 @@ namespace {
 using Platform::Mathf::LerpUnclamped;
 
 // One of the transform's vectors, read and written whole.
-struct Part {
+struct VectorField {
     Vector3 (Transform::*get)() const;
     void (Transform::*set)(Vector3);
 };
 
-constexpr Part WorldPosition{&Transform::position, &Transform::SetPosition};
-constexpr Part LocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
-constexpr Part LocalScale{&Transform::localScale, &Transform::SetLocalScale};
-constexpr Part WorldAngles{&Transform::eulerAngles, &Transform::SetEulerAngles};
-constexpr Part LocalAngles{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+constexpr VectorField WorldPosition{&Transform::position, &Transform::SetPosition};
+constexpr VectorField LocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
+constexpr VectorField LocalScale{&Transform::localScale, &Transform::SetLocalScale};
+constexpr VectorField WorldAngles{&Transform::eulerAngles, &Transform::SetEulerAngles};
+constexpr VectorField LocalAngles{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
 
 template <class Change>
-void Edit(Transform& transform, Part part, Change change) {
-    Vector3 value = (transform.*part.get)();
+void Edit(Transform& transform, VectorField field, Change change) {
+    Vector3 value = (transform.*field.get)();
     change(value);
-    (transform.*part.set)(value);
+    (transform.*field.set)(value);
 }
 
 template <class Change>
