@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Platform::Ui {
+
+/// Space a layout group keeps free inside its rectangle, in canvas units.
+struct Padding {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+} // namespace Platform::Ui
