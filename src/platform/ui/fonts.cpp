@@ -4,7 +4,6 @@
 #include <imgui_internal.h>
 
 #include <fstream>
-#include <iterator>
 #include <type_traits>
 
 namespace Platform::Ui {
@@ -24,12 +23,16 @@ constexpr int CanvasOversample = 1;
 constexpr int CjkFaceIndex = 0;
 
 std::vector<unsigned char> ReadFontFile(const std::filesystem::path& file, std::string_view package) {
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream)
         throw FontError("Can't open the UI font " + file.string() + " (install the Debian package " +
                         std::string(package) + ", scripts/setup does)");
-    std::vector<unsigned char> data{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (data.empty()) throw FontError("The UI font " + file.string() + " is empty");
+    const std::streamsize size = stream.tellg();
+    if (size <= 0) throw FontError("The UI font " + file.string() + " is empty");
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(data.data()), size))
+        throw FontError("Can't read the UI font " + file.string());
     return data;
 }
 

@@ -58,7 +58,9 @@ void PagedScrollView::OnBeginDrag(const PointerEventData& event) {
     _dragging = true;
     _dragStartOffset = _offset;
     _dragStartPage = _currentPage;
-    _dragOriginX = LocalX(event.position);
+    // From where the finger went down, so the whole movement counts (the content catches up
+    // with the drag threshold at once).
+    _dragOriginX = LocalX(event.pressPosition);
 }
 
 void PagedScrollView::OnDrag(const PointerEventData& event) {
