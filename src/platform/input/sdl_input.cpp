@@ -57,9 +57,11 @@ void ConfigureSdlInputHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-bool FeedSdlEvent(Input& input, const SDL_Event& event) {
+bool FeedSdlEvent(Input& input, const SDL_Event& event, ToolCapture capture) {
     switch (event.type) {
     case SDL_FINGERDOWN:
+        if (capture.pointer) return true;
+        return FeedFinger(input, event.tfinger, event.type);
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         return FeedFinger(input, event.tfinger, event.type);
@@ -70,6 +72,7 @@ bool FeedSdlEvent(Input& input, const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+        if (event.type == SDL_MOUSEBUTTONDOWN && capture.pointer) return true;
         std::optional<MouseButton> button = ButtonFromSdl(event.button.button);
         if (!button) return true;
         // The press happens where the button event says, even without a motion event before it.
@@ -79,7 +82,7 @@ bool FeedSdlEvent(Input& input, const SDL_Event& event) {
         return true;
     }
     case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || capture.pointer) return true;
         float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         input.MouseWheel({event.wheel.preciseX * direction, event.wheel.preciseY * direction});
         return true;
@@ -87,6 +90,7 @@ bool FeedSdlEvent(Input& input, const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (event.key.repeat != 0) return true;
+        if (event.type == SDL_KEYDOWN && capture.keyboard) return true;
         Key key = KeyFromSdl(event.key.keysym.sym);
         if (event.type == SDL_KEYDOWN) input.KeyDown(key);
         else input.KeyUp(key);

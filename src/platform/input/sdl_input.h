@@ -23,10 +23,18 @@ namespace Platform {
 /// Sets the SDL hints above. Call once, before SDL_Init.
 void ConfigureSdlInputHints();
 
+/// What the tool windows take this frame (ImGui's io.WantCaptureMouse and
+/// io.WantCaptureKeyboard): their presses do not reach the game. Releases always do, so
+/// nothing stays held.
+struct ToolCapture {
+    bool pointer = false;
+    bool keyboard = false;
+};
+
 /// Applies one SDL event to the input state: fingers, mouse motion, buttons and wheel, keys
 /// (repeats ignored), the window's size changes and its loss of focus (which releases
 /// everything). Returns false for events that are not input.
-bool FeedSdlEvent(Input& input, const SDL_Event& event);
+bool FeedSdlEvent(Input& input, const SDL_Event& event, ToolCapture capture = {});
 
 /// The engine key for an SDL key code; Key::Unknown for keys the engine does not name.
 Key KeyFromSdl(SDL_Keycode keycode);

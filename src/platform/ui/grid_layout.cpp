@@ -51,7 +51,7 @@ void GridLayout::SetConstraint(GridConstraint constraint, int count) {
     MarkLayoutDirty();
 }
 
-void GridLayout::SetStartAxis(GridAxis axis) {
+void GridLayout::SetStartAxis(LayoutAxis axis) {
     _startAxis = axis;
     MarkLayoutDirty();
 }
@@ -80,7 +80,7 @@ void GridLayout::ArrangeChildren() {
         columns = CeilDiv(count, rows);
         break;
     case GridConstraint::Flexible:
-        if (_startAxis == GridAxis::Horizontal) {
+        if (_startAxis == LayoutAxis::Horizontal) {
             columns = CellsThatFit(area.x, _cellSize.x, _spacing.x);
             rows = CeilDiv(count, columns);
         } else {
@@ -90,7 +90,7 @@ void GridLayout::ArrangeChildren() {
         break;
     }
 
-    const bool byRows = _startAxis == GridAxis::Horizontal;
+    const bool byRows = _startAxis == LayoutAxis::Horizontal;
     const int perLine = byRows ? columns : rows;
     const int usedColumns = byRows ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, rows));
     const int usedRows = byRows ? std::clamp(rows, 1, CeilDiv(count, columns)) : std::clamp(rows, 1, count);

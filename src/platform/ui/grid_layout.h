@@ -10,13 +10,12 @@
 
 #include "platform/math/vector2.h"
 #include "platform/ui/alignment.h"
-#include "platform/ui/padding.h"
+#include "platform/ui/layout_types.h"
 #include "platform/ui/widget.h"
 
 namespace Platform::Ui {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
-enum class GridAxis { Horizontal, Vertical };
 
 class GridLayout final : public Widget {
 public:
@@ -32,8 +31,8 @@ public:
     int constraintCount() const { return _constraintCount; }
     /// Throws std::invalid_argument for a count below 1.
     void SetConstraint(GridConstraint constraint, int count);
-    GridAxis startAxis() const { return _startAxis; }
-    void SetStartAxis(GridAxis axis);
+    LayoutAxis startAxis() const { return _startAxis; }
+    void SetStartAxis(LayoutAxis axis);
     Alignment childAlignment() const { return _childAlignment; }
     void SetChildAlignment(Alignment alignment);
 
@@ -46,7 +45,7 @@ private:
     Padding _padding;
     GridConstraint _constraint = GridConstraint::Flexible;
     int _constraintCount = 2;
-    GridAxis _startAxis = GridAxis::Horizontal;
+    LayoutAxis _startAxis = LayoutAxis::Horizontal;
     Alignment _childAlignment = Alignment::UpperLeft;
 };
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ui/box_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
@@ -31,6 +32,11 @@ constexpr std::array<std::pair<std::string_view, Alignment>, 9> AlignmentNames =
     {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight},
     {"LowerLeft", Alignment::LowerLeft},     {"LowerCenter", Alignment::LowerCenter},
     {"LowerRight", Alignment::LowerRight},
+}};
+
+constexpr std::array<std::pair<std::string_view, LayoutAxis>, 2> AxisNames = {{
+    {"Horizontal", LayoutAxis::Horizontal},
+    {"Vertical", LayoutAxis::Vertical},
 }};
 
 std::string_view ToString(FillMethod method) {
@@ -102,12 +108,13 @@ private:
             else if (type == "Slider") ReadSlider(node.AddWidget<Slider>(), fields);
             else if (type == "PointerReceiver") node.AddWidget<PointerReceiver>();
             else if (type == "GridLayout") ReadGrid(node.AddWidget<GridLayout>(), fields);
+            else if (type == "BoxLayout") ReadBox(node.AddWidget<BoxLayout>(), fields);
             else if (type == "PagedScrollView") ReadScrollView(node.AddWidget<PagedScrollView>(), fields);
             else if (type == "RectMask") node.AddWidget<RectMask>();
             else
                 fields.Fail("type", "unknown widget type '" + type +
                                         "' (one of: Image, RawImage, Text, CanvasGroup, Button, Toggle, Slider, "
-                                        "PointerReceiver, GridLayout, PagedScrollView, RectMask)");
+                                        "PointerReceiver, GridLayout, BoxLayout, PagedScrollView, RectMask)");
         } catch (const std::logic_error& error) { // a second graphic, group or selectable on the node
             fields.Fail("type", error.what());
         }
@@ -213,25 +220,36 @@ private:
             grid.SetCellSize(*size);
         }
         if (auto spacing = fields.Vector("spacing")) grid.SetSpacing(*spacing);
-        if (const json* padding = fields.Take("padding")) {
-            LayoutFields sides(*padding, fields.PathOf("padding"), _source);
-            Padding result;
-            result.left = sides.Float("left").value_or(0.0f);
-            result.right = sides.Float("right").value_or(0.0f);
-            result.top = sides.Float("top").value_or(0.0f);
-            result.bottom = sides.Float("bottom").value_or(0.0f);
-            sides.Finish();
-            grid.SetPadding(result);
-        }
+        if (auto padding = ReadPadding(fields)) grid.SetPadding(*padding);
         auto constraint = fields.Enum<GridConstraint>("constraint", {{"Flexible", GridConstraint::Flexible},
                                                                      {"FixedColumnCount", GridConstraint::FixedColumnCount},
                                                                      {"FixedRowCount", GridConstraint::FixedRowCount}});
         auto count = fields.IntAtLeast("constraintCount", 1);
         grid.SetConstraint(constraint.value_or(grid.constraint()), count.value_or(grid.constraintCount()));
-        if (auto axis = fields.Enum<GridAxis>("startAxis", {{"Horizontal", GridAxis::Horizontal},
-                                                            {"Vertical", GridAxis::Vertical}}))
+        if (auto axis = fields.Enum<LayoutAxis>("startAxis", std::span(AxisNames)))
             grid.SetStartAxis(*axis);
         if (auto alignment = fields.Enum<Alignment>("childAlignment", std::span(AlignmentNames))) grid.SetChildAlignment(*alignment);
+    }
+
+    void ReadBox(BoxLayout& box, LayoutFields& fields) {
+        if (auto axis = fields.Enum<LayoutAxis>("axis", std::span(AxisNames))) box.SetAxis(*axis);
+        if (auto spacing = fields.Float("spacing")) box.SetSpacing(*spacing);
+        if (auto padding = ReadPadding(fields)) box.SetPadding(*padding);
+        if (auto alignment = fields.Enum<Alignment>("childAlignment", std::span(AlignmentNames))) box.SetChildAlignment(*alignment);
+        if (auto fit = fields.Bool("fitContent")) box.SetFitContent(*fit);
+    }
+
+    std::optional<Padding> ReadPadding(LayoutFields& fields) {
+        const json* padding = fields.Take("padding");
+        if (!padding) return std::nullopt;
+        LayoutFields sides(*padding, fields.PathOf("padding"), _source);
+        Padding result;
+        result.left = sides.Float("left").value_or(0.0f);
+        result.right = sides.Float("right").value_or(0.0f);
+        result.top = sides.Float("top").value_or(0.0f);
+        result.bottom = sides.Float("bottom").value_or(0.0f);
+        sides.Finish();
+        return result;
     }
 
     void ReadScrollView(PagedScrollView& view, LayoutFields& fields) {

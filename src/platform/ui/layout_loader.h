@@ -26,6 +26,7 @@
 //   GridLayout      cellSize, spacing, padding {left, right, top, bottom},
 //                   constraint (Flexible|FixedColumnCount|FixedRowCount), constraintCount >= 1,
 //                   startAxis (Horizontal|Vertical), childAlignment
+//   BoxLayout       axis (Horizontal|Vertical), spacing, padding, childAlignment, fitContent
 //   PagedScrollView content (a path, required), swipeThreshold [0, 1]
 //   RectMask        (none)
 // Paths name nodes below the node carrying the widget ("Fill Area/Fill"). Unknown fields,

@@ -272,6 +272,18 @@ void Node::ChildrenChanged() {
     if (_parent) _parent->_layoutDirty = true;
 }
 
+void Node::ContentChanged() {
+    _layoutDirty = true;
+    for (Node* node = _parent; node; node = node->_parent) {
+        node->_layoutDirty = true;
+        if (!node->sizesToContent()) break; // its size stays, so nothing above it moves
+    }
+}
+
+bool Node::sizesToContent() const {
+    return std::any_of(_widgets.begin(), _widgets.end(), [](const auto& widget) { return widget->sizesNodeToContent(); });
+}
+
 bool Node::NeedsArrange() const { return _arranges && (_layoutDirty || rect().size != _arrangedSize); }
 
 void Node::Arrange() {

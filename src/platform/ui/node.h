@@ -146,6 +146,11 @@ public:
     // Layout (Canvas::PrepareFrame rebuilds what is dirty).
 
     void MarkLayoutDirty() { _layoutDirty = true; }
+    /// The node's content changed size (a new text): its own layout, its parent's, and further
+    /// up as long as the nodes size themselves to their content, rebuild before the next draw.
+    void ContentChanged();
+    /// A layout group on it sizes the node to its content.
+    bool sizesToContent() const;
     /// True when a layout group on the node must place the children again.
     bool NeedsArrange() const;
     /// Runs the node's layout groups now.

@@ -93,8 +93,7 @@ void Text::SetLineSpacing(float spacing) {
 
 void Text::Changed() {
     _needsGlyphs = true;
-    node().MarkLayoutDirty();
-    if (Node* parent = node().parent()) parent->MarkLayoutDirty();
+    node().ContentChanged();
 }
 
 void Text::RegisterGlyphs(Fonts& fonts) {

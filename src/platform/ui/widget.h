@@ -44,6 +44,9 @@ public:
     /// when the node's layout is dirty or its size changed.
     virtual bool arrangesChildren() const { return false; }
     virtual void ArrangeChildren() {}
+    /// Layout groups that size their own node to its content: a change of the content reaches
+    /// the layouts above them.
+    virtual bool sizesNodeToContent() const { return false; }
     /// Masks: the node's children are drawn and hit only inside the node's rectangle.
     virtual bool clipsChildren() const { return false; }
 

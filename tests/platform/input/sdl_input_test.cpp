@@ -94,6 +94,21 @@ TEST_F(SdlInputTest, SyntheticEventsAndKeyRepeatsAreNotSeenTwice) {
     EXPECT_TRUE(input.GetKeyUp(Key::D));
 }
 
+TEST_F(SdlInputTest, PressesTheToolWindowsTakeDoNotReachTheGameButReleasesDo) {
+    FeedSdlEvent(input, KeyEvent(SDL_KEYDOWN, SDLK_a));
+    const ToolCapture tools{true, true};
+    FeedSdlEvent(input, ButtonEvent(SDL_MOUSEBUTTONDOWN, 0, 10, 10), tools);
+    FeedSdlEvent(input, FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.5f), tools);
+    FeedSdlEvent(input, KeyEvent(SDL_KEYDOWN, SDLK_w), tools);
+    EXPECT_FALSE(input.GetMouseButton(MouseButton::Left));
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_FALSE(input.GetKey(Key::W));
+
+    input.BeginFrame();
+    FeedSdlEvent(input, KeyEvent(SDL_KEYUP, SDLK_a), tools);
+    EXPECT_TRUE(input.GetKeyUp(Key::A)) << "a key held before the tools took the keyboard is released";
+}
+
 TEST_F(SdlInputTest, LosingFocusReleasesWhatIsHeld) {
     FeedSdlEvent(input, KeyEvent(SDL_KEYDOWN, SDLK_a));
     FeedSdlEvent(input, FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.5f));

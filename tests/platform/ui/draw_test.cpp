@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/custom_graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask.h"
@@ -170,6 +173,25 @@ TEST_F(DrawTest, AMaskClipsTheDrawingAndTheHitsOfItsChildren) {
     EXPECT_FLOAT_EQ(clip.w, FromTop(100));
     EXPECT_NE(canvas.Raycast({150, 150}), nullptr);
     EXPECT_EQ(canvas.Raycast({500, 500}), nullptr);
+}
+
+TEST_F(DrawTest, ACustomGraphicDrawsInTreeOrderWithTheGroupsAlpha) {
+    Node& effect = AddBox(canvas.root(), "Effect", {100, 100}, {100, 100});
+    effect.AddWidget<CanvasGroup>().SetAlpha(0.5f);
+    std::vector<std::string> order;
+    effect.AddWidget<CustomGraphic>().SetDraw([&](Painter& painter, const Node& node, Color color) {
+        order.push_back(node.name());
+        EXPECT_FLOAT_EQ(color.a, 0.5f);
+        const Vector2 p = node.screenPosition();
+        painter.Fan(0, std::array<UiVertex, 3>{UiVertex{p, painter.whitePixelUv()}, {p + Vector2{10, 0}, {}}, {p + Vector2{0, 10}, {}}},
+                    color);
+    });
+    AddBox(canvas.root(), "Above", {100, 100}, {100, 100}).AddWidget<CustomGraphic>().SetDraw(
+        [&](Painter&, const Node& node, Color) { order.push_back(node.name()); });
+
+    EXPECT_EQ(DrawFrame().triangleCount(), 1u);
+    EXPECT_EQ(order, (std::vector<std::string>{"Effect", "Above"}));
+    EXPECT_EQ(canvas.Raycast({150, 150}), nullptr) << "effects let pointers through";
 }
 
 TEST_F(DrawTest, ARawImageShowsItsTextureOnceTheRendererSuppliesIt) {

@@ -28,7 +28,7 @@ TEST(GridLayout, PlacesItsChildrenInCells) {
         const char* label;
         GridConstraint constraint;
         int count;
-        GridAxis axis;
+        LayoutAxis axis;
         Alignment alignment;
         Vector2 cell;
         Vector2 spacing;
@@ -38,20 +38,20 @@ TEST(GridLayout, PlacesItsChildrenInCells) {
         Vector2 corner;
     } cases[] = {
         // Two columns: the fifth cell starts the third row.
-        {"columns", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {10, 20}, {}, 5, 4, {0, 1000 - 240 - 100}},
-        {"columns, second", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {10, 20}, {}, 5, 1, {110, 900}},
-        {"padding", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {0, 0}, {10, 0, 20, 0}, 3, 1, {110, 880}},
+        {"columns", GridConstraint::FixedColumnCount, 2, LayoutAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {10, 20}, {}, 5, 4, {0, 1000 - 240 - 100}},
+        {"columns, second", GridConstraint::FixedColumnCount, 2, LayoutAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {10, 20}, {}, 5, 1, {110, 900}},
+        {"padding", GridConstraint::FixedColumnCount, 2, LayoutAxis::Horizontal, Alignment::UpperLeft, {100, 100}, {0, 0}, {10, 0, 20, 0}, 3, 1, {110, 880}},
         // A 2 x 2 block of 210 x 220 centred in 1000 x 1000.
-        {"centred", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, Alignment::MiddleCenter, {100, 100}, {10, 20}, {}, 3, 2, {395, 390}},
+        {"centred", GridConstraint::FixedColumnCount, 2, LayoutAxis::Horizontal, Alignment::MiddleCenter, {100, 100}, {10, 20}, {}, 3, 2, {395, 390}},
         // One child uses one column of three, so it is centred alone.
-        {"one of three", GridConstraint::FixedColumnCount, 3, GridAxis::Horizontal, Alignment::MiddleCenter, {100, 100}, {0, 0}, {}, 1, 0, {450, 450}},
+        {"one of three", GridConstraint::FixedColumnCount, 3, LayoutAxis::Horizontal, Alignment::MiddleCenter, {100, 100}, {0, 0}, {}, 1, 0, {450, 450}},
         // 1000 units take three cells of 300 with 50 between them.
-        {"flexible", GridConstraint::Flexible, 1, GridAxis::Horizontal, Alignment::UpperLeft, {300, 300}, {50, 50}, {}, 4, 3, {0, 1000 - 350 - 300}},
-        {"flexible, third", GridConstraint::Flexible, 1, GridAxis::Horizontal, Alignment::UpperLeft, {300, 300}, {50, 50}, {}, 4, 2, {700, 700}},
+        {"flexible", GridConstraint::Flexible, 1, LayoutAxis::Horizontal, Alignment::UpperLeft, {300, 300}, {50, 50}, {}, 4, 3, {0, 1000 - 350 - 300}},
+        {"flexible, third", GridConstraint::Flexible, 1, LayoutAxis::Horizontal, Alignment::UpperLeft, {300, 300}, {50, 50}, {}, 4, 2, {700, 700}},
         // Columns first: the third child starts the second column.
-        {"rows", GridConstraint::FixedRowCount, 2, GridAxis::Vertical, Alignment::UpperLeft, {100, 100}, {0, 0}, {}, 3, 2, {100, 900}},
-        {"rows, second", GridConstraint::FixedRowCount, 2, GridAxis::Vertical, Alignment::UpperLeft, {100, 100}, {0, 0}, {}, 3, 1, {0, 800}},
-        {"lower right", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, Alignment::LowerRight, {100, 100}, {0, 0}, {}, 2, 1, {900, 0}},
+        {"rows", GridConstraint::FixedRowCount, 2, LayoutAxis::Vertical, Alignment::UpperLeft, {100, 100}, {0, 0}, {}, 3, 2, {100, 900}},
+        {"rows, second", GridConstraint::FixedRowCount, 2, LayoutAxis::Vertical, Alignment::UpperLeft, {100, 100}, {0, 0}, {}, 3, 1, {0, 800}},
+        {"lower right", GridConstraint::FixedColumnCount, 2, LayoutAxis::Horizontal, Alignment::LowerRight, {100, 100}, {0, 0}, {}, 2, 1, {900, 0}},
     };
     for (const Case& c : cases) {
         GridFixture f;

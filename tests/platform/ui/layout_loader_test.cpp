@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/ui/box_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/grid_layout.h"
@@ -38,7 +39,8 @@ TEST(LayoutLoader, BuildsTheTreeWithItsWidgetsAndReferences) {
         { "name": "Gem", "active": false, "pivot": [1, 0], "anchoredPosition": [-10, 20], "scale": [2, 2], "rotation": 15,
           "widgets": [ { "type": "Image", "sprite": "Gem", "color": "#FF000080", "imageType": "Filled",
                          "fillMethod": "Radial360", "fillOrigin": "Top", "fillClockwise": false, "fillAmount": 0.25 } ] },
-        { "name": "Title", "widgets": [ { "type": "Text", "text": "Skins", "fontSize": 64, "alignment": "MiddleCenter", "wrap": false } ] },
+        { "name": "Title", "widgets": [ { "type": "Text", "text": "Skins", "fontSize": 64, "alignment": "MiddleCenter", "wrap": false },
+                                        { "type": "BoxLayout", "axis": "Vertical", "spacing": 8, "fitContent": true } ] },
         { "name": "Bar",
           "widgets": [ { "type": "Slider", "minValue": 0, "maxValue": 10, "value": 5, "fillRect": "Area/Fill" } ],
           "children": [ { "name": "Area", "children": [ { "name": "Fill" } ] } ] },
@@ -69,6 +71,10 @@ TEST(LayoutLoader, BuildsTheTreeWithItsWidgetsAndReferences) {
     EXPECT_EQ(title.text(), "Skins");
     EXPECT_EQ(title.alignment(), Alignment::MiddleCenter);
     EXPECT_FALSE(title.wrap());
+    const BoxLayout& box = *root->Find("Title")->GetWidget<BoxLayout>();
+    EXPECT_EQ(box.axis(), LayoutAxis::Vertical);
+    EXPECT_FLOAT_EQ(box.spacing(), 8);
+    EXPECT_TRUE(box.fitContent());
 
     const Slider& slider = *root->Find("Bar")->GetWidget<Slider>();
     EXPECT_FLOAT_EQ(slider.value(), 5);

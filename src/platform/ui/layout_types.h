@@ -10,4 +10,7 @@ struct Padding {
     float bottom = 0.0f;
 };
 
+/// The direction a layout group fills first.
+enum class LayoutAxis { Horizontal, Vertical };
+
 } // namespace Platform::Ui
