@@ -105,44 +105,33 @@ void Input::FingerDown(TouchSource source, Vector2 position) {
     _tracked.push_back(tracked);
 }
 
-void Input::FingerMove(TouchSource source, Vector2 position) {
+void Input::FingerMove(TouchSource source, Vector2 position) { Advance(source, position, std::nullopt); }
+
+// A finger moves, and maybe ends there. In the frame it began the frame reports where it went
+// down: what follows shows in the next frame.
+void Input::Advance(TouchSource source, Vector2 position, std::optional<TouchPhase> end) {
     std::optional<std::size_t> index = FindLiveTouch(source);
     if (!index) return;
     Touch& touch = _touches[*index];
     TrackedTouch& tracked = _tracked[*index];
     if (tracked.beganThisFrame) {
-        // The frame reports where the finger went down; the movement shows next frame.
-        tracked.hasPendingMove = true;
+        if (end) tracked.pendingEnd = end;
+        else tracked.hasPendingMove = true;
         tracked.pendingPosition = position;
         return;
     }
     touch.deltaPosition += position - touch.position;
     touch.position = position;
-    touch.phase = TouchPhase::Moved;
+    touch.phase = end.value_or(TouchPhase::Moved);
 }
 
-void Input::EndTouch(TouchSource source, Vector2 position, TouchPhase phase) {
-    std::optional<std::size_t> index = FindLiveTouch(source);
-    if (!index) return;
-    Touch& touch = _touches[*index];
-    TrackedTouch& tracked = _tracked[*index];
-    if (tracked.beganThisFrame) {
-        tracked.pendingEnd = phase;
-        tracked.pendingPosition = position;
-        return;
-    }
-    touch.deltaPosition += position - touch.position;
-    touch.position = position;
-    touch.phase = phase;
-}
-
-void Input::FingerUp(TouchSource source, Vector2 position) { EndTouch(source, position, TouchPhase::Ended); }
+void Input::FingerUp(TouchSource source, Vector2 position) { Advance(source, position, TouchPhase::Ended); }
 
 void Input::FingerCancel(TouchSource source) {
     std::optional<std::size_t> index = FindLiveTouch(source);
     if (!index) return;
     Vector2 last = _tracked[*index].hasPendingMove ? _tracked[*index].pendingPosition : _touches[*index].position;
-    EndTouch(source, last, TouchPhase::Canceled);
+    Advance(source, last, TouchPhase::Canceled);
 }
 
 void Input::MouseMove(Vector2 position) {

@@ -117,7 +117,7 @@ private:
     const PressState& KeyState(Key key) const { return _keys[static_cast<std::size_t>(key)]; }
     std::optional<std::size_t> FindLiveTouch(TouchSource source) const;
     int LowestFreeFingerId() const;
-    void EndTouch(TouchSource source, Vector2 position, TouchPhase phase);
+    void Advance(TouchSource source, Vector2 position, std::optional<TouchPhase> end);
 
     // _touches[i] is what the frame reports for the finger tracked in _tracked[i].
     std::vector<Touch> _touches;

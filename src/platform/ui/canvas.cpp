@@ -1,7 +1,6 @@
 #include "platform/ui/canvas.h"
 
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -37,19 +36,24 @@ void DrawNode(const Node& node, Painter& painter, float alpha) {
 }
 
 // Children are drawn over their parent and later siblings over earlier ones, so the walk goes
-// from the last child back and visits a node's own graphic after its subtree.
-const Node* RaycastNode(const Node& node, Vector2 point, const std::optional<Rect>& clip) {
+// from the last child back and visits a node's own graphic after its subtree. `clip` is the
+// screen area the masks above leave, or null for the whole screen.
+const Node* RaycastNode(const Node& node, Vector2 point, const Rect* clip) {
     if (!IsShown(node)) return nullptr;
     if (const CanvasGroup* group = node.canvasGroup(); group && !group->blocksRaycasts()) return nullptr;
-    std::optional<Rect> inner = clip;
-    if (node.clipsChildren()) inner = clip ? Rect::Intersection(*clip, node.screenBounds()) : node.screenBounds();
-    if (!inner || inner->Contains(point)) {
+    if (clip && !clip->Contains(point)) return nullptr;
+    Rect inner;
+    const Rect* childClip = clip;
+    if (node.clipsChildren()) {
+        inner = clip ? Rect::Intersection(*clip, node.screenBounds()) : node.screenBounds();
+        childClip = &inner;
+    }
+    if (!childClip || childClip->Contains(point)) {
         for (std::size_t i = node.childCount(); i-- > 0;)
-            if (const Node* hit = RaycastNode(node.GetChild(i), point, inner)) return hit;
+            if (const Node* hit = RaycastNode(node.GetChild(i), point, childClip)) return hit;
     }
     const Graphic* graphic = node.graphic();
-    if (graphic && graphic->raycastTarget() && (!clip || clip->Contains(point)) && node.ContainsScreenPoint(point))
-        return &node;
+    if (graphic && graphic->raycastTarget() && node.ContainsScreenPoint(point)) return &node;
     return nullptr;
 }
 
@@ -132,7 +136,7 @@ void Canvas::Draw(ImDrawList& list) const {
 }
 
 Node* Canvas::Raycast(Vector2 screenPoint) const {
-    return const_cast<Node*>(RaycastNode(*_root, screenPoint, std::nullopt));
+    return const_cast<Node*>(RaycastNode(*_root, screenPoint, nullptr));
 }
 
 void Canvas::ScheduleDestroy(Node& node) { _pendingDestroy.emplace_back(&node); }
