@@ -26,7 +26,6 @@ struct ImDrawList;
 namespace Platform::Ui {
 
 class Fonts;
-struct GroupState;
 
 struct CanvasSettings {
     static constexpr Vector2 DefaultReferenceResolution{1080.0f, 1920.0f};

@@ -28,17 +28,4 @@ private:
     bool _blocksRaycasts = true;
 };
 
-/// The combined state of the groups on a node and above it.
-struct GroupState {
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-
-    GroupState Under(const CanvasGroup* group) const {
-        if (!group) return *this;
-        return {alpha * group->alpha(), interactable && group->interactable(),
-                blocksRaycasts && group->blocksRaycasts()};
-    }
-};
-
 } // namespace Platform::Ui

@@ -262,7 +262,6 @@ void Node::AttachWidget(std::unique_ptr<Widget> widget) {
     widget->_node = this;
     _widgets.push_back(std::move(widget));
     _layoutDirty = true;
-    _widgets.back()->OnAttached();
 }
 
 // The parent is marked too: a layout group may arrange its grandchildren (the pages inside a

@@ -54,8 +54,6 @@ protected:
     Widget() = default;
     /// Asks for the node's layout to be rebuilt before the next draw.
     void MarkLayoutDirty();
-    /// Called once the widget is attached to its node.
-    virtual void OnAttached() {}
 
 private:
     friend class Node;
