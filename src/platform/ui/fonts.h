@@ -1,0 +1,84 @@
+#pragma once
+// The UI fonts in one ImGui font atlas: DejaVu Sans for Latin text, with the CJK glyphs merged in
+// from WenQuanYi Micro Hei — only those the shown texts use, never a whole CJK range, so the
+// atlas stays small and quick to build.
+//
+// Texts announce their characters (RequireText; canvases do it for their texts in
+// PrepareFrame); a character the atlas lacks marks it for a rebuild, which BuildIfNeeded makes
+// between ImGui frames. generation() counts builds: the renderer uploads the atlas texture
+// again whenever it changed. The atlas holds two fonts: the tools' small one first (ImGui's
+// default font for the tool windows) and the canvas font, rasterised large and scaled down to
+// each text's size. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+struct ImFontGlyphRangesBuilder;
+
+namespace Platform::Ui {
+
+/// A font file is missing or unreadable, or the atlas cannot be built.
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FontOptions {
+    static constexpr std::string_view DefaultLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr std::string_view DefaultCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr float DefaultCanvasPixelSize = 48.0f;
+    static constexpr float DefaultToolsPixelSize = 15.0f;
+
+    std::filesystem::path latinFont{DefaultLatinFont};
+    std::filesystem::path cjkFont{DefaultCjkFont};
+    /// The size canvas glyphs are rasterised at.
+    float canvasPixelSize = DefaultCanvasPixelSize;
+    float toolsPixelSize = DefaultToolsPixelSize;
+};
+
+class Fonts {
+public:
+    /// Reads both font files (FontError naming a missing file and its package) and builds the
+    /// atlas with the Latin glyphs.
+    explicit Fonts(FontOptions options = {});
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    /// Makes sure the atlas will hold every character of `utf8` (from the next build on).
+    void RequireText(std::string_view utf8);
+    bool needsBuild() const { return _needsBuild; }
+    /// Rebuilds the atlas when texts need new glyphs; true when it did. Throws
+    /// std::logic_error inside an ImGui frame (the atlas is in use until ImGui::Render).
+    bool BuildIfNeeded();
+    /// Counts the builds of the atlas.
+    std::uint32_t generation() const { return _generation; }
+    /// Whether the built atlas has a glyph of its own for `codepoint` (not the fallback).
+    bool HasGlyph(char32_t codepoint) const;
+
+    ImFontAtlas& atlas() const { return *_atlas; }
+    ImFont& canvasFont() const { return *_canvasFont; }
+    ImFont& toolsFont() const { return *_toolsFont; }
+
+private:
+    void Build();
+
+    FontOptions _options;
+    std::vector<unsigned char> _latinData;
+    std::vector<unsigned char> _cjkData;
+    std::unique_ptr<ImFontAtlas> _atlas;
+    std::unique_ptr<ImFontGlyphRangesBuilder> _wanted;
+    std::vector<unsigned short> _ranges;
+    ImFont* _canvasFont = nullptr;
+    ImFont* _toolsFont = nullptr;
+    bool _needsBuild = true;
+    std::uint32_t _generation = 0;
+};
+
+} // namespace Platform::Ui
