@@ -13,6 +13,9 @@
 #include "platform/physics/components/rigidbody.h"
 #include "platform/sequences/routine.h"
 #include "platform/sequences/wait_conditions.h"
+#include "platform/animation/components/animator_component.h"
+#include "platform/animation/components/clip_player_component.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 #include "support/scene_fixture.h"
 
@@ -176,6 +179,47 @@ TEST_F(EngineTest, AdvancesEachUpdateModeWithItsOwnTime) {
     normal.SetEnabled(false);
     AdvanceFrame(0.1);
     EXPECT_FLOAT_EQ(normal.advancedSeconds, 0.1f) << "a disabled component holds its pose";
+}
+
+TEST_F(EngineTest, SteadyFramesAllocateNothing) {
+    struct Pacer : Cloneable<Pacer>, ColliderTriggerListener {
+        int contacts = 0;
+        int steps = 0;
+        void FixedUpdate() override { transform().SetPosition({0, 0.5f, (steps++ % 40 < 20) ? 0.0f : 3.0f}); }
+        void OnTriggerEnter(Collider&) override { ++contacts; }
+        void OnTriggerExit(Collider&) override { ++contacts; }
+        Routine Wait() {
+            for (;;) co_await WaitForSeconds{0.25};
+        }
+    };
+    GameObject& floor = Create("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>(Vector3{10, 1, 10});
+    GameObject& hero = Create("Hero");
+    hero.AddComponent<CapsuleCollider>(0.4f, 1.0f);
+    auto& body = hero.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetDetectsTriggers(true);
+    hero.AddComponent<AnimatorComponent>("Hero").SetTrigger("Run");
+    auto& pacer = hero.AddComponent<Pacer>();
+    GameObject& gate = Create("Gate");
+    gate.AddComponent<BoxCollider>().SetIsTrigger(true);
+    gate.AddComponent<ClipPlayerComponent>("StickFigure", "Idle_Mob");
+    for (int i = 0; i < 4; ++i) {
+        GameObject& brick = Create("Brick");
+        brick.transform().SetPosition({3, 0.25f + 0.5f * static_cast<float>(i), 0});
+        brick.AddComponent<BoxCollider>(Vector3{1, 0.5f, 1});
+        brick.AddComponent<Rigidbody>();
+    }
+    AdvanceFixedSteps(1);
+    pacer.StartCoroutine(pacer.Wait());
+    AdvanceFixedSteps(240); // warm up: every storage at its size, the bricks asleep
+
+    const int contactsBefore = pacer.contacts;
+    TestSupport::AllocationScope allocations;
+    AdvanceFixedSteps(120);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(pacer.contacts - contactsBefore, 6) << "three visits of the gate in 120 steps";
 }
 
 TEST_F(EngineTest, IsTheOnlyEngineOfTheProcess) {
