@@ -56,6 +56,8 @@ protected:
     Platform::ManualClock clock{engine.Loop()};
     Platform::Scene& scene = engine.Scenes().CreateScene("Test");
 
+    /// Reads a template from JSON text (errors name "<name>.json") and instantiates it.
+    Platform::GameObject& InstantiateTemplate(const std::string& name, std::string_view json);
     /// A new root object of the test scene.
     Platform::GameObject& Create(std::string name) { return scene.CreateGameObject(std::move(name)); }
     /// The records made since the last Take.

@@ -1,5 +1,6 @@
 #include "platform/engine/scene_physics.h"
 
+#include <cstring>
 #include <exception>
 #include <string>
 #include <variant>
@@ -23,8 +24,6 @@ std::string Describe(const Component& component) {
     return SceneInternal::TypeLabel(typeid(component)) + " of '" + component.name() + "'";
 }
 
-Vector3 Scaled(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-
 template <class Handle>
 void SetOwner(std::vector<Collider*>& owners, Handle handle, Collider* owner) {
     if (owners.size() <= handle.value) owners.resize(handle.value + 1, nullptr);
@@ -37,6 +36,12 @@ Collider* OwnerOf(const std::vector<Collider*>& owners, Handle handle) {
 }
 
 bool HasObject(const Collider& collider) { return collider.body() || collider.trigger(); }
+
+/// Compared bit by bit, so that a NaN left in a transform counts as unchanged (and -0 as a change).
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
 
 } // namespace
 
@@ -84,6 +89,12 @@ void ScenePhysics::SyncTransforms() {
 }
 
 void ScenePhysics::Sync(Collider& collider) {
+    if (collider._failed) {
+        // Tried again once its object has been moved.
+        if (!ObjectMoved(collider)) return;
+        collider._failed = false;
+        collider._needsReview = true;
+    }
     try {
         if (collider._needsReview) {
             collider._needsReview = false;
@@ -98,13 +109,21 @@ void ScenePhysics::Sync(Collider& collider) {
         if (collider._needsPlacement) Place(collider);
         else PushIfMoved(collider);
     } catch (const std::exception& exception) {
-        // A bad pose or scale (NaN from game code): the collider stays where it was and says so once
-        // per change.
+        // A pose or scale the world refuses (NaN from game code): the collider stays as it was, and
+        // says so once, until its object moves again.
+        collider._failed = true;
         collider._synced.position = collider.transform().position();
         collider._synced.rotation = collider.transform().rotation();
         collider._synced.scale = collider.transform().lossyScale();
         Log::Error("Physics: " + Describe(collider) + " could not be updated in the physics world: " + exception.what());
     }
+}
+
+bool ScenePhysics::ObjectMoved(const Collider& collider) const {
+    const Transform& transform = collider.transform();
+    const Collider::Synced& synced = collider._synced;
+    return !SameBits(transform.position(), synced.position) || !SameBits(transform.rotation(), synced.rotation) ||
+           !SameBits(transform.lossyScale(), synced.scale);
 }
 
 std::optional<Collider::BuiltAs> ScenePhysics::Wanted(const Collider& collider, bool report) const {
@@ -244,8 +263,9 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     const Vector3 scale = transform.lossyScale();
-    const bool rescaled = scale != synced.scale;
-    if (!rescaled && !collider._poseDirty && position == synced.position && rotation == synced.rotation) return;
+    const bool rescaled = !SameBits(scale, synced.scale);
+    if (!rescaled && !collider._poseDirty && SameBits(position, synced.position) && SameBits(rotation, synced.rotation))
+        return;
     const Rigidbody* rigidbody = collider._built.rigidbody;
     // A parked body waits where it was; Unpark places it at its object.
     if (rigidbody && rigidbody->_parked) return;
@@ -267,15 +287,15 @@ void ScenePhysics::PullDynamicBodies() {
         if (!collider._body || collider._built.type != BodyType::Dynamic) return;
         if (collider._built.rigidbody && collider._built.rigidbody->_parked) return;
         const PhysicsPose pose = _world.GetPose(collider._body);
-        if (pose == collider._synced.bodyPose) return;
-        const Vector3 offset = pose.rotation * Scaled(collider._synced.scale, collider._center);
+        if (SameBits(pose, collider._synced.bodyPose)) return;
+        const Vector3 offset = pose.rotation * Vector3::Scale(collider._synced.scale, collider._center);
         collider.transform().SetPositionAndRotation(pose.position - offset, pose.rotation);
         RecordSynced(collider, pose);
     });
 }
 
 PhysicsPose ScenePhysics::BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const {
-    return {position + rotation * Scaled(scale, collider._center), rotation};
+    return {position + rotation * Vector3::Scale(scale, collider._center), rotation};
 }
 
 void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose) {

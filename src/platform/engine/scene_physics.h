@@ -91,6 +91,8 @@ private:
     void Release(Collider& collider);
     void Place(Collider& collider);
     void PushIfMoved(Collider& collider);
+    /// Whether the object's world pose or scale differs from what the world last saw.
+    bool ObjectMoved(const Collider& collider) const;
     void PullDynamicBodies();
     PhysicsPose BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const;
     void RecordSynced(Collider& collider, const PhysicsPose& bodyPose);

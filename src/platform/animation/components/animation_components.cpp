@@ -7,6 +7,7 @@
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/components/animator_component.h"
 #include "platform/animation/components/clip_player_component.h"
+#include "platform/animation/components/recorded_motion_component.h"
 #include "platform/scene/component_registry.h"
 
 namespace Platform {
@@ -55,6 +56,14 @@ void RegisterAnimationComponents(ComponentRegistry& registry, const AnimationAss
         player.SetDefaultClip(std::move(clip));
         player.SetPlayAutomatically(playAutomatically);
         LoadUpdateMode(player, fields);
+    });
+    registry.Register<RecordedMotionComponent>("RecordedMotion", [&assets](RecordedMotionComponent& motion, FieldReader& fields) {
+        std::string library;
+        fields.Read("motions", library);
+        if (!assets.FindMotions(library))
+            fields.Fail("motions", "no motion library named '" + library + "' in the animation assets");
+        motion.SetLibrary(std::move(library));
+        LoadUpdateMode(motion, fields);
     });
 }
 

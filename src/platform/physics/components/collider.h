@@ -92,6 +92,7 @@ private:
     bool _needsReview = true;     // compare with what it should be at the next sync
     bool _needsPlacement = false; // switched on again: place it at its object at the next sync
     bool _poseDirty = false;      // push the pose at the next sync even if the object did not move
+    bool _failed = false;         // the world refused its pose: wait for the object to move
     ServiceSlot _slot;
 };
 

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/animation/components/clip_player_component.h"
 #include "platform/animation/rig.h"
 #include "platform/scene/instantiate.h"
 #include "support/engine_fixture.h"
@@ -22,12 +21,7 @@ using TestSupport::ContactRecorder;
 
 constexpr float Tolerance = 1e-4f;
 
-class AnimatorComponentTest : public TestSupport::EngineFixture {
-protected:
-    GameObject& Instantiated(const char* name, const char* document) {
-        return Instantiate(engine.Templates().Load(name, json::parse(document), std::string(name) + ".json"));
-    }
-};
+class AnimatorComponentTest : public TestSupport::EngineFixture {};
 
 TEST_F(AnimatorComponentTest, DeliversAnimationEventsToTheViewsOnItsObject) {
     GameObject& hero = Create("Hero");
@@ -68,7 +62,7 @@ TEST_F(AnimatorComponentTest, PosesTheRigWhereItsObjectIs) {
 TEST_F(AnimatorComponentTest, ComesFromTemplatesWithItsOwnStateMachinePerCopy) {
     const char* document = R"({"components": [{"type": "Animator",
         "fields": {"controller": "Boss", "updateMode": "UnscaledTime"}}]})";
-    GameObject& first = Instantiated("Boss", document);
+    GameObject& first = InstantiateTemplate("Boss", document);
     GameObject& second = Instantiate(engine.Templates().Get("Boss"));
     auto& one = *first.GetComponent<AnimatorComponent>();
     auto& other = *second.GetComponent<AnimatorComponent>();
@@ -112,26 +106,6 @@ TEST_F(AnimatorComponentTest, ReportsMissingControllers) {
                                    "'Stranger': there is no animator controller named 'Nobody'"),
               std::string::npos)
         << log.Errors()[0];
-}
-
-TEST_F(AnimatorComponentTest, ClipPlayerPlaysItsDefaultClipWhenEnabled) {
-    GameObject& mob = Instantiated("Mob", R"({"components": [{"type": "ClipPlayer",
-        "fields": {"clips": "StickFigure", "clip": "Idle_Mob"}}]})");
-    auto& clips = *mob.GetComponent<ClipPlayerComponent>();
-    ASSERT_TRUE(clips.IsPlaying("Idle_Mob"));
-    AdvanceFrame(0.25);
-    EXPECT_NEAR(clips.State("Idle_Mob")->time, 0.25f, Tolerance);
-    ASSERT_NE(clips.poseMatrices(), nullptr);
-
-    clips.Play("Collapse");
-    mob.SetActive(false);
-    mob.SetActive(true);
-    EXPECT_TRUE(clips.IsPlaying("Idle_Mob")) << "enabled again, it plays its default clip";
-    clips.SetPlayAutomatically(false);
-    clips.Stop();
-    mob.SetActive(false);
-    mob.SetActive(true);
-    EXPECT_FALSE(clips.IsPlaying());
 }
 
 } // namespace

@@ -153,4 +153,22 @@ TEST_F(ColliderTest, ResizesInTheWorld) {
     EXPECT_NEAR(engine.Raycast({0, 10, 0}, Vector3::down(), 20)->point.y, 2.0f, Tolerance);
 }
 
+TEST_F(ColliderTest, ReportsARefusedPoseOnceAndTriesAgainWhenMoved) {
+    GameObject& hero = Create("Hero");
+    auto& box = hero.AddComponent<BoxCollider>();
+    hero.AddComponent<Rigidbody>().SetIsKinematic(true);
+    AdvanceFixedSteps(1);
+    hero.transform().SetPosition({0, NAN, 0});
+    AdvanceFixedSteps(3);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("Physics: Platform::BoxCollider of 'Hero' could not be updated in the physics world"),
+              std::string::npos)
+        << log.Errors()[0];
+
+    hero.transform().SetPosition({0, 2, 0});
+    AdvanceFixedSteps(1);
+    EXPECT_EQ(engine.World().GetPose(box.body()).position, (Vector3{0, 2, 0}));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 } // namespace
