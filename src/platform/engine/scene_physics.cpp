@@ -115,6 +115,7 @@ void ScenePhysics::Sync(Collider& collider) {
         collider._synced.position = collider.transform().position();
         collider._synced.rotation = collider.transform().rotation();
         collider._synced.scale = collider.transform().lossyScale();
+        collider._synced.changeCount = collider.transform().changeCount();
         Log::Error("Physics: " + Describe(collider) + " could not be updated in the physics world: " + exception.what());
     }
 }
@@ -122,6 +123,7 @@ void ScenePhysics::Sync(Collider& collider) {
 bool ScenePhysics::ObjectMoved(const Collider& collider) const {
     const Transform& transform = collider.transform();
     const Collider::Synced& synced = collider._synced;
+    if (transform.changeCount() == synced.changeCount) return false;
     return !SameBits(transform.position(), synced.position) || !SameBits(transform.rotation(), synced.rotation) ||
            !SameBits(transform.lossyScale(), synced.scale);
 }
@@ -245,6 +247,10 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
     const Transform& transform = collider.transform();
     const GameObject& object = collider.gameObject();
     Collider::Synced& synced = collider._synced;
+    const bool maybeMoved = transform.changeCount() != synced.changeCount || collider._poseDirty;
+    const bool maybeRelabelled = object.tagOrLayerChanges() != synced.tagOrLayerChanges;
+    if (!maybeMoved && !maybeRelabelled) return;
+    synced.tagOrLayerChanges = object.tagOrLayerChanges();
     if (object.layer() != synced.layer) {
         if (collider._trigger) {
             // Volumes keep the layer they were made with.
@@ -260,9 +266,11 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
         if (collider._body) _world.SetTag(collider._body, _world.Tag(object.tag()));
         synced.tag = object.tag();
     }
+    if (!maybeMoved) return;
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
     const Vector3 scale = transform.lossyScale();
+    synced.changeCount = transform.changeCount();
     const bool rescaled = !SameBits(scale, synced.scale);
     if (!rescaled && !collider._poseDirty && SameBits(position, synced.position) && SameBits(rotation, synced.rotation))
         return;
@@ -288,9 +296,15 @@ void ScenePhysics::PullDynamicBodies() {
         if (collider._built.rigidbody && collider._built.rigidbody->_parked) return;
         const PhysicsPose pose = _world.GetPose(collider._body);
         if (SameBits(pose, collider._synced.bodyPose)) return;
-        const Vector3 offset = pose.rotation * Vector3::Scale(collider._synced.scale, collider._center);
-        collider.transform().SetPositionAndRotation(pose.position - offset, pose.rotation);
-        RecordSynced(collider, pose);
+        Collider::Synced& synced = collider._synced;
+        Transform& transform = collider.transform();
+        const Vector3 offset = pose.rotation * Vector3::Scale(synced.scale, collider._center);
+        transform.SetPositionAndRotation(pose.position - offset, pose.rotation);
+        // The scale, layer and tag stay as they were synced.
+        synced.position = transform.position();
+        synced.rotation = transform.rotation();
+        synced.changeCount = transform.changeCount();
+        synced.bodyPose = pose;
     });
 }
 
@@ -305,9 +319,11 @@ void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose)
     synced.position = transform.position();
     synced.rotation = transform.rotation();
     synced.scale = transform.lossyScale();
+    synced.changeCount = transform.changeCount(); // after the reads, which leave the transform fresh
     synced.bodyPose = bodyPose;
     synced.layer = collider.gameObject().layer();
     if (synced.tag != collider.gameObject().tag()) synced.tag = collider.gameObject().tag();
+    synced.tagOrLayerChanges = collider.gameObject().tagOrLayerChanges();
     collider._poseDirty = false;
 }
 

@@ -13,6 +13,7 @@
 // disabling it (or deactivating the object) takes it out, and the volumes it was in report an
 // exit after the next fixed step; destroying it removes it for good.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/service_list.h"
@@ -77,8 +78,10 @@ private:
         Quaternion rotation;
         Vector3 scale;
         PhysicsPose bodyPose;
+        std::uint32_t changeCount = 0; // the transform's, when the above were read
         int layer = 0;
         std::string tag;
+        std::uint32_t tagOrLayerChanges = 0; // the object's, when layer and tag were read
     };
 
     bool _isTrigger = false;
