@@ -31,22 +31,26 @@ void LoadUpdateMode(RigAnimationComponent& component, FieldReader& fields) {
     fields.Fail("updateMode", "unknown update mode '" + mode + "'; use \"Normal\", \"AnimatePhysics\" or \"UnscaledTime\"");
 }
 
+/// Reads the required field naming an asset; an unknown name fails the field.
+template <class Asset>
+std::pair<std::string, std::shared_ptr<const Asset>> ReadAsset(FieldReader& fields, const AnimationAssets& assets,
+                                                               const AnimationAssetKind<Asset>& kind) {
+    std::string name;
+    fields.Read(kind.field, name);
+    std::shared_ptr<const Asset> asset = (assets.*kind.find)(name);
+    if (!asset) fields.Fail(kind.field, std::string("no ") + kind.noun + " named '" + name + "' in the animation assets");
+    return {std::move(name), std::move(asset)};
+}
+
 } // namespace
 
 void RegisterAnimationComponents(ComponentRegistry& registry, const AnimationAssets& assets) {
-    registry.Register<AnimatorComponent>("Animator", [&assets](AnimatorComponent& animator, FieldReader& fields) {
-        std::string controller;
-        fields.Read("controller", controller);
-        if (!assets.FindController(controller))
-            fields.Fail("controller", "no animator controller named '" + controller + "' in the animation assets");
-        animator.SetController(std::move(controller));
+    registry.Register<AnimatorComponent>(ControllerAsset.component, [&assets](AnimatorComponent& animator, FieldReader& fields) {
+        animator.SetController(ReadAsset(fields, assets, ControllerAsset).first);
         LoadUpdateMode(animator, fields);
     });
-    registry.Register<ClipPlayerComponent>("ClipPlayer", [&assets](ClipPlayerComponent& player, FieldReader& fields) {
-        std::string library;
-        fields.Read("clips", library);
-        const std::shared_ptr<const ClipLibrary> clips = assets.FindClips(library);
-        if (!clips) fields.Fail("clips", "no clip library named '" + library + "' in the animation assets");
+    registry.Register<ClipPlayerComponent>(ClipsAsset.component, [&assets](ClipPlayerComponent& player, FieldReader& fields) {
+        auto [library, clips] = ReadAsset(fields, assets, ClipsAsset);
         std::string clip;
         if (fields.ReadOptional("clip", clip) && !clips->Find(clip))
             fields.Fail("clip", "the clip library '" + library + "' has no clip named '" + clip + "'");
@@ -57,12 +61,8 @@ void RegisterAnimationComponents(ComponentRegistry& registry, const AnimationAss
         player.SetPlayAutomatically(playAutomatically);
         LoadUpdateMode(player, fields);
     });
-    registry.Register<RecordedMotionComponent>("RecordedMotion", [&assets](RecordedMotionComponent& motion, FieldReader& fields) {
-        std::string library;
-        fields.Read("motions", library);
-        if (!assets.FindMotions(library))
-            fields.Fail("motions", "no motion library named '" + library + "' in the animation assets");
-        motion.SetLibrary(std::move(library));
+    registry.Register<RecordedMotionComponent>(MotionsAsset.component, [&assets](RecordedMotionComponent& motion, FieldReader& fields) {
+        motion.SetLibrary(ReadAsset(fields, assets, MotionsAsset).first);
         LoadUpdateMode(motion, fields);
     });
 }

@@ -1,7 +1,5 @@
 #include "platform/animation/components/animator_component.h"
 
-#include <stdexcept>
-
 #include "platform/engine/scene_animation.h"
 
 namespace Platform {
@@ -20,14 +18,7 @@ void AnimatorComponent::SetController(std::string controllerName) {
 Animator& AnimatorComponent::animator() { return _animator ? *_animator : Build(); }
 
 Animator& AnimatorComponent::Build() {
-    if (_controllerName.empty())
-        throw std::logic_error("Animator on '" + name() +
-                               "' has no controller; name one in its template's \"controller\" field or call SetController");
-    std::shared_ptr<const AnimatorController> controller = Animation().Assets().FindController(_controllerName);
-    if (!controller)
-        throw std::logic_error("Animator on '" + name() + "': there is no animator controller named '" + _controllerName +
-                               "' in the animation assets");
-    _animator = std::make_unique<Animator>(std::move(controller));
+    _animator = std::make_unique<Animator>(RequireAsset(ControllerAsset, _controllerName));
     _animator->SetEventListener(&EventRelay());
     UseRig(_animator->Controller().GetRig());
     return *_animator;

@@ -22,13 +22,7 @@ void ClipPlayerComponent::SetLibrary(std::string library) {
 ClipPlayer& ClipPlayerComponent::player() { return _player ? *_player : Build(); }
 
 ClipPlayer& ClipPlayerComponent::Build() {
-    if (_libraryName.empty())
-        throw std::logic_error("ClipPlayer on '" + name() +
-                               "' has no clip library; name one in its template's \"clips\" field");
-    std::shared_ptr<const ClipLibrary> library = Animation().Assets().FindClips(_libraryName);
-    if (!library)
-        throw std::logic_error("ClipPlayer on '" + name() + "': there is no clip library named '" + _libraryName +
-                               "' in the animation assets");
+    std::shared_ptr<const ClipLibrary> library = RequireAsset(ClipsAsset, _libraryName);
     auto player = std::make_unique<ClipPlayer>(library->GetRig());
     for (const std::shared_ptr<const AnimationClip>& clip : library->Clips()) player->AddClip(clip);
     player->SetEventListener(&EventRelay());

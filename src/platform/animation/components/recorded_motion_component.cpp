@@ -1,7 +1,5 @@
 #include "platform/animation/components/recorded_motion_component.h"
 
-#include <stdexcept>
-
 #include "platform/engine/scene_animation.h"
 
 namespace Platform {
@@ -18,17 +16,10 @@ void RecordedMotionComponent::SetLibrary(std::string library) {
 RecordedMotionPlayer& RecordedMotionComponent::player() { return _player ? *_player : Build(); }
 
 RecordedMotionPlayer& RecordedMotionComponent::Build() {
-    if (_libraryName.empty())
-        throw std::logic_error("RecordedMotion on '" + name() +
-                               "' has no motion library; name one in its template's \"motions\" field");
-    std::shared_ptr<const ClipLibrary> library = Animation().Assets().FindMotions(_libraryName);
-    if (!library)
-        throw std::logic_error("RecordedMotion on '" + name() + "': there is no motion library named '" + _libraryName +
-                               "' in the animation assets");
-    auto player = std::make_unique<RecordedMotionPlayer>(library);
-    player->SetEventListener(&EventRelay());
+    std::shared_ptr<const ClipLibrary> library = RequireAsset(MotionsAsset, _libraryName);
+    _player = std::make_unique<RecordedMotionPlayer>(library);
+    _player->SetEventListener(&EventRelay());
     _library = std::move(library);
-    _player = std::move(player);
     UseRig(_library->GetRig());
     return *_player;
 }

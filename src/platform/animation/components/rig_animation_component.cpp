@@ -1,5 +1,7 @@
 #include "platform/animation/components/rig_animation_component.h"
 
+#include <stdexcept>
+
 #include "platform/engine/scene_animation.h"
 #include "platform/scene/transform.h"
 
@@ -7,6 +9,17 @@ namespace Platform {
 
 SceneAnimation& RigAnimationComponent::Animation() const {
     return _animation ? *_animation : SceneAnimation::Of(*this);
+}
+
+const AnimationAssets& RigAnimationComponent::AnimationData() const { return Animation().Assets(); }
+
+void RigAnimationComponent::FailMissingAsset(const char* component, const char* field, const char* noun,
+                                             const std::string& name) const {
+    if (name.empty())
+        throw std::logic_error(std::string(component) + " on '" + this->name() + "' names no " + noun +
+                               "; name one in its template's \"" + field + "\" field");
+    throw std::logic_error(std::string(component) + " on '" + this->name() + "': there is no " + noun + " named '" + name +
+                           "' in the animation assets");
 }
 
 void RigAnimationComponent::UseRig(const Rig& rig) { _matrices.emplace(rig); }

@@ -5,8 +5,12 @@
 // AnimationEventListener (the view runs its handler of that name), then computes the pose's
 // world matrices from the object's transform, for joint anchors and the renderer.
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "platform/animation/animation_assets.h"
 #include "platform/animation/animation_events.h"
 #include "platform/animation/pose.h"
 #include "platform/engine/service_list.h"
@@ -16,6 +20,22 @@ namespace Platform {
 
 class Rig;
 class SceneAnimation;
+
+/// An animation asset that a component names: the component's template name, the field naming
+/// the asset, the word for it in messages, and its lookup.
+template <class Asset>
+struct AnimationAssetKind {
+    const char* component;
+    const char* field;
+    const char* noun;
+    std::shared_ptr<const Asset> (AnimationAssets::*find)(std::string_view name) const;
+};
+
+inline constexpr AnimationAssetKind<AnimatorController> ControllerAsset{"Animator", "controller", "animator controller",
+                                                                        &AnimationAssets::FindController};
+inline constexpr AnimationAssetKind<ClipLibrary> ClipsAsset{"ClipPlayer", "clips", "clip library", &AnimationAssets::FindClips};
+inline constexpr AnimationAssetKind<ClipLibrary> MotionsAsset{"RecordedMotion", "motions", "motion library",
+                                                              &AnimationAssets::FindMotions};
 
 /// Which time a component advances with: Normal is game time (slowed by the time scale, every
 /// frame), UnscaledTime is real time (HUD widgets that must not slow down), AnimatePhysics is
@@ -49,6 +69,15 @@ protected:
     SceneAnimation& Animation() const;
     /// Sizes the matrices for a (new) rig.
     void UseRig(const Rig& rig);
+    /// The named asset of the engine's animation data; throws std::logic_error naming this
+    /// component when the name is empty or unknown.
+    template <class Asset>
+    std::shared_ptr<const Asset> RequireAsset(const AnimationAssetKind<Asset>& kind, const std::string& name) const {
+        std::shared_ptr<const Asset> asset;
+        if (!name.empty()) asset = (AnimationData().*kind.find)(name);
+        if (!asset) FailMissingAsset(kind.component, kind.field, kind.noun, name);
+        return asset;
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,6 +96,9 @@ private:
 
     /// One engine advance: the playback, then the matrices.
     void Step(float deltaTime);
+    const AnimationAssets& AnimationData() const;
+    [[noreturn]] void FailMissingAsset(const char* component, const char* field, const char* noun,
+                                       const std::string& name) const;
 
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     Relay _relay{*this};
