@@ -334,8 +334,6 @@ void ScenePhysics::ApplyRigidbodySettings(Collider& collider) {
     _world.SetGravityEnabled(collider._body, rigidbody->_useGravity);
 }
 
-void ScenePhysics::Park(Collider& collider) { _world.Park(collider._body); }
-
 void ScenePhysics::Unpark(Collider& collider) {
     const Transform& transform = collider.transform();
     const Vector3 scale = transform.lossyScale();

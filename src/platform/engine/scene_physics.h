@@ -11,8 +11,9 @@
 // SyncTransforms builds the colliders that are due (new, enabled again, changed kind) in the
 // order they were enabled, and pushes the objects that moved since the last sync: static bodies
 // and volumes are placed (SetPose), kinematic bodies swept (MoveKinematic), dynamic bodies
-// placed; scale, layer and tag changes go along. A moved object is found by comparing its world
-// pose, scale, layer and tag with those last synced, so nothing needs to announce a move.
+// placed; scale, layer and tag changes go along. A moved object is found by its transform's
+// changeCount and its tagOrLayerChanges, then by comparing its pose with the one last synced bit
+// by bit, so nothing needs to announce a move and unmoved objects cost two integer compares.
 
 #include <cstddef>
 #include <optional>
@@ -97,7 +98,6 @@ private:
     PhysicsPose BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const;
     void RecordSynced(Collider& collider, const PhysicsPose& bodyPose);
     void ApplyRigidbodySettings(Collider& collider);
-    void Park(Collider& collider);
     void Unpark(Collider& collider);
     /// Forgets the owners of objects released before the step just dispatched.
     void ForgetRetired(std::size_t count);
