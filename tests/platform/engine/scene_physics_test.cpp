@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,6 +126,47 @@ TEST_F(ScenePhysicsTest, ReportsAnExitWhenEitherSideIsSwitchedOffInside) {
         EXPECT_EQ(Take(), test.next);
         DestroyImmediate(hero);
         if (gateRef) DestroyImmediate(*gateRef);
+        AdvanceFixedSteps(1);
+        Take();
+    }
+}
+
+TEST_F(ScenePhysicsTest, CountsAMoveInTheFirstStepThatFollowsIt) {
+    struct Mover : Cloneable<Mover> {
+        std::optional<EngineCall> movesIn;
+        bool moved = false;
+        void FixedUpdate() override { MoveIf(EngineCall::FixedUpdate); }
+        void Update() override { MoveIf(EngineCall::Update); }
+        void MoveIf(EngineCall call) {
+            if (movesIn != call || std::exchange(moved, true)) return;
+            transform().SetPosition({0, 0, 0});
+        }
+    };
+    const struct {
+        const char* what;
+        std::optional<EngineCall> movesIn;
+        int framesUntilEnter; // frames of one fixed step each, counting the frame of the move
+    } cases[] = {
+        {"moved between frames", std::nullopt, 1},
+        {"moved in FixedUpdate", EngineCall::FixedUpdate, 1},
+        {"moved in Update, after the frame's step", EngineCall::Update, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        GameObject& hero = Walker("Hero", -5);
+        GameObject& gate = Gate("Gate", 0);
+        auto& mover = hero.AddComponent<Mover>();
+        AdvanceFixedSteps(1);
+        mover.movesIn = test.movesIn;
+        if (!test.movesIn) hero.transform().SetPosition({0, 0, 0});
+        int frames = 0;
+        while (Take().empty() && frames < 3) {
+            AdvanceFixedSteps(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, test.framesUntilEnter);
+        DestroyImmediate(hero);
+        DestroyImmediate(gate);
         AdvanceFixedSteps(1);
         Take();
     }
