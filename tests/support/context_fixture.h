@@ -70,10 +70,13 @@ protected:
         _phases.push_back(loop.AddHandler(Platform::FramePhase::UI, [this] { manager.EndOfFrame(); }));
     }
 
-    /// A context on a new root object of `scene` (the main scene by default); the journal is
-    /// bound before the test's bindings. It initialises in the next frame.
-    TestContext& AddContext(std::string objectName, TestContext::Hook install = {}, Platform::Scene* in = nullptr) {
-        Platform::GameObject& object = (in != nullptr ? *in : scene).CreateGameObject(std::move(objectName));
+    /// A context on a new root object of the main scene; see AddContextOn.
+    TestContext& AddContext(std::string objectName, TestContext::Hook install = {}) {
+        return AddContextOn(scene.CreateGameObject(std::move(objectName)), std::move(install));
+    }
+    /// A context on `object`, with the journal bound before the test's bindings. It initialises
+    /// in the next frame (unless initializeOnStart is cleared).
+    TestContext& AddContextOn(Platform::GameObject& object, TestContext::Hook install = {}) {
         return object.AddComponent<TestContext>([this, install = std::move(install)](TestContext& context) {
             context.BindInstance(journal);
             if (install) install(context);

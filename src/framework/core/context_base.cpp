@@ -164,7 +164,7 @@ Platform::Routine ContextBase::LoadSceneAsync(std::string sceneName) {
         manager.LoadSceneAsync(sceneName, Platform::LoadSceneMode::Additive);
     // The request lists the new scene last; its handle tells it from other scenes of that name.
     const int sceneHandle = manager.GetSceneAt(manager.sceneCount() - 1).handle();
-    co_await Platform::WaitUntil{[operation] { return operation->isDone(); }};
+    co_await Platform::WaitUntil{[loading = operation.get()] { return loading->isDone(); }};
     if (!self) co_return;
     Platform::Scene* scene = FindScene(manager, sceneHandle);
     if (scene == nullptr) {
@@ -182,6 +182,8 @@ Platform::Routine ContextBase::LoadSceneAsync(std::string sceneName) {
 }
 
 // The contexts are detached before their objects are deactivated.
+// The waits capture plain pointers (the frame's own shared pointer keeps the operation): GCC 12
+// destroys a non-trivial temporary awaited in a co_await expression twice.
 Platform::Routine ContextBase::UnloadSceneAsync(std::string sceneName) {
     Platform::SceneManager& manager = gameObject().manager();
     Platform::Scene* scene = manager.GetSceneByName(sceneName);
@@ -196,7 +198,7 @@ Platform::Routine ContextBase::UnloadSceneAsync(std::string sceneName) {
     }
     for (Platform::GameObject* root : scene->GetRootGameObjects()) root->SetActive(false);
     const std::shared_ptr<Platform::SceneOperation> operation = manager.UnloadSceneAsync(*scene);
-    co_await Platform::WaitUntil{[operation] { return operation->isDone(); }};
+    co_await Platform::WaitUntil{[unloading = operation.get()] { return unloading->isDone(); }};
 }
 
 void ContextBase::Adopt(Controller<>& controller, std::shared_ptr<void> lifetime) {
