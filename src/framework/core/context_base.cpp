@@ -90,17 +90,17 @@ void ContextBase::Awake() {
 // Retired controllers are released before the walk, when none of their calls can be running.
 void ContextBase::Update() {
     ReleaseRetiredControllers();
-    if (Ticks()) _rootController->Update(TickDeltaTime());
+    if (Ticks()) _ticks.Tick(*_rootController, TickKind::Update, TickDeltaTime());
 }
 
 void ContextBase::LateUpdate() {
     ReleaseRetiredControllers();
-    if (Ticks()) _rootController->LateUpdate(TickDeltaTime());
+    if (Ticks()) _ticks.Tick(*_rootController, TickKind::LateUpdate, TickDeltaTime());
 }
 
 void ContextBase::FixedUpdate() {
     ReleaseRetiredControllers();
-    if (Ticks()) _rootController->FixedUpdate();
+    if (Ticks()) _ticks.Tick(*_rootController, TickKind::FixedUpdate, 0);
 }
 
 void ContextBase::OnDestroy() {

@@ -40,6 +40,7 @@
 #include "framework/core/signal.h"
 #include "framework/core/tavix_event.h"
 #include "framework/core/tavix_exception.h"
+#include "framework/core/tick_plan.h"
 #include "framework/core/type_name.h"
 #include "framework/core/walkable_list.h"
 #include "platform/loop/loop_connection.h"
@@ -248,6 +249,7 @@ private:
     ContextBase* _parentContext = nullptr;
     MvcContainer _container;
     std::shared_ptr<InternalRootController> _rootController;
+    TickPlan _ticks;
     bool _isPaused = false;
     bool _hasParent = false;
     bool _isInitialized = false;

@@ -30,7 +30,11 @@ Controller<>::~Controller() {
     // Only a controller whose owner destroys it without disposing it gets here undisposed: it must
     // not stay in its parent's list, and its tracked sequences must not outlive it.
     if (_isDisposed) return;
-    if (_parent != nullptr) _parent->_children.Remove(*this);
+    if (_parent != nullptr) {
+        _parent->BeforeTreeChange();
+        _parent->_children.Remove(*this);
+    }
+    BeforeTreeChange();
     for (Controller<>* child : _children.TakeAll()) child->_parent = nullptr;
     if (_context != nullptr) StopAllCoroutines();
 }
@@ -62,34 +66,34 @@ void Controller<>::ApplicationQuit() {
     _children.Walk([](Controller<>& child) { child.ApplicationQuit(); });
 }
 
-void Controller<>::Update(float deltaTime) {
+void Controller<>::Tick(TickKind kind, float deltaTime) {
     if (!_isActive) return;
-    try {
-        OnUpdate(deltaTime);
-    } catch (...) {
-        ReportCallbackFailure("OnUpdate");
-    }
-    _children.Walk([deltaTime](Controller<>& child) { child.Update(deltaTime); });
+    TickHook(kind, deltaTime);
+    _children.Walk([kind, deltaTime](Controller<>& child) { child.Tick(kind, deltaTime); });
 }
 
-void Controller<>::LateUpdate(float deltaTime) {
-    if (!_isActive) return;
+void Controller<>::TickHook(TickKind kind, float deltaTime) {
     try {
-        OnLateUpdate(deltaTime);
+        switch (kind) {
+        case TickKind::Update: OnUpdate(deltaTime); break;
+        case TickKind::LateUpdate: OnLateUpdate(deltaTime); break;
+        case TickKind::FixedUpdate: OnFixedUpdate(); break;
+        }
     } catch (...) {
-        ReportCallbackFailure("OnLateUpdate");
+        ReportTickFailure(kind);
     }
-    _children.Walk([deltaTime](Controller<>& child) { child.LateUpdate(deltaTime); });
 }
 
-void Controller<>::FixedUpdate() {
-    if (!_isActive) return;
-    try {
-        OnFixedUpdate();
-    } catch (...) {
-        ReportCallbackFailure("OnFixedUpdate");
+void Controller<>::ReportTickFailure(TickKind kind) const {
+    switch (kind) {
+    case TickKind::Update: ReportCallbackFailure("OnUpdate"); break;
+    case TickKind::LateUpdate: ReportCallbackFailure("OnLateUpdate"); break;
+    case TickKind::FixedUpdate: ReportCallbackFailure("OnFixedUpdate"); break;
     }
-    _children.Walk([](Controller<>& child) { child.FixedUpdate(); });
+}
+
+void Controller<>::BeforeTreeChange() const {
+    if (_context != nullptr) _context->_ticks.BeforeTreeChange();
 }
 
 // A failure in one step must not leave the rest undone: the first misuse error is rethrown once
@@ -109,6 +113,7 @@ void Controller<>::Dispose() {
     if (_parent != nullptr) _parent->RemoveChild(*this);
     _eventBus.RemoveAllEvents();
     while (!_children.empty()) {
+        BeforeTreeChange();
         for (Controller<>* child : _children.TakeAll()) {
             child->_parent = nullptr;
             RunDisposalStep(misuse, [child] { child->Dispose(); });
@@ -132,6 +137,7 @@ void Controller<>::AddChild(Controller<>& controller, int index) {
         throw TavixException("Can't insert controller " + NameOf(controller) + " at index " + std::to_string(index) +
                              ": " + NameOf(*this) + " has " + std::to_string(joined) + " other children.");
     if (controller._parent != nullptr) controller._parent->RemoveChild(controller);
+    BeforeTreeChange();
     controller._parent = this;
     if (index < 0)
         _children.Append(controller);
@@ -141,6 +147,7 @@ void Controller<>::AddChild(Controller<>& controller, int index) {
 
 void Controller<>::RemoveChild(Controller<>& controller) {
     if (controller._parent != this) return;
+    BeforeTreeChange();
     _children.Remove(controller);
     controller._parent = nullptr;
 }

@@ -51,6 +51,7 @@
 #include "framework/core/tavix_coroutine.h"
 #include "framework/core/tavix_event.h"
 #include "framework/core/tavix_exception.h"
+#include "framework/core/tick_plan.h"
 #include "framework/core/type_descriptor.h"
 #include "framework/core/type_name.h"
 #include "framework/core/walkable_list.h"
@@ -73,6 +74,10 @@ using ControllerDataType = typename TController::DataType;
 
 template <>
 class Controller<void> {
+    // What every tick reads comes first, next to the vtable pointer.
+    bool _isActive = true;
+    WalkableList<Controller<>> _children;
+
     TAVIX_REQUIRE_BASE_DECLARATION()
     TAVIX_BASE(Controller<>, void)
 
@@ -220,6 +225,7 @@ protected:
 private:
     friend class ContextBase;
     friend class InternalRootController;
+    friend class TickPlan;
 
     static constexpr int AppendIndex = -1;
     static constexpr std::size_t NotOwned = std::numeric_limits<std::size_t>::max();
@@ -231,9 +237,14 @@ private:
 
     void Initialize();
     void ApplicationQuit();
-    void Update(float deltaTime);
-    void LateUpdate(float deltaTime);
-    void FixedUpdate();
+    /// The tick of `kind` over this controller's subtree, walking the tree itself.
+    void Tick(TickKind kind, float deltaTime);
+    /// This controller's own hook of `kind`.
+    void TickHook(TickKind kind, float deltaTime);
+    /// Called inside a catch block around the hook of `kind`.
+    void ReportTickFailure(TickKind kind) const;
+    /// Called before this controller's child list changes.
+    void BeforeTreeChange() const;
     template <typename... T>
     void ProcessEvent(const TavixEvent<T...>& event, const T&... value);
 
@@ -280,14 +291,12 @@ private:
         owner->DispatchEvent(*event, value);
     }
 
-    WalkableList<Controller<>> _children;
     EventBus _eventBus;
     /// Tracked sequences, in the order they started.
     std::vector<TavixCoroutine> _coroutines;
     ContextBase* _context = nullptr;
     Controller<>* _parent = nullptr;
     bool _initialized = false;
-    bool _isActive = true;
     bool _isDisposed = false;
     bool _disposing = false;
     const bool _isRoot = false;

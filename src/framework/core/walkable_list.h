@@ -9,8 +9,9 @@
 // - an item inserted after the current position (appended, say) is visited; one inserted at or
 //   before the current position is not, and the current item is not visited twice;
 // - after Clear or TakeAll the walk ends, unless items are added again.
-// Walks nest (a callback may walk the same list again). Walking costs no allocation; the list
-// must outlive every walk of it.
+// Walks nest (a callback may walk the same list again). A walk may also be held outside Walk, as
+// a Cursor attached to the list and resumed later (the controllers' tick plan does). Walking costs
+// no allocation; the list must outlive every walk of it.
 
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +24,12 @@ namespace Tavix::Essence {
 template <class T>
 class WalkableList {
 public:
+    /// A walk position: the position of the next item to visit.
+    struct Cursor {
+        std::size_t next = 0;
+        Cursor* outer = nullptr;
+    };
+
     WalkableList() = default;
     WalkableList(const WalkableList&) = delete;
     WalkableList& operator=(const WalkableList&) = delete;
@@ -65,8 +72,28 @@ public:
     /// Calls visit(T&) for each item, in order, under the rules above.
     template <class Visit>
     void Walk(Visit&& visit) {
+        if (_items.empty()) return;
         CursorScope scope(*this);
-        Cursor& cursor = scope.cursor;
+        Continue(scope.cursor, visit);
+    }
+
+    /// Registers a walk that stands before position `next`; changes to the list adjust it until
+    /// it is detached.
+    void Attach(Cursor& cursor, std::size_t next) {
+        cursor.next = next;
+        cursor.outer = _cursors;
+        _cursors = &cursor;
+    }
+    void Detach(const Cursor& cursor) {
+        for (Cursor** link = &_cursors; *link != nullptr; link = &(*link)->outer) {
+            if (*link != &cursor) continue;
+            *link = cursor.outer;
+            return;
+        }
+    }
+    /// Visits the items from an attached cursor to the end of the list.
+    template <class Visit>
+    void Continue(Cursor& cursor, Visit&& visit) {
         while (cursor.next < _items.size()) {
             T& item = *_items[cursor.next];
             ++cursor.next;
@@ -75,15 +102,9 @@ public:
     }
 
 private:
-    struct Cursor {
-        std::size_t next;  // the position of the next item to visit
-        Cursor* outer;
-    };
-
-    // Walks nest strictly, so the innermost cursor is always the head of the chain.
     struct CursorScope {
-        explicit CursorScope(WalkableList& list) : list(list), cursor{0, list._cursors} { list._cursors = &cursor; }
-        ~CursorScope() { list._cursors = cursor.outer; }
+        explicit CursorScope(WalkableList& list) : list(list) { list.Attach(cursor, 0); }
+        ~CursorScope() { list.Detach(cursor); }
         CursorScope(const CursorScope&) = delete;
         CursorScope& operator=(const CursorScope&) = delete;
 

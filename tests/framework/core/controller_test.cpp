@@ -140,7 +140,7 @@ TEST_F(ControllerTest, DisposingAControllerNeverAttachedToATreeIsHarmless) {
     EXPECT_TRUE(loose->IsDisposed());
 }
 
-// Changes made by B while the walk over P's children A, B, C is at B.
+// Changes made by B while the walk over P's children A, B, C is at B; Q follows P under the root.
 struct WalkChange {
     const char* what;
     std::function<void(Recorder& p, Recorder& a, Recorder& b, Recorder& c)> act;
@@ -149,23 +149,30 @@ struct WalkChange {
 
 const WalkChange WalkChanges[] = {
     {"B disposes itself", [](auto&, auto&, auto& b, auto&) { b.Dispose(); },
-     {"P.{X}", "A.{X}", "B.{X}", "B.OnDispose", "C.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "B.OnDispose", "C.{X}", "Q.{X}"}},
     {"B leaves its parent", [](auto&, auto&, auto& b, auto&) { b.RemoveFromParent(); },
-     {"P.{X}", "A.{X}", "B.{X}", "C.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "C.{X}", "Q.{X}"}},
     {"B disposes an earlier sibling", [](auto&, auto& a, auto&, auto&) { a.Dispose(); },
-     {"P.{X}", "A.{X}", "B.{X}", "A.OnDispose", "C.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "A.OnDispose", "C.{X}", "Q.{X}"}},
     {"B removes an earlier sibling", [](auto& p, auto& a, auto&, auto&) { p.RemoveChild(a); },
-     {"P.{X}", "A.{X}", "B.{X}", "C.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "C.{X}", "Q.{X}"}},
     {"B disposes a later sibling", [](auto&, auto&, auto&, auto& c) { c.Dispose(); },
-     {"P.{X}", "A.{X}", "B.{X}", "C.OnDispose"}},
+     {"P.{X}", "A.{X}", "B.{X}", "C.OnDispose", "Q.{X}"}},
+    {"B deactivates a later sibling", [](auto&, auto&, auto&, auto& c) { c.SetActive(false); },
+     {"P.{X}", "A.{X}", "B.{X}", "C.OnDisabled", "Q.{X}"}},
     {"B appends a sibling",
      [](auto& p, auto&, auto&, auto&) { p.template CreateController<Recorder>("D").Listen(Ping, "Ping"); },
-     {"P.{X}", "A.{X}", "B.{X}", "D.OnInitialized", "D.OnEnabled", "D.Initialized", "C.{X}", "D.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "D.OnInitialized", "D.OnEnabled", "D.Initialized", "C.{X}", "D.{X}", "Q.{X}"}},
     {"B inserts a sibling in front",
      [](auto& p, auto&, auto&, auto&) { p.template CreateControllerAt<Recorder>("D", 0).Listen(Ping, "Ping"); },
-     {"P.{X}", "A.{X}", "B.{X}", "D.OnInitialized", "D.OnEnabled", "D.Initialized", "C.{X}"}},
+     {"P.{X}", "A.{X}", "B.{X}", "D.OnInitialized", "D.OnEnabled", "D.Initialized", "C.{X}", "Q.{X}"}},
+    {"B creates a child of its own",
+     [](auto&, auto&, auto& b, auto&) { b.template CreateController<Recorder>("B1").Listen(Ping, "Ping"); },
+     {"P.{X}", "A.{X}", "B.{X}", "B1.OnInitialized", "B1.OnEnabled", "B1.Initialized", "B1.{X}", "C.{X}", "Q.{X}"}},
+    {"B moves C in front of A", [](auto& p, auto&, auto&, auto& c) { p.AddChild(c, 0); },
+     {"P.{X}", "A.{X}", "B.{X}", "Q.{X}"}},
     {"B disposes its parent", [](auto& p, auto&, auto&, auto&) { p.Dispose(); },
-     {"P.{X}", "A.{X}", "B.{X}", "P.OnDispose", "A.OnDispose", "B.OnDispose", "C.OnDispose"}},
+     {"P.{X}", "A.{X}", "B.{X}", "P.OnDispose", "A.OnDispose", "B.OnDispose", "C.OnDispose", "Q.{X}"}},
 };
 
 enum class Walk { Tick, Event };
@@ -180,11 +187,12 @@ TEST_P(ControllerWalkTest, ChangesDuringTheWalkSkipNoSibling) {
     Recorder& a = Create("A", &p);
     Recorder& b = Create("B", &p);
     Recorder& c = Create("C", &p);
-    for (Recorder* recorder : {&p, &a, &b, &c}) recorder->Listen(Ping, "Ping");
-    const std::string trigger = walk == Walk::Tick ? "OnUpdate" : "Ping";
-    bool done = false;
-    b.then = [&](std::string_view call) {
-        if (call != trigger || std::exchange(done, true)) return;
+    Recorder& q = Create("Q");
+    for (Recorder* recorder : {&p, &a, &b, &c, &q}) recorder->Listen(Ping, "Ping");
+    // Runs once; it outlives the test body (the fixture disposes B later).
+    b.then = [&change, &p, &a, &b, &c, trigger = walk == Walk::Tick ? "OnUpdate" : "Ping",
+              done = std::make_shared<bool>(false)](std::string_view call) {
+        if (call != trigger || std::exchange(*done, true)) return;
         change.act(p, a, b, c);
     };
     journal.Take();
