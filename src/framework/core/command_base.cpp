@@ -21,7 +21,7 @@ Platform::SequenceHandle CommandBase::StartCoroutine(Platform::Routine routine) 
 }
 
 void CommandBase::StopCoroutine(const Platform::SequenceHandle& handle) {
-    if (_context != nullptr) _context->Sequences().Stop(handle);
+    if (_context != nullptr) _context->StopSequence(handle);
 }
 
 ContextBase& CommandBase::RequireContext(const char* operation) const {

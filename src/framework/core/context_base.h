@@ -140,6 +140,11 @@ public:
 
     /// The runner of this context's timed sequences; they are destroyed with the context.
     Platform::SequenceRunner& Sequences();
+    /// Stops one of this context's sequences; ignores ended ones, and does nothing once the
+    /// context is destroyed (its sequences are gone).
+    void StopSequence(const Platform::SequenceHandle& handle) {
+        if (_sequences) _sequences->Stop(handle);
+    }
 
 protected:
     /// The subclass's binding list.

@@ -235,15 +235,14 @@ void Controller<>::StopCoroutine(const TavixCoroutine& coroutine) {
     if (tracked == _coroutines.end()) return;
     const Platform::SequenceHandle handle = tracked->Routine();
     _coroutines.erase(tracked);
-    _context->Sequences().Stop(handle);
+    _context->StopSequence(handle);
 }
 
 void Controller<>::StopAllCoroutines() {
     if (_coroutines.empty()) return;
     // Taken out first: stopping destroys frames, whose destructors may start or stop others.
     const std::vector<TavixCoroutine> stopping = std::exchange(_coroutines, {});
-    if (!_context->_sequences) return;
-    for (const TavixCoroutine& coroutine : stopping) _context->_sequences->Stop(coroutine.Routine());
+    for (const TavixCoroutine& coroutine : stopping) _context->StopSequence(coroutine.Routine());
 }
 
 void Controller<>::ForgetCoroutine(std::int32_t id) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene/scene_manager.h"
+#include "support/allocation_counter.h"
 #include "support/context_fixture.h"
 #include "support/recording_controller.h"
 
@@ -288,6 +289,40 @@ TEST_F(ContextBaseTest, SequencesOfADestroyedContextNeverResume) {
     Frame();
 
     EXPECT_THAT(journal.Take(), IsEmpty());
+}
+
+class Quiet : public Controller<> {
+    TAVIX_BASE(Quiet, Controller<>)
+
+public:
+    Quiet() { AddListener(Ping, [this] { ++heard; }); }
+    float elapsed = 0;
+    int heard = 0;
+
+protected:
+    void OnUpdate(float deltaTime) override { elapsed += deltaTime; }
+    void OnLateUpdate(float deltaTime) override { elapsed -= deltaTime; }
+    void OnFixedUpdate() override { ++heard; }
+};
+
+TEST_F(ContextBaseTest, SteadyFramesAllocateNothing) {
+    TestContext& context = AddContext("C", [](TestContext& c) { c.Bind<Quiet>().AsMultiply(); });
+    context.onInitialized = [](TestContext& c) {
+        Controller<>& parent = c.RootController()->CreateController<Quiet>();
+        for (int child = 0; child < 4; ++child) parent.CreateController<Quiet>();
+        parent.DelayedCall(100, [] {});
+        parent.DelayedCall<int>(100, [](const int&) {}, 1);
+        parent.StartCoroutine([]() -> Platform::Routine {
+            for (;;) co_await Platform::NextFrame{};
+        }());
+    };
+    for (int frame = 0; frame < 3; ++frame) Frame();
+
+    const TestSupport::AllocationScope allocations;
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    context.RootController()->DispatchEvent(Ping);
+
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 // P has the children C1 (with its child C11) and C2, each with one recorder.

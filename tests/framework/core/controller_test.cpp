@@ -27,6 +27,11 @@ using Recorder = TestSupport::RecordingController<>;
 const TavixEvent<> Ping;
 const TavixEvent<int> Score;
 
+class Forgetful : public Controller<> {};
+static_assert(!Tavix::Dependency::HasRequiredBaseDeclaration<Forgetful>,
+              "a controller that does not declare its base cannot be bound");
+static_assert(Tavix::Dependency::HasRequiredBaseDeclaration<Recorder>);
+
 struct Model {};
 
 class ControllerTest : public TestSupport::ContextTest {
