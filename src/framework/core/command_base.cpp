@@ -16,7 +16,8 @@ void CommandBase::Dispose() {
 
 Platform::SequenceHandle CommandBase::StartCoroutine(Platform::Routine routine) {
     ContextBase& context = RequireContext("start timed sequences");
-    if (!routine) throw TavixException("Can't start an empty routine from command " + ShortTypeName(typeid(*this)) + ".");
+    if (!routine)
+        throw TavixException("Can't start an empty routine from command " + ShortTypeName(typeid(*this)) + ".");
     return context.Sequences().Start(RunKeepingAlive(KeepAlive(), std::move(routine)));
 }
 

@@ -66,7 +66,8 @@ void ContextBase::Initialize() {
 
 void ContextBase::SetMaxDeltaTime(float value) {
     if (std::isnan(value)) {
-        Platform::Log::Warning(Describe() + ": MaxDeltaTime can't be NaN; it stays " + std::to_string(_maxDeltaTime) + ".");
+        Platform::Log::Warning(Describe() + ": MaxDeltaTime can't be NaN; it stays " +
+                               std::to_string(_maxDeltaTime) + ".");
         return;
     }
     _maxDeltaTime = std::clamp(value, 0.0f, MaxDeltaTimeLimit);
@@ -152,7 +153,8 @@ void ContextBase::ForgetChildContext(ContextBase& child) {
 }
 
 Platform::SequenceRunner& ContextBase::Sequences() {
-    if (_isDestroyed) throw TavixException("Can't start timed sequences on " + Describe() + ": the context is destroyed.");
+    if (_isDestroyed)
+        throw TavixException("Can't start timed sequences on " + Describe() + ": the context is destroyed.");
     if (!_sequences) _sequences.emplace(Describe());
     return *_sequences;
 }
@@ -188,7 +190,8 @@ Platform::Routine ContextBase::UnloadSceneAsync(std::string sceneName) {
     Platform::SceneManager& manager = gameObject().manager();
     Platform::Scene* scene = manager.GetSceneByName(sceneName);
     if (scene == nullptr)
-        throw TavixException("Can't unload scene '" + sceneName + "' from " + Describe() + ": no loaded scene has that name.");
+        throw TavixException("Can't unload scene '" + sceneName + "' from " + Describe() +
+                             ": no loaded scene has that name.");
     if (const auto adopted = _childrenByScene.find(scene->handle()); adopted != _childrenByScene.end()) {
         for (ContextBase* context : adopted->second) {
             context->SetParent(nullptr);

@@ -106,7 +106,8 @@ public:
     template <class T>
     void AddSceneComponent(T& component) {
         static_assert(std::is_base_of_v<Platform::Component, T>, "AddSceneComponent: T must be a scene component.");
-        AddInstaller(_sceneComponents, [&component](MvcContainer& container) { container.BindUntypedInstance(component); });
+        AddInstaller(_sceneComponents,
+                     [&component](MvcContainer& container) { container.BindUntypedInstance(component); });
     }
 
     /// Raises an event of this context's controllers and commands: a cross-context event goes to

@@ -183,14 +183,20 @@ void Controller<>::AddController(std::shared_ptr<Controller<>> controller, int i
 
 MvcContainer& Controller<>::CreationContainer(std::type_index created) const {
     if (_context == nullptr)
-        throw TavixException("Can't create child controllers for " + ShortTypeName(created) + " before initialization.");
+        throw TavixException("Can't create child controllers for " + ShortTypeName(created) +
+                             " before initialization.");
     return _context->Container();
 }
 
-Platform::SequenceRunner& Controller<>::ContextSequences() const {
+ContextBase& Controller<>::RequireContext(std::string_view operation) const {
     if (_context == nullptr)
-        throw TavixException("Can't start timed sequences of " + NameOf(*this) + " before it is added to a context's tree.");
-    return _context->Sequences();
+        throw TavixException("Can't " + std::string(operation) + " from " + NameOf(*this) +
+                             " before it is added to a context's tree.");
+    return *_context;
+}
+
+Platform::SequenceRunner& Controller<>::ContextSequences() const {
+    return RequireContext("start timed sequences").Sequences();
 }
 
 void Controller<>::ReportCallbackFailure(const std::type_info& controllerType, std::string_view where) {
@@ -206,9 +212,8 @@ void Controller<>::ReportCallbackFailure(const std::type_info& controllerType, s
 }
 
 void Controller<>::DispatchEventWithDelay(float delay, const TavixEvent<>& event) {
-    if (_context == nullptr)
-        throw TavixException("Can't dispatch events from " + NameOf(*this) + " before it is added to a context's tree.");
-    _context->Sequences().Start(DispatchAfter(_context, delay, &event));
+    ContextBase& context = RequireContext("dispatch events");
+    context.Sequences().Start(DispatchAfter(&context, delay, &event));
 }
 
 TavixCoroutine Controller<>::StartCoroutine(Platform::Routine routine) {
@@ -258,15 +263,11 @@ void Controller<>::NextFrameCall(Signals::Callback<> callback) {
 }
 
 Platform::Routine Controller<>::LoadSceneAsync(std::string sceneName) {
-    if (_context == nullptr)
-        throw TavixException("Can't load scene '" + sceneName + "' from " + NameOf(*this) + " before it is added to a context's tree.");
-    return _context->LoadSceneAsync(std::move(sceneName));
+    return RequireContext("load scene '" + sceneName + "'").LoadSceneAsync(std::move(sceneName));
 }
 
 Platform::Routine Controller<>::UnloadSceneAsync(std::string sceneName) {
-    if (_context == nullptr)
-        throw TavixException("Can't unload scene '" + sceneName + "' from " + NameOf(*this) + " before it is added to a context's tree.");
-    return _context->UnloadSceneAsync(std::move(sceneName));
+    return RequireContext("unload scene '" + sceneName + "'").UnloadSceneAsync(std::move(sceneName));
 }
 
 Platform::Routine Controller<>::RunTracked(Controller<>* owner, std::int32_t id, Platform::Routine routine) {

@@ -9,9 +9,9 @@
 // appended during a walk is visited by it, and a controller that disposes or removes itself or
 // a sibling during its call never makes another sibling miss its turn (walkable_list.h).
 //
-// Exceptions: one thrown by OnUpdate, OnLateUpdate, OnFixedUpdate, OnApplicationQuit, an event
-// listener or a delayed call is logged as an error ("Exception in OnUpdate of
-// Game.Controllers.HeroController: ...") and the walk goes on with the next callback. The
+// Exceptions: one thrown by OnUpdate, OnLateUpdate, OnFixedUpdate, OnApplicationQuit, OnDispose,
+// an event listener, a delayed or a next-frame call is logged as an error ("Exception in OnUpdate
+// of Game.Controllers.HeroController: ...") and the walk goes on with the next callback. The
 // framework's misuse errors (TavixException) are not caught: they reach the code that made the
 // mistake.
 //
@@ -249,6 +249,8 @@ private:
     void ProcessEvent(const TavixEvent<T...>& event, const T&... value);
 
     void AddController(std::shared_ptr<Controller<>> controller, int index);
+    /// The context; throws naming the operation when there is none yet.
+    ContextBase& RequireContext(std::string_view operation) const;
     /// The container children are created from; throws when there is no context yet.
     MvcContainer& CreationContainer(std::type_index created) const;
     Platform::SequenceRunner& ContextSequences() const;
@@ -266,8 +268,9 @@ private:
     static Platform::Routine DispatchAfter(ContextBase* context, float delay, const TavixEvent<>* event);
 
     template <class T>
-    static Platform::Routine CallAfter([[maybe_unused]] std::shared_ptr<void> keepAlive, const std::type_info* owner, float delay,
-                                       Signals::Callback<T> callback, T argument) {
+    static Platform::Routine CallAfter([[maybe_unused]] std::shared_ptr<void> keepAlive,
+                                       const std::type_info* owner, float delay, Signals::Callback<T> callback,
+                                       T argument) {
         co_await Platform::WaitForSeconds{delay};
         try {
             callback(argument);
@@ -333,7 +336,8 @@ T& Controller<>::CreateControllerAt(int index) {
 
 template <class T, class K>
 T& Controller<>::CreateControllerAt(std::type_identity_t<K> data, int index) {
-    static_assert(std::is_base_of_v<Controller<K>, T>, "CreateController<T, K>(data): T must derive from Controller<K>.");
+    static_assert(std::is_base_of_v<Controller<K>, T>,
+                  "CreateController<T, K>(data): T must derive from Controller<K>.");
     std::shared_ptr<T> controller = CreateControllerInstance<T>();
     controller->SetGenericData(std::move(data));
     T& created = *controller;
@@ -360,10 +364,7 @@ std::shared_ptr<TCommand> Controller<>::CreateCommand() {
 
 template <typename... T>
 void Controller<>::DispatchEvent(const TavixEvent<T...>& event, const std::type_identity_t<T>&... value) {
-    if (_context == nullptr)
-        throw TavixException("Can't dispatch events from " + ShortTypeName(typeid(*this)) +
-                             " before it is added to a context's tree.");
-    Detail::Deferred<TavixEvent<T...>>(*_context).DispatchEvent(event, value...);
+    Detail::Deferred<TavixEvent<T...>>(RequireContext("dispatch events")).DispatchEvent(event, value...);
 }
 
 template <typename... T>

@@ -106,7 +106,8 @@ void TickPlan::Materialise() {
 void TickPlan::FinishOverTheTree(TickKind kind, float deltaTime) {
     const auto tick = [kind, deltaTime](Controller<>& child) { child.Tick(kind, deltaTime); };
     _nodes[_current].controller->_children.Walk(tick);
-    for (std::size_t level = 0; level < _attached; ++level) _ancestors[level]->_children.Continue(_cursors[level], tick);
+    for (std::size_t level = 0; level < _attached; ++level)
+        _ancestors[level]->_children.Continue(_cursors[level], tick);
 }
 
 // Disposed controllers keep their memory until the context's next tick, so every ancestor is

@@ -216,7 +216,8 @@ TEST_P(ControllerWalkTest, ChangesDuringTheWalkSkipNoSibling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ControllerWalkTest,
-                         ::testing::Combine(::testing::Values(Walk::Tick, Walk::Event), ::testing::ValuesIn(WalkChanges)));
+                         ::testing::Combine(::testing::Values(Walk::Tick, Walk::Event),
+                                            ::testing::ValuesIn(WalkChanges)));
 
 TEST_F(ControllerTest, ExceptionInATickIsLoggedAndTheWalkGoesOn) {
     Recorder& a = Create("A");
@@ -229,7 +230,8 @@ TEST_F(ControllerTest, ExceptionInATickIsLoggedAndTheWalkGoesOn) {
     Frame(0.01);
 
     EXPECT_THAT(TakeUpdatesAndEvents(), ElementsAre("A.OnUpdate(0.01)", "B.OnUpdate(0.01)"));
-    EXPECT_THAT(log.Errors(), ElementsAre("Exception in OnUpdate of " + Tavix::QualifiedTypeName<Recorder>() + ": boom"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("Exception in OnUpdate of " + Tavix::QualifiedTypeName<Recorder>() + ": boom"));
 }
 
 TEST_F(ControllerTest, ExceptionInAListenerIsLoggedAndTheNextListenerStillRuns) {
@@ -308,7 +310,8 @@ TEST_P(ScheduledCallTest, TrackedCallsDieWithTheirControllerUntrackedOnesDoNot) 
     EXPECT_EQ(heard, !dispose || scheduled.heardAfterDisposal) << scheduled.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScheduledCallTest, ::testing::Combine(::testing::ValuesIn(ScheduledCalls), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(, ScheduledCallTest,
+                         ::testing::Combine(::testing::ValuesIn(ScheduledCalls), ::testing::Bool()));
 
 TEST_F(ControllerTest, TrackedSequenceLeavesTheTableWhenItEndsOrIsStopped) {
     Recorder& a = Create("A");
@@ -402,7 +405,8 @@ TEST_F(ControllerTest, ControllersBoundPerRequestAreNewEachTime) {
 }
 
 TEST_F(ControllerTest, DisposalFreesAUniqueBindingWhateverTheRuntimeType) {
-    TestContext& other = AddContext("Unique", [](TestContext& c) { c.BindController<Bases::Service, Bases::ServiceImpl>(); });
+    TestContext& other =
+        AddContext("Unique", [](TestContext& c) { c.BindController<Bases::Service, Bases::ServiceImpl>(); });
     Frame();
     Controller<>& root = *other.RootController();
     Bases::Service& service = root.CreateController<Bases::Service>();
