@@ -53,7 +53,7 @@ public:
     /// Width over height of the viewport on this screen.
     float aspect() const { return Projection().aspect(); }
 
-    /// Reads the template fields (see docs/architecture.md, camera rig).
+    /// Reads the template fields (listed in camera_components.h).
     static void LoadFields(CameraBrain& brain, FieldReader& fields);
 
 protected:

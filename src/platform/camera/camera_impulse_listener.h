@@ -17,6 +17,7 @@ public:
     /// angles turning the camera about its own axes.
     CameraState Apply(const CameraState& state, const ImpulseChannel& impulses) const;
 
+    /// Reads the template fields (listed in camera_components.h).
     static void LoadFields(CameraImpulseListener& listener, FieldReader& fields);
 };
 

@@ -30,6 +30,7 @@ public:
     /// the last restart with the same seed.
     void SetSeed(std::uint32_t seed);
 
+    /// Reads the template fields (listed in camera_components.h).
     static void LoadFields(CameraImpulseSource& source, FieldReader& fields);
 
 private:

@@ -58,7 +58,7 @@ public:
     /// The next UpdateState jumps to its goals without damping (after a target was teleported).
     void SnapNextUpdate() { _hasPrevious = false; }
 
-    /// Reads the template fields (see docs/architecture.md, camera rig).
+    /// Reads the template fields (listed in camera_components.h).
     static void LoadFields(VirtualCamera& camera, FieldReader& fields);
 
 protected:
