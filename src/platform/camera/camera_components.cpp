@@ -1,5 +1,7 @@
 #include "platform/camera/camera_components.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -155,8 +157,12 @@ void CameraImpulseSource::LoadFields(CameraImpulseSource& source, FieldReader& f
     if (definition.envelope.duration() <= 0.0f)
         fields.Fail("decayTime", "the impulse must last: attackTime + sustainTime + decayTime must be > 0");
     fields.ReadOptional("direction", source.defaultVelocity);
-    std::uint32_t seed = source.seed();
-    if (fields.ReadOptional("seed", seed)) source.SetSeed(seed);
+    std::int64_t seed = source.seed();
+    if (fields.ReadOptional("seed", seed)) {
+        if (seed < 0 || seed > std::numeric_limits<std::uint32_t>::max())
+            fields.Fail("seed", "must be an integer in [0, 4294967295] (is " + std::to_string(seed) + ")");
+        source.SetSeed(static_cast<std::uint32_t>(seed));
+    }
 }
 
 void CameraImpulseListener::LoadFields(CameraImpulseListener& listener, FieldReader& fields) {

@@ -123,6 +123,7 @@ const ErrorCase ErrorCases[] = {
     {"/components/0/fields/customBlends/0/form", "Idle", "fields.customBlends: [0].form: unknown field"},
     {"/components/0/fields/viewport/height", 0, "fields.viewport: height: must be > 0"},
     {"/components/1/fields/frequency", 0, "fields.frequency: must be > 0 (is 0)"},
+    {"/components/1/fields/seed", -1, "fields.seed: must be an integer in [0, 4294967295] (is -1)"},
     {"/components/1/fields/decayTime", 0, nullptr},
 };
 
