@@ -4,8 +4,8 @@
 //
 // keepWaiting() is called once when the wait begins (a condition already over does not suspend),
 // then once per sequence phase. What it throws comes out of the co_await, so a sequence can catch
-// it there. Awaited as an lvalue the instruction must outlive the wait; a temporary is moved into
-// the wait.
+// it there. The co_await yields the instruction: awaited as an lvalue it must outlive the wait
+// and the co_await yields a reference to it; a temporary is moved into the wait and out again.
 
 #include <concepts>
 #include <exception>
@@ -42,8 +42,10 @@ public:
     bool ReadyAtOnce() { return IsOver(); }
     void Begin(const Platform::FrameClock&) {}
     bool IsReady(const Platform::FrameClock&) { return IsOver(); }
-    void Result() const {
+    decltype(auto) Result() {
         if (_error) std::rethrow_exception(_error);
+        if constexpr (std::is_pointer_v<Held>) return *_instruction;
+        else return Held(std::move(_instruction));
     }
 
 private:

@@ -132,4 +132,85 @@ TEST_F(AwaiterCoroutineTest, AwaitingCodeResumesInTheFrameAndAtThePointWhereItsC
     }
 }
 
+struct Yields {
+    double seconds = 0;
+    int source = 0;
+    int polls = 0;
+    int child = 0;
+};
+
+AsyncTask<> AwaitEachKind(Yields& yields) {
+    const Platform::WaitForSeconds wait = co_await Platform::WaitForSeconds{0.5};
+    yields.seconds = wait.seconds;
+    Platform::TaskCompletionSource<int> source;
+    source.SetResult(42);
+    yields.source = co_await source;
+    const PollCount polled = co_await PollCount(2);
+    yields.polls = polled.seen;
+    yields.child = co_await ChildAfterAFrame();
+}
+
+TEST_F(AwaiterCoroutineTest, TheAwaitYieldsTheConditionOrTheResultItCarries) {
+    Yields yields;
+    Start(owner, AwaitEachKind(yields));
+    clock.AdvanceFrames(4, Frame);
+
+    EXPECT_EQ(yields.seconds, 0.5);
+    EXPECT_EQ(yields.source, 42);
+    EXPECT_EQ(yields.polls, 2);
+    EXPECT_EQ(yields.child, 7);
+}
+
+Routine FailsOnTheSecondFrame() {
+    co_await Platform::NextFrame{};
+    throw std::runtime_error("clip missing");
+}
+
+struct FailingInstruction final : CustomYieldInstruction {
+    bool keepWaiting() override { throw std::runtime_error("clip missing"); }
+};
+
+template <class Condition>
+AsyncTask<> CatchFrom(Condition condition, std::string& caught) {
+    try {
+        co_await std::move(condition);
+    } catch (const std::runtime_error& error) {
+        caught = error.what();
+    }
+}
+
+TEST_F(AwaiterCoroutineTest, WhatAConditionThrowsComesOutOfTheAwaitInTheAwaitingCode) {
+    std::string fromRoutine, fromInstruction;
+    Start(owner, CatchFrom(FailsOnTheSecondFrame(), fromRoutine));
+    Start(owner, CatchFrom(FailingInstruction{}, fromInstruction));
+    clock.AdvanceFrames(2, Frame);
+
+    EXPECT_EQ(fromRoutine, "clip missing");
+    EXPECT_EQ(fromInstruction, "clip missing");
+    EXPECT_TRUE(log.Errors().empty()) << "a failure caught by the awaiting code is not an error of the runner";
+}
+
+TEST_F(AwaiterCoroutineTest, AFailureTheAwaitingCodeLeavesUncaughtIsLoggedOnceNamingItsOwner) {
+    const AsyncHandle<> handle = Start(owner, AwaitThenMark(FailsOnTheSecondFrame(), [] {}));
+    clock.AdvanceFrames(3, Frame);
+
+    EXPECT_TRUE(handle.HasEnded());
+    EXPECT_TRUE(handle.Exception());
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Timed sequence of HudController stopped by an exception: clip missing"});
+}
+
+TEST_F(AwaiterCoroutineTest, AnEmptyConditionFailsAtTheAwait) {
+    std::string caught;
+    const auto awaitEmpty = [](std::string& message) -> AsyncTask<> {
+        try {
+            co_await Routine{};
+        } catch (const Tavix::TavixException& error) {
+            message = error.what();
+        }
+    };
+    Start(owner, awaitEmpty(caught));
+    EXPECT_NE(caught.find("empty"), std::string::npos) << caught;
+}
+
 } // namespace
