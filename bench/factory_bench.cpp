@@ -57,7 +57,8 @@ void InstantiateAndDestroy(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         const long before = allocationCount.load();
-        for (std::size_t i = 0; i < count; ++i) live.push_back(&Platform::Instantiate(*level.prefab, &level.road.transform()));
+        for (std::size_t i = 0; i < count; ++i)
+            live.push_back(&Platform::Instantiate(*level.prefab, &level.road.transform()));
         for (MobView* mob : live) Platform::DestroyImmediate(mob->gameObject());
         live.clear();
         allocations = allocationCount.load() - before;

@@ -280,7 +280,8 @@ template <class T>
 class ChildAwaiter {
 public:
     explicit ChildAwaiter(AsyncTask<T> child) : _child(std::move(child)) {
-        if (!_child) throw TavixException("An awaiting method awaited an empty AsyncTask (moved from or already started).");
+        if (!_child)
+            throw TavixException("An awaiting method awaited an empty AsyncTask (moved from or already started).");
     }
 
     bool await_ready() const noexcept { return false; }

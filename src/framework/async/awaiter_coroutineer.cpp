@@ -27,7 +27,9 @@ CapturedContext& Captured() {
 
 Platform::ObjectRef<AwaiterCoroutineer> AwaiterCoroutineer::_instance;
 
-std::unique_ptr<Platform::Component> AwaiterCoroutineer::Clone() const { return std::make_unique<AwaiterCoroutineer>(); }
+std::unique_ptr<Platform::Component> AwaiterCoroutineer::Clone() const {
+    return std::make_unique<AwaiterCoroutineer>();
+}
 
 AwaiterCoroutineer& AwaiterCoroutineer::Instance() {
     if (AwaiterCoroutineer* runner = _instance.get()) return *runner;
@@ -36,10 +38,7 @@ AwaiterCoroutineer& AwaiterCoroutineer::Instance() {
         throw TavixException("AwaiterCoroutineer: no SceneHost names the scene manager to hold the awaiter runner; "
                              "create a Tavix::Async::SceneHost beside the SceneManager at start-up.");
     Platform::GameObject& object = scenes->persistentScene().CreateGameObject(std::string(ObjectName));
-    AwaiterCoroutineer& runner = object.AddComponent<AwaiterCoroutineer>();
-    // Awake registers it; this covers a persistent scene that does not call components.
-    if (!_instance) _instance = runner;
-    return *_instance;
+    return object.AddComponent<AwaiterCoroutineer>();  // its Awake registers it
 }
 
 void AwaiterCoroutineer::Install() { Instance(); }

@@ -27,6 +27,7 @@ public:
     /// True on the thread that made the current host (the main thread). Any thread.
     static bool IsMainThread();
 
+    /// The manager this host names.
     Platform::SceneManager& scenes() const { return _scenes; }
 
 private:

@@ -35,7 +35,8 @@ namespace AwaiterCoroutineExtension {
 
 AwaiterCoroutineWaitForMainThread GetAwaiter(WaitForMainThread) {
     std::shared_ptr<Platform::MainThreadQueue> context = AwaiterCoroutineer::SynchronizationContext().lock();
-    if (context ? context->IsMainThread() : SceneHost::IsMainThread()) return AwaiterCoroutineWaitForMainThread(nullptr);
+    const bool onMainThread = context ? context->IsMainThread() : SceneHost::IsMainThread();
+    if (onMainThread) return AwaiterCoroutineWaitForMainThread(nullptr);
     if (!context)
         throw TavixException("WaitForMainThread was awaited on a worker thread, but no main loop queue has been "
                              "captured yet; call AwaiterCoroutineer::Install() on the main thread at start-up.");
