@@ -56,7 +56,8 @@ protected:
 
     Ui::Canvas canvas{{1080, 1920}};
     Ui::EventSystem events;
-    std::unique_ptr<OverlayAdsSdk> sdk = std::make_unique<OverlayAdsSdk>(loop, canvas, OverlayAdsSettings{VideoSeconds});
+    std::unique_ptr<OverlayAdsSdk> sdk =
+        std::make_unique<OverlayAdsSdk>(loop, canvas, OverlayAdsSettings{VideoSeconds});
     AnswerLog log;
 };
 

@@ -10,6 +10,7 @@
 #include "ads_test_support.h"
 #include "platform/ads/open_ads_sdk.h"
 #include "platform/ads/overlay_ads_sdk.h"
+#include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "support/loop_fixture.h"
@@ -53,6 +54,23 @@ TEST_F(ScriptedAdsSdkTest, AnswersEachRequestOnTheNextFrameWithTheScriptedResult
         EXPECT_EQ(sdk.IsRewardedVideoAvailable(), c.available);
         EXPECT_EQ(sdk.isBannerVisible(), c.available);
     }
+}
+
+TEST_F(ScriptedAdsSdkTest, RequestMadeEarlyInAFrameIsAnsweredInTheNextFrame) {
+    ScriptedAdsSdk sdk(loop, ScriptedAdsResult::Success);
+    AnswerLog log;
+    std::int64_t requested = 0;
+    // As a tapped button asks: from the input phase, before the frame's update.
+    LoopConnection tap = loop.AddHandler(FramePhase::Input, [&] {
+        if (requested != 0) return;
+        requested = Time::frameCount();
+        sdk.ShowRewardedVideo(log.Callback(), "GemsDoubled", 0);
+    });
+    clock.AdvanceFrame(0.1);
+    EXPECT_TRUE(log.answers.empty());
+    clock.AdvanceFrame(0.1);
+    ASSERT_EQ(log.answers.size(), 1u);
+    EXPECT_EQ(log.answers[0].frame, requested + 1);
 }
 
 TEST(AdsOptionTest, ReadsTheScriptedResultFromTheCommandLine) {

@@ -29,7 +29,8 @@ constexpr double StartUp = 100.0;
 class AdsServiceTest : public TestSupport::LoopFixture {
 protected:
     AdsServiceTest() {
-        ads.RewardedVideoWatched.AddListener([this](const RewardedVideoTrigger& trigger) { watched.push_back(trigger); });
+        ads.RewardedVideoWatched.AddListener(
+            [this](const RewardedVideoTrigger& trigger) { watched.push_back(trigger); });
         clock.AdvanceFrame(StartUp);
     }
     ~AdsServiceTest() override { GameFlags::Configure(Host::Device); }
@@ -107,8 +108,12 @@ TEST_F(AdsServiceTest, ScriptedProviderAnswersInALaterFrame) {
         Platform::ScriptedAdsResult result;
         bool earned;
     };
-    for (const Case& c : {Case{Platform::ScriptedAdsResult::Success, true}, Case{Platform::ScriptedAdsResult::Fail, false},
-                          Case{Platform::ScriptedAdsResult::Unavailable, false}}) {
+    const Case cases[] = {
+        {Platform::ScriptedAdsResult::Success, true},
+        {Platform::ScriptedAdsResult::Fail, false},
+        {Platform::ScriptedAdsResult::Unavailable, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(Platform::ScriptedAdsResultName(c.result));
         Platform::ScriptedAdsSdk scripted(loop, c.result);
         AdsService service(scripted);
