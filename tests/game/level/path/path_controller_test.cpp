@@ -23,6 +23,23 @@ using Game::Views::Gameplay::RoadView;
 using Platform::Mesh;
 using TestSupport::TestContext;
 
+/// A piece with a third material, as designer meshes may have.
+class ThreeMaterialPiece final : public Platform::Cloneable<ThreeMaterialPiece, PathSegmentView> {
+public:
+    ThreeMaterialPiece() {
+        Platform::Mesh mesh("ThreeMaterials");
+        const Platform::Vector3 corners[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}};
+        mesh.SetVertices(corners);
+        mesh.SetSubMeshCount(3);
+        const std::int32_t first[] = {0, 1, 2};
+        const std::int32_t second[] = {0, 2, 3};
+        mesh.SetTriangles(first, 0);
+        mesh.SetTriangles(second, 2);
+        SetMesh(std::make_shared<const Platform::Mesh>(std::move(mesh)));
+        SetHasLava(true);
+    }
+};
+
 class PathControllerTest : public TestSupport::EngineFixture {
 protected:
     PathControllerTest() {
@@ -68,6 +85,9 @@ TEST_F(PathControllerTest, LevelLoadedMergesThePiecesInOrderAndHidesThem) {
     const RoadView& lavaRoad = AddRoad(6.0f, 80.0f, true);
     const RoadView& road = AddRoad(86.0f, 20.0f, false);
     const PathSegmentView& arena = AddPiece("ArenaView", 106.0f);
+    auto& third = Create("Third").AddComponent<ThreeMaterialPiece>();
+    third.transform().SetLocalPosition({0.0f, 0.0f, 130.0f});
+    segments.push_back(&third);
     LoadLevel();
 
     ASSERT_TRUE(view->Mesh());
@@ -81,6 +101,7 @@ TEST_F(PathControllerTest, LevelLoadedMergesThePiecesInOrderAndHidesThem) {
         vertices += piece->Mesh()->vertexCount();
         expected[0] += piece->Mesh()->GetTriangles(0).size();
         expected[piece->HasLava() ? 2 : 1] += piece->Mesh()->GetTriangles(1).size();
+        if (piece->Mesh()->subMeshCount() > 2) expected[1] += piece->Mesh()->GetTriangles(2).size();
     }
     EXPECT_EQ(path.vertexCount(), vertices);
     EXPECT_EQ(path.normals().size(), path.vertices().size());
@@ -96,7 +117,9 @@ TEST_F(PathControllerTest, LevelLoadedMergesThePiecesInOrderAndHidesThem) {
     const auto& surface = path.GetTriangles(0);
     const std::size_t roadFirst = start.Mesh()->GetTriangles(0).size() + lavaRoad.Mesh()->GetTriangles(0).size();
     EXPECT_EQ(surface[roadFirst], own.GetTriangles(0)[0] + offset);
-    EXPECT_FLOAT_EQ(path.bounds().max().z, 106.0f + arena.Mesh()->bounds().max().z);
+    EXPECT_FLOAT_EQ(path.bounds().max().z, 131.0f);
+    EXPECT_EQ(path.GetTriangles(1).back(), path.vertexCount() - 1) << "the third material joins sub-mesh 1";
+    EXPECT_GT(130.0f, 106.0f + arena.Mesh()->bounds().max().z);
 }
 
 TEST_F(PathControllerTest, EachLevelLoadedRebuildsThePathFromTheCurrentPieces) {

@@ -8,6 +8,8 @@
 
 #include "game/level/path/path_meshes.h"
 #include "game/level/path/path_views.h"
+#include "game/level/path/road_profile_library.h"
+#include "game/foundation/data/road_position_data.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/layer_mask.h"
 #include "platform/scene/transform.h"
@@ -106,6 +108,39 @@ TEST_F(RoadViewTest, ADownwardRayHitsTheNewPieceInTheSameStep) {
         start += length;
     }
     EXPECT_FALSE(HeightAt(0.0f, start + 1.0f)) << "nothing beyond the last piece";
+}
+
+TEST_F(RoadViewTest, ASplitRoadStepsWhereItsSteeringLimitsDivideIt) {
+    const Game::Views::Gameplay::RoadProfileLibrary library;
+    const RoadProfileShape& shape = library.Shape();
+    constexpr float Aside = 0.01f;
+    constexpr float HeroScale = 1.5f;
+    struct Case {
+        RoadProfileType profile;
+        bool leftRaised;
+    };
+    const Case cases[] = {{RoadProfileType::LeftHalf, true},
+                          {RoadProfileType::LeftThird, true},
+                          {RoadProfileType::RightHalf, false},
+                          {RoadProfileType::RightThird, false}};
+    float start = 0.0f;
+    for (const Case& test : cases) {
+        const auto& meshes = library.Get(test.profile);
+        MakeRoad(start).Initialize(60.0f, *meshes.Mesh, *meshes.ColliderMesh, false);
+        const Game::DataTypes::RoadPositionData limits(test.profile, start, start + 60.0f, shape.MaxOffsetX);
+        const float middle = Game::DataTypes::RoadPositionData::DividingLineShare(test.profile) * shape.MaxOffsetX;
+        const float z = start + 30.0f;
+        const float raised = test.leftRaised ? middle - Aside : middle + Aside;
+        const float lower = test.leftRaised ? middle + Aside : middle - Aside;
+        EXPECT_NEAR(HeightAt(raised, z).value_or(-1.0f), shape.StepHeight, 1e-3f) << static_cast<int>(test.profile);
+        EXPECT_NEAR(HeightAt(lower, z).value_or(-1.0f), 0.0f, 1e-3f) << static_cast<int>(test.profile);
+        // A hero on the raised part steering across is held on it, clear of the step.
+        const float held = limits.Clamp(raised, lower, HeroScale);
+        EXPECT_NEAR(std::abs(held - middle), HeroScale * Game::DataTypes::RoadPositionData::OffsetX, 1e-5f);
+        EXPECT_NEAR(HeightAt(held, z).value_or(-1.0f), shape.StepHeight, 1e-3f) << static_cast<int>(test.profile);
+        start += 60.0f;
+    }
+    EXPECT_THROW(library.Get(static_cast<RoadProfileType>(-1)), std::invalid_argument);
 }
 
 TEST_F(RoadViewTest, ALengthThatIsNotAPositiveNumberIsRefused) {
