@@ -143,6 +143,18 @@ TEST_F(RoadViewTest, ASplitRoadStepsWhereItsSteeringLimitsDivideIt) {
     EXPECT_THROW(library.Get(static_cast<RoadProfileType>(-1)), std::invalid_argument);
 }
 
+TEST_F(RoadViewTest, APooledPieceMadeAgainTakesItsNewLengthAndLava) {
+    const auto meshes = BuildRoadProfileMeshes(RoadProfileType::Flat);
+    RoadView& road = MakeRoad(0.0f);
+    road.Initialize(80.0f, *meshes.Mesh, *meshes.ColliderMesh, true);
+    ASSERT_TRUE(HeightAt(0.0f, 50.0f));
+    road.Initialize(20.0f, *meshes.Mesh, *meshes.ColliderMesh, false);
+    EXPECT_FALSE(HeightAt(0.0f, 50.0f)) << "the old collision surface is gone";
+    EXPECT_TRUE(HeightAt(0.0f, 19.0f));
+    EXPECT_FLOAT_EQ(road.Mesh()->bounds().max().z, 20.0f);
+    EXPECT_FALSE(road.HasLava());
+}
+
 TEST_F(RoadViewTest, ALengthThatIsNotAPositiveNumberIsRefused) {
     const auto meshes = BuildRoadProfileMeshes(RoadProfileType::Flat);
     RoadView& road = MakeRoad(0.0f);
