@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,10 +86,17 @@ private:
 struct BrokenFileCase {
     const char* label;
     const char* file;
-    /// The new text; null removes the file.
-    const char* text;
+    /// The new text; none removes the file.
+    std::optional<std::string> text;
     std::vector<std::string> expected;
 };
+
+/// The preloader's template with the given bar and bar-group paths.
+std::string PreloaderTemplate(const std::string& bar, const std::string& barGroup) {
+    return R"({"name": "Preloader", "components": [{"type": "PreloaderComponent", "fields": {
+        "_layout": "Preloader", "_progressBar": ")" + bar + R"(", "_progressBarContent": "ProgressBar",
+        "_progressBarCanvasGroup": ")" + barGroup + R"(", "_preloaderCanvasGroup": ""}}]})";
+}
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenFileCase> {};
 
@@ -96,7 +104,7 @@ TEST_P(BrokenFileTest, StopsStartUpWithOneMessageNamingTheFileAndTheField) {
     const BrokenFileCase& broken = GetParam();
     BrokenAssets assets(broken.label);
     if (broken.text)
-        assets.Write(broken.file, broken.text);
+        assets.Write(broken.file, *broken.text);
     else
         assets.Remove(broken.file);
     Platform::Engine engine({assets.Folder()});
@@ -115,7 +123,7 @@ TEST_P(BrokenFileTest, StopsStartUpWithOneMessageNamingTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, BrokenFileTest,
     ::testing::Values(
-        BrokenFileCase{"missing_settings", "settings/DebugSettings.json", nullptr, {"DebugSettings.json"}},
+        BrokenFileCase{"missing_settings", "settings/DebugSettings.json", std::nullopt, {"DebugSettings.json"}},
         BrokenFileCase{"bad_settings_value",
                        "settings/DebugSettings.json",
                        R"({"IsCreativeMode": false, "DisableAds": false, "DisableBossAttack": false,
@@ -124,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "UnlockSkinProgress": 0})",
                        {"DebugSettings.json", "Level", ">= 0"}},
         BrokenFileCase{"settings_not_json", "settings/DebugSettings.json", "{", {"DebugSettings.json", "JSON"}},
-        BrokenFileCase{"missing_main_template", "templates/Main.json", nullptr, {"templates/Main.json"}},
+        BrokenFileCase{"missing_main_template", "templates/Main.json", std::nullopt, {"templates/Main.json"}},
         BrokenFileCase{"main_template_bad_camera",
                        "templates/Main.json",
                        R"({"name": "GameplayContext",
@@ -134,17 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"templates/Main.json", "GameplayContext component"}},
         BrokenFileCase{"preloader_bar_path",
                        "templates/Preloader.json",
-                       R"({"name": "Preloader", "components": [{"type": "PreloaderComponent", "fields": {
-                           "_layout": "Preloader", "_progressBar": "ProgressBar/Missing",
-                           "_progressBarContent": "ProgressBar", "_progressBarCanvasGroup": "ProgressBar",
-                           "_preloaderCanvasGroup": ""}}]})",
+                       PreloaderTemplate("ProgressBar/Missing", "ProgressBar"),
                        {"ui/Preloader.json", "_progressBar", "ProgressBar/Missing"}},
         BrokenFileCase{"preloader_group_missing",
                        "templates/Preloader.json",
-                       R"({"name": "Preloader", "components": [{"type": "PreloaderComponent", "fields": {
-                           "_layout": "Preloader", "_progressBar": "ProgressBar/Bar",
-                           "_progressBarContent": "ProgressBar", "_progressBarCanvasGroup": "ProgressBar/Bar",
-                           "_preloaderCanvasGroup": ""}}]})",
+                       PreloaderTemplate("ProgressBar/Bar", "ProgressBar/Bar"),
                        {"ui/Preloader.json", "_progressBarCanvasGroup", "CanvasGroup"}},
         BrokenFileCase{"preloader_layout_value",
                        "ui/Preloader.json",
