@@ -98,7 +98,8 @@ void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene
     try {
         Platform::GameObject& holder = scene.CreateGameObject(MainSceneName);
         Platform::GameObject& copy = Platform::Instantiate(engine.Templates().Get(MainTemplate), &holder.transform());
-        GameplayContext& context = *copy.GetComponent<GameplayContext>();
+        GameplayContext& context =
+            RequireOnRoot<GameplayContext>(engine, copy, MainTemplate, GameplayContext::TemplateTypeName);
         context.SetSettings(_settings);
         context.SetHost(ContextHost(_options.host));
         context.OnStartupFailed = [this](const std::string& message) { Fail(message); };

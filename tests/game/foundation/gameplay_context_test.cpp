@@ -35,7 +35,8 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());
-    EXPECT_GT(scenes->Settings().Get<Game::Configs::LevelsData>().GetTotalLevels(Game::Constants::LevelType::Regular), 0) << "ready for use";
+    const auto& levels = scenes->Settings().Get<Game::Configs::LevelsData>();
+    EXPECT_GT(levels.GetTotalLevels(Game::Constants::LevelType::Regular), 0) << "ready for use";
     EXPECT_EQ(Platform::Time::targetFrameRate(), 60);
 
     auto& camera = context.Container().GetInstance<Platform::CameraBrain>();
