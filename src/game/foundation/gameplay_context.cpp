@@ -1,0 +1,166 @@
+#include "game/foundation/gameplay_context.h"
+
+#include <exception>
+
+#include "framework/core/tavix_exception.h"
+#include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/models/game_model.h"
+#include "game/foundation/player_state_controller.h"
+#include "game/foundation/settings/settings_error.h"
+#include "game/level/data/levels_data.h"
+#include "platform/loop/main_loop.h"
+#include "platform/time/time.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int TargetFrameRate = 60;
+
+} // namespace
+
+using Controllers::Gameplay::PlayerStateController;
+
+std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
+    auto copy = std::make_unique<GameplayContext>();
+    copy->_mainCamera = _mainCamera;
+    copy->_settings = _settings;
+    copy->SetHost(Host());
+    return copy;
+}
+
+// Settings assets not written yet stay as comments at their places.
+void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
+    // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
+    registry.Register<Configs::DebugSettings>();
+    // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
+    // LavaSettings,
+    registry.Register<Configs::LevelsData>();
+    // ObstaclesSettings, PrefabsSettings, RageSettings, ScaleSettings, SkinShopSettings,
+    // SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
+}
+
+void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {
+    for (const Configs::SettingsSet::Entry& entry : settings.Entries()) {
+        if (entry.Type != typeid(Configs::LevelsData)) continue;
+        try {
+            settings.Get<Configs::LevelsData>().Initialize();
+        } catch (const std::invalid_argument& fault) {
+            throw Configs::SettingsError(entry.File, {}, fault.what());
+        }
+    }
+}
+
+void GameplayContext::LoadFields(GameplayContext& context, Platform::FieldReader& fields) {
+    fields.ReadReference("_mainCamera", context._mainCamera);
+}
+
+void GameplayContext::Register(Platform::ComponentRegistry& registry) {
+    registry.Register<GameplayContext>(TemplateTypeName, &GameplayContext::LoadFields);
+}
+
+void GameplayContext::Start() {
+    try {
+        ContextBase::Start();
+    } catch (const std::exception& failure) {
+        if (OnStartupFailed) OnStartupFailed(failure.what());
+        throw;
+    }
+}
+
+void GameplayContext::InstallSettings() {
+    if (!_settings)
+        throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
+                                    "' has no settings assets: the scene's builder must call SetSettings "
+                                    "before the context starts.");
+    _settings->InstallInto(Container());
+}
+
+// The order of this list is the order of controller creation, ticks and events. Entries whose
+// types are not written yet stay as comments at their places.
+void GameplayContext::InstallBindings() {
+    InstallSettings();
+
+    DataTypes::GameFlags::Initialize(Container().GetSharedInstance<Configs::DebugSettings>());
+    Platform::Time::SetTargetFrameRate(TargetFrameRate);
+    // The social SDK: nothing in the game uses it, and the desktop has none to initialise.
+
+    // Models.
+    Bind<Models::GameModel>();
+    // SkinShopModel
+
+    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
+    // ObjectsFactory, WallBuilder.
+
+    // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
+    // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
+
+    // Views.
+    if (!_mainCamera)
+        throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
+                                    "': _mainCamera is not set; the scene's template must name the main "
+                                    "camera's object.");
+    BindInstance(*_mainCamera);
+    // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
+    // HeroView, HeroCrownView, LevelView, PathView, RageView, SkinView, BalanceView, CanvasView,
+    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
+    // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
+    // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
+
+    // Input: the editor host KeyboardController, MouseController; devices TouchController.
+
+    // AttributionController, AdsController, AnalyticsController, BuildLevelController,
+    // CameraController, EnvironmentController, GemsController, HeroController,
+    // HeroCrownController, LavaController, LevelController, MobsController, ObstaclesController,
+    // PaintersController, PathController,
+    BindController<PlayerStateController>();
+    // RageController, RotatingCirclesController, SkinController, SlowMoController,
+    // TapticController, WallsController, BalanceController, CanvasController,
+    // CollectablesController, FailPopupController, FlashController, FpsCounterController,
+    // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
+    // RageBarController, RestartButtonController, SettingsMenuController, TutorialController,
+    // WinPopupController.
+
+    // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
+    // BossController, EnergyBarController, FinishTrackController, HealthBarsController,
+    // HeroFightingController, SkinShopController, UpgradeController, ChestController,
+    // GemRushController, HeroGemRushController.
+
+    // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
+    // DebugPanelController.
+}
+
+void GameplayContext::OnInitialized() {
+    CreateSingletonControllers();
+    if (Platform::MainLoop* loop = Platform::MainLoop::Current()) {
+        _focusConnection = loop->AddFocusListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+        _pauseConnection = loop->AddPauseListener([this](bool paused) { OnPauseChanged(paused); });
+    }
+}
+
+void GameplayContext::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) OnApplicationBackground();
+}
+
+void GameplayContext::OnPauseChanged(bool paused) {
+    if (paused) OnApplicationBackground();
+}
+
+// Looked up each time rather than kept: a disposed controller's memory is released later.
+void GameplayContext::OnApplicationBackground() {
+    Tavix::Essence::Controller<>* root = RootController();
+    if (!root) return;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+        if (auto* playerState = dynamic_cast<PlayerStateController*>(&root->ChildAt(i))) {
+            playerState->OnApplicationBackground();
+            return;
+        }
+}
+
+void GameplayContext::OnDispose() {
+    _focusConnection = {};
+    _pauseConnection = {};
+}
+
+} // namespace Game

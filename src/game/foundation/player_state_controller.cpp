@@ -1,0 +1,43 @@
+#include "game/foundation/player_state_controller.h"
+
+#include "game/foundation/constants/events.h"
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/data/player_state_storage.h"
+
+namespace Game::Controllers::Gameplay {
+
+using Constants::Events;
+using DataTypes::GameFlags;
+
+PlayerStateController::PlayerStateController(Models::GameModel& model) : _model(model) {
+    AddListener(Events::LevelLoaded, Tavix::Signals::BindMethod<&PlayerStateController::OnLevelLoaded>(this));
+    AddListener(Events::Upgrade, Tavix::Signals::BindMethod<&PlayerStateController::OnUpgrade>(this));
+}
+
+void PlayerStateController::OnInitialized() {
+    NextFrameCall(Tavix::Signals::BindMethod<&PlayerStateController::TryLoadPlayerState>(this));
+}
+
+void PlayerStateController::TryLoadPlayerState() {
+    if (GameFlags::IsReleaseVersion() && !GameFlags::IsEditorHost()) LoadPlayerState();
+    _isLoaded = true;
+    DispatchEvent(Events::PlayerStateLoaded);
+}
+
+void PlayerStateController::LoadPlayerState() { Services::LoadPlayerState(_model); }
+
+void PlayerStateController::SavePlayerState() { Services::SavePlayerState(_model); }
+
+void PlayerStateController::OnApplicationBackground() { SaveIfLoaded(); }
+
+void PlayerStateController::OnApplicationQuit() { SaveIfLoaded(); }
+
+void PlayerStateController::OnLevelLoaded() { SavePlayerState(); }
+
+void PlayerStateController::OnUpgrade() { SavePlayerState(); }
+
+void PlayerStateController::SaveIfLoaded() {
+    if (_isLoaded) SavePlayerState();
+}
+
+} // namespace Game::Controllers::Gameplay

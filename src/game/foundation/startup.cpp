@@ -1,0 +1,113 @@
+#include "game/foundation/startup.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "game/foundation/preloader.h"
+#include "platform/camera/camera_components.h"
+#include "platform/log.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* TemplateFolder = "templates";
+
+Tavix::Essence::ApplicationHost ContextHost(DataTypes::Host host) {
+    return host == DataTypes::Host::Editor ? Tavix::Essence::ApplicationHost::Editor
+                                           : Tavix::Essence::ApplicationHost::Device;
+}
+
+void RegisterComponents(Platform::ComponentRegistry& registry) {
+    if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
+    if (!registry.Find(GameplayContext::TemplateTypeName)) GameplayContext::Register(registry);
+    if (!registry.Find(Components::PreloaderComponent::TemplateTypeName))
+        Components::PreloaderComponent::Register(registry);
+}
+
+/// The one component of type T on the template's root; a StartupError otherwise.
+template <class T>
+T& RequireOnRoot(const Platform::Engine& engine, Platform::GameObject& root, const char* templateName,
+                 const char* typeName) {
+    T* found = root.GetComponent<T>();
+    if (!found) {
+        const auto file = engine.AssetsFolder().filename() / TemplateFolder / (std::string(templateName) + ".json");
+        throw StartupError(file.generic_string() + ": the root object '" + root.name() + "' must carry a " +
+                           typeName + " component.");
+    }
+    return *found;
+}
+
+} // namespace
+
+std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
+    DataTypes::GameFlags::Configure(options.host);
+    RegisterComponents(engine.Components());
+
+    auto scenes = std::make_shared<GameScenes>();
+    scenes->_options = options;
+    try {
+        Configs::SettingsRegistry registry;
+        GameplayContext::RegisterSettings(registry);
+        auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
+        GameplayContext::PrepareSettings(*settings);
+        scenes->_settings = std::move(settings);
+
+        Platform::GameObject& preloader = engine.Templates().Get(GameScenes::PreloaderTemplate);
+        RequireOnRoot<Components::PreloaderComponent>(engine, preloader, GameScenes::PreloaderTemplate,
+                                                      Components::PreloaderComponent::TemplateTypeName)
+            .LoadUi(engine.AssetsFolder());
+        Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
+        RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+    } catch (const StartupError&) {
+        throw;
+    } catch (const std::exception& fault) {
+        throw StartupError(fault.what());
+    }
+
+    Platform::SceneManager& manager = engine.Scenes();
+    manager.RegisterScene(GameScenes::PreloaderSceneName, GameScenes::PreloaderBuildIndex,
+                          [scenes, &engine](Platform::Scene& scene) { scenes->BuildPreloaderScene(engine, scene); });
+    manager.RegisterScene(GameScenes::MainSceneName, GameScenes::MainBuildIndex,
+                          [scenes, &engine](Platform::Scene& scene) { scenes->BuildMainScene(engine, scene); });
+    return scenes;
+}
+
+void StartGame(Platform::Engine& engine) {
+    engine.Scenes().LoadSceneAsync(GameScenes::PreloaderBuildIndex, Platform::LoadSceneMode::Single);
+}
+
+void GameScenes::Fail(const std::string& message) {
+    if (!_failure) _failure = message;
+}
+
+// A scene is built as one copy of its template, a root of the scene being loaded.
+void GameScenes::BuildPreloaderScene(Platform::Engine& engine, Platform::Scene& scene) {
+    try {
+        Platform::GameObject& holder = scene.CreateGameObject(PreloaderSceneName);
+        Platform::Instantiate(engine.Templates().Get(PreloaderTemplate), &holder.transform());
+    } catch (const std::exception& fault) {
+        Fail(fault.what());
+        throw;
+    }
+}
+
+void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene) {
+    try {
+        Platform::GameObject& holder = scene.CreateGameObject(MainSceneName);
+        Platform::GameObject& copy = Platform::Instantiate(engine.Templates().Get(MainTemplate), &holder.transform());
+        GameplayContext& context =
+            RequireOnRoot<GameplayContext>(engine, copy, MainTemplate, GameplayContext::TemplateTypeName);
+        context.SetSettings(_settings);
+        context.SetHost(ContextHost(_options.host));
+        context.OnStartupFailed = [this](const std::string& message) { Fail(message); };
+        _context = Platform::ObjectRef<GameplayContext>(&context);
+    } catch (const std::exception& fault) {
+        Fail(fault.what());
+        throw;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,80 @@
+#pragma once
+// How the executable starts the game:
+//
+//     Platform::Engine engine({assetsFolder});
+//     auto scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device});  // may throw
+//     Game::StartGame(engine);
+//     while (running) { engine.RunFrame(dt); if (scenes->Failure()) { print it; exit non-zero; } }
+//
+// RegisterGameScenes reads and checks every piece of designer data start-up needs (the settings
+// assets of the gameplay context, the scene templates, the preloader's layout) before anything
+// runs, so a missing or broken file stops start-up at once with one StartupError naming the
+// file, the field and what was expected. Faults found later, while the main scene is built or
+// its context initialises (a view missing from the scene, a binding asked for twice), are
+// logged by the engine and kept in Failure().
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/gameplay_context.h"
+#include "game/foundation/settings/settings_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/object_ref.h"
+
+namespace Game {
+
+struct StartupOptions {
+    /// The program the game runs in; sets the build flags and the contexts' host.
+    DataTypes::Host host = DataTypes::Host::Device;
+};
+
+/// Designer data that start-up cannot use; what() names the file, the field and the fault.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's scenes as registered with one engine.
+class GameScenes {
+public:
+    static constexpr const char* PreloaderSceneName = "Preloader";
+    static constexpr int PreloaderBuildIndex = 0;
+    static constexpr const char* MainSceneName = "Main";
+    static constexpr int MainBuildIndex = 1;
+    /// The templates of assets/templates the scenes are built from.
+    static constexpr const char* PreloaderTemplate = "Preloader";
+    static constexpr const char* MainTemplate = "Main";
+
+    /// The settings assets the gameplay context installs, loaded once.
+    const Configs::SettingsSet& Settings() const { return *_settings; }
+    /// The fault that stopped start-up after the scenes began to load, if any.
+    const std::optional<std::string>& Failure() const { return _failure; }
+    /// The gameplay context of the most recently built main scene while it lives; else null.
+    GameplayContext* Context() const { return _context.get(); }
+
+private:
+    friend std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine&, const StartupOptions&);
+
+    void BuildPreloaderScene(Platform::Engine& engine, Platform::Scene& scene);
+    void BuildMainScene(Platform::Engine& engine, Platform::Scene& scene);
+    void Fail(const std::string& message);
+
+    StartupOptions _options;
+    std::shared_ptr<const Configs::SettingsSet> _settings;
+    std::optional<std::string> _failure;
+    Platform::ObjectRef<GameplayContext> _context;
+};
+
+/// Registers the game's component types with the engine, reads and checks the designer data
+/// (see above) and registers "Preloader" (build index 0) and "Main" (build index 1). Configures
+/// GameFlags for the host. Throws StartupError.
+std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options);
+
+/// Loads the preloader's scene, which loads the main scene and then unloads itself.
+void StartGame(Platform::Engine& engine);
+
+} // namespace Game

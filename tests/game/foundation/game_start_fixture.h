@@ -1,0 +1,80 @@
+#pragma once
+// The game's scenes registered with the fixture's headless engine, an in-memory store, and
+// helpers that run frames until a point of start-up is reached. Header-only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/controller.h"
+#include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/models/game_model.h"
+#include "game/foundation/player_state_controller.h"
+#include "game/foundation/startup.h"
+#include "platform/storage/current_store.h"
+#include "support/engine_fixture.h"
+
+namespace TestSupport {
+
+class GameStartFixture : public EngineFixture {
+protected:
+    /// Frames a start-up may take before a helper gives up.
+    static constexpr int FrameLimit = 240;
+    static constexpr double Frame = 1.0 / 60.0;
+
+    ~GameStartFixture() override {
+        Game::DataTypes::GameFlags::Configure(Game::DataTypes::Host::Device);
+        Game::DataTypes::GameFlags::Initialize(nullptr);
+    }
+
+    /// Registers the scenes for `host` and loads the preloader.
+    void StartGame(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
+        scenes = Game::RegisterGameScenes(engine, {host});
+        Game::StartGame(engine);
+    }
+
+    /// Runs frames until `done` holds; fails the test after FrameLimit frames. Returns the
+    /// number of frames run.
+    int RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < FrameLimit; ++frame) {
+            if (done()) return frame;
+            AdvanceFrame(Frame);
+        }
+        ADD_FAILURE() << "start-up did not get there within " << FrameLimit << " frames";
+        return FrameLimit;
+    }
+
+    /// The controller of type T among the root's children, or null.
+    template <class T>
+    T* FindController() const {
+        Game::GameplayContext* context = scenes ? scenes->Context() : nullptr;
+        if (!context || !context->RootController()) return nullptr;
+        auto& root = *context->RootController();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(&root.ChildAt(i))) return found;
+        return nullptr;
+    }
+
+    Game::Controllers::Gameplay::PlayerStateController* PlayerState() const {
+        return FindController<Game::Controllers::Gameplay::PlayerStateController>();
+    }
+    bool PlayerStateLoaded() const { return PlayerState() && PlayerState()->IsPlayerStateLoaded(); }
+
+    /// Starts the game and runs until the player record has been loaded.
+    void StartAndLoad(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
+        StartGame(host);
+        RunUntil([this] { return PlayerStateLoaded(); });
+    }
+
+    Game::Models::GameModel& Model() { return scenes->Context()->Container().GetInstance<Game::Models::GameModel>(); }
+
+    Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
+    Platform::ScopedKeyValueStore useStore{store};
+    std::shared_ptr<Game::GameScenes> scenes;
+};
+
+} // namespace TestSupport
