@@ -164,7 +164,7 @@ void BM_WrapperLevelStep(benchmark::State& state) {
     for (auto _ : state) {
         z += 0.1f;
         if (z > 480) z = 0;
-        world.MoveKinematic(hero, Pose{{0, 0.8f, z}, {}});
+        world.MoveKinematic(hero, PhysicsPose{{0, 0.8f, z}, {}});
         world.Step(Step);
         for (const TriggerEvent& event : world.TriggerEvents()) enters += event.type == TriggerEventType::Enter;
         auto hit = world.Raycast({0, 10, z}, Vector3::down(), 20.0f);

@@ -12,10 +12,10 @@ inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 /// The rotation is normalised first: Bullet turns a non-unit quaternion into a scaling matrix.
-inline btTransform ToBullet(const Pose& pose) {
+inline btTransform ToBullet(const PhysicsPose& pose) {
     return btTransform(ToBullet(pose.rotation.normalized()), ToBullet(pose.position));
 }
-inline Pose FromBullet(const btTransform& transform) {
+inline PhysicsPose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), FromBullet(transform.getRotation())};
 }
 

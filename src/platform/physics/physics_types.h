@@ -35,18 +35,18 @@ struct PhysicsTag {
 };
 
 /// Position and rotation in world space. Scale travels separately (see PhysicsWorld::SetScale).
-struct Pose {
+struct PhysicsPose {
     Vector3 position;
     Quaternion rotation;
-    constexpr bool operator==(const Pose&) const = default;
+    constexpr bool operator==(const PhysicsPose&) const = default;
 };
 
 inline constexpr int LayerCount = 32;
 /// One bit per layer, layer n being bit n.
-using LayerMask = std::uint32_t;
-inline constexpr LayerMask AllLayers = 0xFFFFFFFFu;
+using PhysicsLayerMask = std::uint32_t;
+inline constexpr PhysicsLayerMask AllLayers = 0xFFFFFFFFu;
 /// The mask holding only the given layer (0–31).
-constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+constexpr PhysicsLayerMask LayerBit(int layer) { return PhysicsLayerMask{1} << layer; }
 
 /// Box of the given full size along x, y and z, centred on the pose.
 struct BoxShape {
@@ -81,7 +81,7 @@ enum class BodyType {
 struct BodyDesc {
     ColliderShape shape = BoxShape{};
     BodyType type = BodyType::Static;
-    Pose pose;
+    PhysicsPose pose;
     Vector3 scale = Vector3::one();
     int layer = 0;
     PhysicsTag tag;
@@ -95,7 +95,7 @@ struct BodyDesc {
 
 struct TriggerDesc {
     ColliderShape shape = BoxShape{};
-    Pose pose;
+    PhysicsPose pose;
     Vector3 scale = Vector3::one();
     int layer = 0;
     /// Only bodies with this tag enter the volume; none means every body that detects triggers.

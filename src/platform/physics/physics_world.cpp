@@ -187,14 +187,14 @@ void PhysicsWorld::SetType(BodyId id, BodyType type) {
     _impl->ApplyGravity(body);
 }
 
-Pose PhysicsWorld::GetPose(BodyId id) const { return FromBullet(_impl->Body(id, "GetPose").rigid->getWorldTransform()); }
+PhysicsPose PhysicsWorld::GetPose(BodyId id) const { return FromBullet(_impl->Body(id, "GetPose").rigid->getWorldTransform()); }
 
-void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
+void PhysicsWorld::SetPose(BodyId id, const PhysicsPose& pose) {
     Impl::RequirePose(pose, "SetPose");
     _impl->Place(_impl->Body(id, "SetPose"), ToBullet(pose));
 }
 
-void PhysicsWorld::MoveKinematic(BodyId id, const Pose& pose) {
+void PhysicsWorld::MoveKinematic(BodyId id, const PhysicsPose& pose) {
     Impl::RequirePose(pose, "MoveKinematic");
     BodyRecord& body = _impl->Body(id, "MoveKinematic");
     if (body.type != BodyType::Kinematic)
@@ -326,7 +326,7 @@ void PhysicsWorld::Park(BodyId id) {
     _impl->Refresh(body);
 }
 
-void PhysicsWorld::Unpark(BodyId id, const Pose& pose) {
+void PhysicsWorld::Unpark(BodyId id, const PhysicsPose& pose) {
     Impl::RequirePose(pose, "Unpark");
     BodyRecord& body = _impl->Body(id, "Unpark");
     body.parked = false;

@@ -62,12 +62,12 @@ public:
     /// Switches between kinematic and dynamic (not to or from static); velocities are kept
     /// when becoming dynamic and dropped when becoming kinematic.
     void SetType(BodyId body, BodyType type);
-    Pose GetPose(BodyId body) const;
+    PhysicsPose GetPose(BodyId body) const;
     /// Places the body there at once, without velocity (a teleport, also for kinematic bodies).
-    void SetPose(BodyId body, const Pose& pose);
+    void SetPose(BodyId body, const PhysicsPose& pose);
     /// Kinematic bodies: moves the body there over the next step, pushing dynamic bodies in the
     /// way with the velocity that the move implies.
-    void MoveKinematic(BodyId body, const Pose& pose);
+    void MoveKinematic(BodyId body, const PhysicsPose& pose);
     /// Scales the body's shape (see BulletShape for zero and non-uniform scales).
     void SetScale(BodyId body, Vector3 scale);
     /// Replaces the shape (a rebuilt road mesh); the new shape is hit by queries at once.
@@ -104,7 +104,7 @@ public:
     /// ragdoll switched off). Its pose stays readable.
     void Park(BodyId body);
     /// Puts a parked body back into the simulation at the given pose, at rest.
-    void Unpark(BodyId body, const Pose& pose);
+    void Unpark(BodyId body, const PhysicsPose& pose);
     bool IsParked(BodyId body) const;
 
     // Trigger volumes: static sensors, moved only by explicit calls.
@@ -114,8 +114,8 @@ public:
     /// Disabled: the volume reports nothing, and Exit for every body that was inside.
     void SetTriggerEnabled(TriggerId trigger, bool enabled);
     bool TriggerEnabled(TriggerId trigger) const;
-    Pose GetPose(TriggerId trigger) const;
-    void SetPose(TriggerId trigger, const Pose& pose);
+    PhysicsPose GetPose(TriggerId trigger) const;
+    void SetPose(TriggerId trigger, const PhysicsPose& pose);
     void SetScale(TriggerId trigger, Vector3 scale);
     void SetShape(TriggerId trigger, const ColliderShape& shape);
     void SetTagFilter(TriggerId trigger, std::optional<PhysicsTag> tag);
@@ -129,7 +129,7 @@ public:
     /// The closest body (not volume) on a layer of `layers` hit by the ray from origin along
     /// direction within maxDistance; none for a zero direction or a distance <= 0.
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                      LayerMask layers = AllLayers) const;
+                                      PhysicsLayerMask layers = AllLayers) const;
 
     /// Number of (trigger, body) pairs overlapping after the last Step.
     std::size_t TriggerOverlapCount() const;

@@ -57,7 +57,7 @@ void PhysicsWorld::Impl::RequireFinite(Vector3 value, const char* where, const c
     if (!IsFinite(value)) Fail(where, std::string(what) + " is not finite");
 }
 
-void PhysicsWorld::Impl::RequirePose(const Pose& pose, const char* where) {
+void PhysicsWorld::Impl::RequirePose(const PhysicsPose& pose, const char* where) {
     RequireFinite(pose.position, where, "the position");
     const Quaternion& q = pose.rotation;
     if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w))
@@ -69,7 +69,7 @@ void PhysicsWorld::Impl::RequireLayer(int layer, const char* where) {
         Fail(where, "layer " + std::to_string(layer) + " is outside 0-" + std::to_string(LayerCount - 1));
 }
 
-void PhysicsWorld::Impl::RequirePlacement(const Pose& pose, Vector3 scale, int layer, const char* where) {
+void PhysicsWorld::Impl::RequirePlacement(const PhysicsPose& pose, Vector3 scale, int layer, const char* where) {
     RequirePose(pose, where);
     RequireFinite(scale, where, "the scale");
     RequireLayer(layer, where);

@@ -79,9 +79,9 @@ struct PhysicsWorld::Impl {
 
     [[noreturn]] static void Fail(const char* where, const std::string& what);
     static void RequireFinite(Vector3 value, const char* where, const char* what);
-    static void RequirePose(const Pose& pose, const char* where);
+    static void RequirePose(const PhysicsPose& pose, const char* where);
     static void RequireLayer(int layer, const char* where);
-    static void RequirePlacement(const Pose& pose, Vector3 scale, int layer, const char* where);
+    static void RequirePlacement(const PhysicsPose& pose, Vector3 scale, int layer, const char* where);
 
     BodyRecord& Body(BodyId id, const char* where) const;
     BodyRecord& DynamicBody(BodyId id, const char* where) const;
@@ -122,7 +122,7 @@ struct PhysicsWorld::Impl {
     /// Bodies that detect triggers, in creation order.
     std::vector<BodyRecord*> detectors;
 
-    std::array<LayerMask, LayerCount> layerMasks{};
+    std::array<PhysicsLayerMask, LayerCount> layerMasks{};
     std::vector<std::string> tagNames{std::string()};
 
     TriggerOverlaps overlaps;

@@ -13,23 +13,23 @@ namespace {
 /// The closest rigid body on one of the given layers; volumes and ghosts are never hit.
 class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 public:
-    LayerRayCallback(const btVector3& from, const btVector3& to, LayerMask layers)
+    LayerRayCallback(const btVector3& from, const btVector3& to, PhysicsLayerMask layers)
         : ClosestRayResultCallback(from, to), _layers(layers) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (static_cast<ObjectKind>(object->getUserIndex()) != ObjectKind::Body) return false;
-        return (static_cast<LayerMask>(proxy->m_collisionFilterGroup) & _layers) != 0;
+        return (static_cast<PhysicsLayerMask>(proxy->m_collisionFilterGroup) & _layers) != 0;
     }
 
 private:
-    LayerMask _layers;
+    PhysicsLayerMask _layers;
 };
 
 } // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                LayerMask layers) const {
+                                                PhysicsLayerMask layers) const {
     Impl::RequireFinite(origin, "Raycast", "the origin");
     Impl::RequireFinite(direction, "Raycast", "the direction");
     Vector3 unit = direction.normalized();

@@ -45,11 +45,11 @@ void PhysicsWorld::SetTriggerEnabled(TriggerId id, bool enabled) {
 
 bool PhysicsWorld::TriggerEnabled(TriggerId id) const { return _impl->Trigger(id, "TriggerEnabled").enabled; }
 
-Pose PhysicsWorld::GetPose(TriggerId id) const {
+PhysicsPose PhysicsWorld::GetPose(TriggerId id) const {
     return FromBullet(_impl->Trigger(id, "GetPose").object->getWorldTransform());
 }
 
-void PhysicsWorld::SetPose(TriggerId id, const Pose& pose) {
+void PhysicsWorld::SetPose(TriggerId id, const PhysicsPose& pose) {
     Impl::RequirePose(pose, "SetPose");
     TriggerRecord& trigger = _impl->Trigger(id, "SetPose");
     trigger.object->setWorldTransform(ToBullet(pose));

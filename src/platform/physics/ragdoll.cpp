@@ -92,7 +92,7 @@ Ragdoll::Ragdoll(PhysicsWorld& world, const RagdollSettings& settings) : _world(
         else
             desc.shape = SphereShape{layout.radius * h};
         desc.type = BodyType::Dynamic;
-        desc.pose = RestPose(layout.part, Pose{});
+        desc.pose = RestPose(layout.part, PhysicsPose{});
         desc.layer = settings.layer;
         desc.tag = settings.tag;
         desc.mass = layout.massShare * settings.mass;
@@ -123,19 +123,19 @@ Ragdoll::~Ragdoll() {
         if (_world.Exists(body)) _world.DestroyBody(body);
 }
 
-Pose Ragdoll::RestPose(RagdollPart part, const Pose& root) const {
+PhysicsPose Ragdoll::RestPose(RagdollPart part, const PhysicsPose& root) const {
     const PartLayout& layout = Layout[Index(part)];
     Vector3 local{layout.x * _settings.height, layout.y * _settings.height, 0.0f};
     return {root.position + root.rotation.normalized() * local, root.rotation.normalized()};
 }
 
-void Ragdoll::Enable(const Pose& root, Vector3 impulse, RagdollPart impulsePart) {
-    std::array<Pose, RagdollPartCount> poses;
+void Ragdoll::Enable(const PhysicsPose& root, Vector3 impulse, RagdollPart impulsePart) {
+    std::array<PhysicsPose, RagdollPartCount> poses;
     for (const PartLayout& layout : Layout) poses[Index(layout.part)] = RestPose(layout.part, root);
     Enable(poses, impulse, impulsePart);
 }
 
-void Ragdoll::Enable(std::span<const Pose, RagdollPartCount> poses, Vector3 impulse, RagdollPart impulsePart) {
+void Ragdoll::Enable(std::span<const PhysicsPose, RagdollPartCount> poses, Vector3 impulse, RagdollPart impulsePart) {
     for (std::size_t i = 0; i < RagdollPartCount; ++i) _world.Unpark(_bodies[i], poses[i]);
     _world.AddImpulse(PartBody(impulsePart), impulse);
     _enabled = true;
@@ -146,6 +146,6 @@ void Ragdoll::Disable() {
     _enabled = false;
 }
 
-Pose Ragdoll::PartPose(RagdollPart part) const { return _world.GetPose(PartBody(part)); }
+PhysicsPose Ragdoll::PartPose(RagdollPart part) const { return _world.GetPose(PartBody(part)); }
 
 } // namespace Platform

@@ -46,18 +46,18 @@ public:
 
     /// Where the part sits when the figure stands upright with its feet at `root`, facing the
     /// root's forward (+z).
-    Pose RestPose(RagdollPart part, const Pose& root) const;
+    PhysicsPose RestPose(RagdollPart part, const PhysicsPose& root) const;
     /// Switches on from the standing pose at `root`, then kicks `impulsePart` with `impulse`.
-    void Enable(const Pose& root, Vector3 impulse, RagdollPart impulsePart = RagdollPart::Chest);
+    void Enable(const PhysicsPose& root, Vector3 impulse, RagdollPart impulsePart = RagdollPart::Chest);
     /// Switches on from the given part poses (indexed by RagdollPart, from the animated figure),
     /// at rest, then kicks `impulsePart` with `impulse`.
-    void Enable(std::span<const Pose, RagdollPartCount> poses, Vector3 impulse,
+    void Enable(std::span<const PhysicsPose, RagdollPartCount> poses, Vector3 impulse,
                 RagdollPart impulsePart = RagdollPart::Chest);
     /// Parks every part: no velocity, no simulation, poses kept readable.
     void Disable();
     bool IsEnabled() const { return _enabled; }
 
-    Pose PartPose(RagdollPart part) const;
+    PhysicsPose PartPose(RagdollPart part) const;
     BodyId PartBody(RagdollPart part) const { return _bodies[static_cast<std::size_t>(part)]; }
 
 private:

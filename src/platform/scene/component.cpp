@@ -1,6 +1,9 @@
 #include "platform/scene/component.h"
 
+#include <stdexcept>
+
 #include "platform/scene/lifecycle.h"
+#include "platform/scene/type_label.h"
 
 namespace Platform {
 
@@ -19,6 +22,28 @@ std::string_view ToString(EngineCall call) {
 }
 
 Component::~Component() = default;
+
+SequenceHandle Component::StartCoroutine(Routine routine) { return Sequences("StartCoroutine").Start(std::move(routine)); }
+
+void Component::StopCoroutine(const SequenceHandle& handle) {
+    if (_sequences) _sequences->Stop(handle);
+}
+
+void Component::StopAllCoroutines() {
+    if (_sequences) _sequences->StopAll();
+}
+
+SequenceRunner& Component::Sequences(const char* operation) {
+    if (!SceneInternal::Lifecycle::IsCallable(*this)) {
+        std::string where = std::string(operation) + " on " + SceneInternal::TypeLabel(typeid(*this));
+        if (_gameObject) where += " of '" + name() + "'";
+        throw std::logic_error(where + ": the object is not active in a loaded scene (inactive, not attached or being "
+                                       "destroyed); activate it before starting timed sequences");
+    }
+    if (!_sequences)
+        _sequences = std::make_unique<SequenceRunner>(SceneInternal::TypeLabel(typeid(*this)) + " on '" + name() + "'");
+    return *_sequences;
+}
 
 Transform& Component::transform() const { return _gameObject->transform(); }
 

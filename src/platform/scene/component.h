@@ -12,8 +12,10 @@
 //   that nothing is called again.
 // An exception thrown by a call is logged and the walk goes on with the next call.
 //
-// Timed sequences: a component that runs sequences owns a sequence runner as a member, so
-// destroying the component destroys its sequences.
+// Timed sequences (StartCoroutine): the component owns them. They stop when its object stops
+// being active in a loaded scene (deactivated, its scene unloaded) and when the component is
+// destroyed; disabling the component alone does not stop them, as in the common engine
+// convention. Nothing resumes on a destroyed component.
 
 #include <array>
 #include <concepts>
@@ -24,6 +26,7 @@
 #include <type_traits>
 
 #include "platform/scene/object.h"
+#include "platform/sequences/sequence_runner.h"
 
 namespace Platform {
 
@@ -77,6 +80,22 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    /// Starts a timed sequence owned by this component: it runs at once up to its first wait,
+    /// then the main loop resumes it. Throws std::logic_error when the object is not active in a
+    /// loaded scene (or is being destroyed), and std::invalid_argument for an empty routine.
+    SequenceHandle StartCoroutine(Routine routine);
+    /// Starts an awaiting method as a sequence of this component; its result comes through the handle.
+    template <class T>
+    TaskHandle<T> StartCoroutine(Task<T> task) {
+        return Sequences("StartCoroutine").Start(std::move(task));
+    }
+    /// Stops one of this component's sequences; other handles and ended sequences are ignored.
+    void StopCoroutine(const SequenceHandle& handle);
+    /// Stops every sequence of this component.
+    void StopAllCoroutines();
+    /// Sequences of this component that have not ended.
+    std::size_t RunningCoroutineCount() const { return _sequences ? _sequences->RunningCount() : 0; }
+
     /// A new component with this one's fields, not attached; Instantiate attaches it to the copy
     /// of the object and remaps its ObjectRef fields. Derive from Cloneable<T> to get it from
     /// the copy constructor.
@@ -99,6 +118,9 @@ protected:
 private:
     friend struct SceneInternal::Lifecycle;
     friend struct SceneInternal::PhaseDetector;
+    /// The runner, made at the first start; throws when sequences cannot start now.
+    SequenceRunner& Sequences(const char* operation);
+
     friend class SceneInternal::ComponentList;
     friend class SceneManager;
 
@@ -115,6 +137,8 @@ private:
     std::uint32_t _walkStamp = 0;
     std::array<std::uint32_t, SceneInternal::PhaseListCount + 1> _slots{
         SceneInternal::NoSlot, SceneInternal::NoSlot, SceneInternal::NoSlot, SceneInternal::NoSlot};
+    // Last, so that its sequences are destroyed while the rest of the component still exists.
+    std::unique_ptr<SequenceRunner> _sequences;
 };
 
 /// Gives Derived a Clone made by its copy constructor.

@@ -19,6 +19,7 @@ void GameObject::SetLayer(int layer) {
         throw std::out_of_range("SetLayer on '" + _name + "': layer " + std::to_string(layer) +
                                 " is outside 0–31; use LayerMask::NameToLayer for named layers");
     _layer = layer;
+    ++_tagOrLayerChanges;
 }
 
 void GameObject::SetActive(bool active) {

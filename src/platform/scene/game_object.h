@@ -33,12 +33,18 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag) {
+        _tag = std::move(tag);
+        ++_tagOrLayerChanges;
+    }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// The layer number, 0–31 (see LayerMask for names).
     int layer() const { return _layer; }
     /// Throws std::out_of_range for a layer outside 0–31.
     void SetLayer(int layer);
+    /// Grows with every SetTag and SetLayer, so services that mirror them (physics) can tell
+    /// without comparing names.
+    std::uint32_t tagOrLayerChanges() const { return _tagOrLayerChanges; }
 
     /// Its own active flag.
     bool activeSelf() const { return _activeSelf; }
@@ -136,6 +142,7 @@ private:
     std::string _name;
     std::string _tag{DefaultTag};
     int _layer = 0;
+    std::uint32_t _tagOrLayerChanges = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     // Its components may receive engine calls: active in the hierarchy of a loaded scene and not

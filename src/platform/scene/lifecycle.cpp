@@ -22,9 +22,9 @@ void Lifecycle::Leave(SceneManager& manager) {
     manager._releasing = false;
 }
 
-void Lifecycle::LogFailure(const Component& component, EngineCall call, const char* what) {
+void Lifecycle::LogFailure(const Component& component, std::string_view callName, const char* what) {
     std::string message = "Exception in ";
-    message += ToString(call);
+    message += callName;
     message += " of ";
     message += TypeLabel(typeid(component));
     message += " on object '";
@@ -35,12 +35,18 @@ void Lifecycle::LogFailure(const Component& component, EngineCall call, const ch
 }
 
 void Lifecycle::RefreshComponent(Component& component) {
-    GameObject& object = *component._gameObject;
-    if (object._callable && !component._destroying && !component._awoken) {
+    if (IsCallable(component) && !component._awoken) {
         component._awoken = true;
         Invoke<EngineCall::Awake>(component);
     }
-    const bool active = component._enabled && object._callable && !component._destroying && component._awoken;
+    UpdateActive(component);
+    // After OnDisable, and also for a component that was disabled already.
+    if (!IsCallable(component) && component._sequences) component._sequences->StopAll();
+}
+
+void Lifecycle::UpdateActive(Component& component) {
+    GameObject& object = *component._gameObject;
+    const bool active = component._enabled && IsCallable(component) && component._awoken;
     if (active == component._active) return;
     component._active = active;
     SceneManager& manager = *object._manager;

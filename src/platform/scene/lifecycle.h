@@ -51,9 +51,18 @@ struct Lifecycle {
             LogFailure(component, Call, "an exception that is not a std::exception");
         }
     }
-    static void LogFailure(const Component& component, EngineCall call, const char* what);
+    static void LogFailure(const Component& component, EngineCall call, const char* what) {
+        LogFailure(component, ToString(call), what);
+    }
+    static void LogFailure(const Component& component, std::string_view callName, const char* what);
 
-    /// Brings a component's calls in line with its effective state (Awake, OnEnable, OnDisable).
+    /// True while the component may receive engine calls and run sequences: attached to an
+    /// object active in a loaded scene, neither being destroyed. Its own enabled flag plays no part.
+    static bool IsCallable(const Component& component) {
+        return component._gameObject && component._gameObject->_callable && !component._destroying;
+    }
+    /// Brings a component's calls in line with its effective state (Awake, OnEnable, OnDisable)
+    /// and stops its timed sequences once it is no longer callable.
     static void RefreshComponent(Component& component);
     /// Recomputes the active state of an object and its subtree and refreshes their components,
     /// parent first, components in order.
@@ -104,6 +113,7 @@ private:
             if (items[index]->_walkStamp != stamp) return items[index].get();
         return nullptr;
     }
+    static void UpdateActive(Component& component);
     static void SetScene(GameObject& object, Scene* scene);
     /// Recomputes whether a destruction is pending on the object's subtree after a request or
     /// a move, so an object moved out of a doomed subtree is updated again.

@@ -227,6 +227,7 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 void Transform::Invalidate() {
     if (_stale) return;
     _stale = true;
+    ++_changeCount;
     _inverseStale = true;
     for (const auto& child : _children) child->_transform.Invalidate();
 }

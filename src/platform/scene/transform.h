@@ -8,6 +8,7 @@
 // (TransformVector) and points follow scale as well. A zero scale makes the inverse drop that
 // axis (the result on it is 0), never NaN.
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -90,6 +91,11 @@ public:
     const Matrix4x4& localToWorldMatrix() const;
     const Matrix4x4& worldToLocalMatrix() const;
 
+    /// Grows whenever the world pose or scale may have changed (its own or an ancestor's local
+    /// pose, its parent). A service that notes it right after reading the world pose knows the pose
+    /// is unchanged for as long as the count is the same, without comparing poses.
+    std::uint32_t changeCount() const { return _changeCount; }
+
     // Conversions between this transform's local space and world space.
     Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
@@ -136,6 +142,8 @@ private:
     // A stale transform has only stale descendants; a stale one has a stale inverse too.
     mutable bool _stale = true;
     mutable bool _inverseStale = true;
+    // Counted where a walk marks it stale; a stale transform was counted when it became stale.
+    std::uint32_t _changeCount = 0;
 };
 
 } // namespace Platform

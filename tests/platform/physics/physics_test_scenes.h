@@ -69,7 +69,7 @@ public:
             _hash *= 1099511628211ull;
         }
     }
-    void Add(const Pose& pose) {
+    void Add(const PhysicsPose& pose) {
         for (float v : {pose.position.x, pose.position.y, pose.position.z, pose.rotation.x, pose.rotation.y,
                         pose.rotation.z, pose.rotation.w})
             Add(v);

@@ -11,12 +11,12 @@ using namespace Platform;
 using namespace PhysicsTestScenes;
 
 constexpr int RoadsLayer = 8;
-constexpr LayerMask RoadsMask = LayerBit(RoadsLayer);
+constexpr PhysicsLayerMask RoadsMask = LayerBit(RoadsLayer);
 constexpr float RayHeight = 10.0f;
 constexpr float RayLength = 20.0f;
 constexpr float Tolerance = 1e-4f;
 
-std::optional<RaycastHit> DownFrom(const PhysicsWorld& world, float x, float z, LayerMask mask = RoadsMask) {
+std::optional<RaycastHit> DownFrom(const PhysicsWorld& world, float x, float z, PhysicsLayerMask mask = RoadsMask) {
     return world.Raycast({x, RayHeight, z}, Vector3::down(), RayLength, mask);
 }
 
@@ -94,7 +94,7 @@ TEST(Raycast, HitsAMeshInTheStepItIsMadeAndRebuilt) {
 
     world.SetScale(road, {1.0f, 2.0f, 1.0f});
     EXPECT_NEAR(DownFrom(world, 0, 5)->distance, RayHeight - 6.0f, Tolerance);
-    world.SetPose(road, Pose{{0.0f, 1.0f, 0.0f}, {}});
+    world.SetPose(road, PhysicsPose{{0.0f, 1.0f, 0.0f}, {}});
     EXPECT_NEAR(DownFrom(world, 0, 5)->distance, RayHeight - 7.0f, Tolerance);
 }
 

@@ -20,7 +20,7 @@ void StepFor(PhysicsWorld& world, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / FixedStep); ++i) world.Step(FixedStep);
 }
 
-bool IsFinite(const Pose& pose) {
+bool IsFinite(const PhysicsPose& pose) {
     for (float v : {pose.position.x, pose.position.y, pose.position.z, pose.rotation.x, pose.rotation.y,
                     pose.rotation.z, pose.rotation.w})
         if (!std::isfinite(v)) return false;
@@ -83,7 +83,7 @@ TEST_F(DynamicBodyTest, ParkedBodiesStopAndLeaveTheSimulationUntilUnparked) {
     world.SetAngularVelocity(brick, {1, 0, 0});
     StepFor(world, 0.25f);
     world.Park(brick);
-    Pose parkedAt = world.GetPose(brick);
+    PhysicsPose parkedAt = world.GetPose(brick);
     EXPECT_TRUE(world.IsParked(brick));
     EXPECT_EQ(world.GetLinearVelocity(brick), Vector3::zero());
     EXPECT_EQ(world.GetAngularVelocity(brick), Vector3::zero());
@@ -92,7 +92,7 @@ TEST_F(DynamicBodyTest, ParkedBodiesStopAndLeaveTheSimulationUntilUnparked) {
     EXPECT_EQ(world.Raycast({parkedAt.position.x, 10, parkedAt.position.z}, Vector3::down(), 20)->body, road)
         << "a parked brick is out of queries";
 
-    Pose back{{1, 2, 3}, Quaternion::Euler(0, 90, 0)};
+    PhysicsPose back{{1, 2, 3}, Quaternion::Euler(0, 90, 0)};
     world.Unpark(brick, back);
     EXPECT_FALSE(world.IsParked(brick));
     EXPECT_EQ(world.GetPose(brick).position, back.position);
@@ -106,14 +106,14 @@ TEST_F(DynamicBodyTest, KinematicBodiesPushWhenMovedAndTeleportWhenPlaced) {
     BodyId pusher = AddBox(world, BodyType::Kinematic, {1, 1, 1}, {0, 0.5f, 0});
     BodyId ghost = AddBox(world, BodyType::Kinematic, {1, 1, 1}, {0, 0.5f, 20});
     for (int i = 1; i <= 30; ++i) {
-        world.MoveKinematic(pusher, Pose{{0, 0.5f, 0.1f * i}, {}});
+        world.MoveKinematic(pusher, PhysicsPose{{0, 0.5f, 0.1f * i}, {}});
         world.Step(FixedStep);
     }
     EXPECT_GT(world.GetPose(brick).position.z, 2.5f) << "the moved body pushed the brick along";
     EXPECT_NEAR(world.GetPose(pusher).position.z, 3.0f, 1e-5f);
 
-    Pose brickBefore = world.GetPose(brick);
-    world.SetPose(ghost, Pose{{brickBefore.position.x, 0.5f, brickBefore.position.z + 2.0f}, {}});
+    PhysicsPose brickBefore = world.GetPose(brick);
+    world.SetPose(ghost, PhysicsPose{{brickBefore.position.x, 0.5f, brickBefore.position.z + 2.0f}, {}});
     world.Step(FixedStep);
     EXPECT_EQ(world.GetLinearVelocity(ghost), Vector3::zero()) << "a placement carries no velocity";
 }
@@ -180,7 +180,7 @@ TEST(PhysicsWorldErrors, MisuseThrowsNamingTheCallAndTheObject) {
         std::string message;
     } cases[] = {
         {"destroyed body", [&] { world.GetPose(brick); }, "PhysicsWorld::GetPose: body 1 does not exist"},
-        {"no body", [&] { world.SetPose(BodyId{}, Pose{}); }, "PhysicsWorld::SetPose: body 0 does not exist"},
+        {"no body", [&] { world.SetPose(BodyId{}, PhysicsPose{}); }, "PhysicsWorld::SetPose: body 0 does not exist"},
         {"no trigger", [&] { world.SetTriggerEnabled(TriggerId{7}, false); }, "trigger 7 does not exist"},
         {"dynamic mesh", [&] { world.CreateBody(dynamicMesh); }, "a triangle mesh can only be the shape of a static body"},
         {"index past the vertices", [&] { world.CreateBody(badMesh); }, "mesh index 2 is 3 but the mesh has only 3 vertices"},
@@ -224,12 +224,12 @@ std::uint64_t RunScriptedScene(Vector3 kick) {
             bricks.push_back(AddBox(world, BodyType::Dynamic, BrickSize,
                                     {BrickSize.x * (column - 2), BrickSize.y * (row + 0.5f), 6.0f}));
     Ragdoll ragdoll(world, RagdollSettings{});
-    ragdoll.Enable(Pose{{0, 0.5f, 10}, {}}, kick);
+    ragdoll.Enable(PhysicsPose{{0, 0.5f, 10}, {}}, kick);
 
     PoseHash hash;
     RecordingListener listener;
     for (int step = 0; step < 240; ++step) {
-        world.MoveKinematic(hero, Pose{{0, 0.9f, step * 0.05f}, {}});
+        world.MoveKinematic(hero, PhysicsPose{{0, 0.9f, step * 0.05f}, {}});
         world.Step(FixedStep);
         world.DispatchTriggerEvents(listener);
         for (BodyId brick : bricks) hash.Add(world.GetPose(brick));

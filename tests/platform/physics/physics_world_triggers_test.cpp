@@ -36,7 +36,7 @@ struct TriggerScene {
 
     void MoveTo(BodyId body, float z) {
         Vector3 position = world.GetPose(body).position;
-        world.MoveKinematic(body, Pose{{position.x, position.y, z}, {}});
+        world.MoveKinematic(body, PhysicsPose{{position.x, position.y, z}, {}});
     }
 
     Lines Step() {
@@ -149,7 +149,7 @@ TEST_F(TriggerTest, MovingOrGrowingAVolumeOntoAStandingBodyEntersIt) {
     TriggerId moved = AddVolume(10.0f);
     TriggerId grown = AddVolume(0.0f, std::nullopt, 1.0f);
     EXPECT_EQ(Step(), Lines{});
-    world.SetPose(moved, Pose{{0.0f, 0.5f, 0.0f}, {}});
+    world.SetPose(moved, PhysicsPose{{0.0f, 0.5f, 0.0f}, {}});
     world.SetScale(grown, {3.0f, 1.0f, 1.0f});
     std::string body = " " + std::to_string(hero.value);
     EXPECT_EQ(Step(), (Lines{"enter " + std::to_string(moved.value) + body, "enter " + std::to_string(grown.value) + body}));

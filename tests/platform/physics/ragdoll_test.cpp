@@ -46,7 +46,7 @@ TEST_F(RagdollTest, StartsSwitchedOffAndOutOfQueries) {
 }
 
 TEST_F(RagdollTest, SwitchedOnItFallsFlyingWithTheKickAndStaysInOnePiece) {
-    Pose root{{0, 0.5f, 0}, {}};
+    PhysicsPose root{{0, 0.5f, 0}, {}};
     ragdoll.Enable(root, {0, 15, 25});
     EXPECT_TRUE(ragdoll.IsEnabled());
     EXPECT_EQ(ragdoll.PartPose(RagdollPart::Head).position, ragdoll.RestPose(RagdollPart::Head, root).position);
@@ -67,10 +67,10 @@ TEST_F(RagdollTest, SwitchedOnItFallsFlyingWithTheKickAndStaysInOnePiece) {
 }
 
 TEST_F(RagdollTest, SwitchedOffItHoldsStillWhereItLay) {
-    ragdoll.Enable(Pose{{0, 0, 10}, {}}, {0, 0, 5});
+    ragdoll.Enable(PhysicsPose{{0, 0, 10}, {}}, {0, 0, 5});
     StepFor(0.5f);
     ragdoll.Disable();
-    std::array<Pose, RagdollPartCount> lying;
+    std::array<PhysicsPose, RagdollPartCount> lying;
     for (std::size_t i = 0; i < RagdollPartCount; ++i) lying[i] = ragdoll.PartPose(static_cast<RagdollPart>(i));
     StepFor(0.5f);
     for (std::size_t i = 0; i < RagdollPartCount; ++i) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "platform/scene/game_object.h"
 #include "support/scene_fixture.h"
@@ -145,6 +147,37 @@ TEST_F(TransformTest, CachedWorldPosesFollowEveryChangeAbove) {
 
     grandchild.SetParent(&parent, false);
     ExpectNear(grandchild.position(), {21, 0, 0});
+}
+
+// A watcher notes the count after reading the pose; every later change above or at the
+// transform must change the count, also when the walk stops at a transform already stale.
+TEST_F(TransformTest, ChangeCountFollowsEveryChangeAboveOnceThePoseWasRead) {
+    Transform& grandchild = child.gameObject().CreateChild("Grandchild").transform();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"its own position", [&] { grandchild.SetLocalPosition({1, 0, 0}); }},
+        {"the grandparent after the parent", [&] {
+             child.SetLocalPosition({0, 2, 0}); // stale now, so the walk below stops there
+             parent.SetLocalScale({2, 2, 2});
+         }},
+        {"the parent read in between", [&] {
+             child.SetLocalRotation(Quaternion::Euler(0, 45, 0));
+             (void)child.position();
+             parent.SetLocalPosition({0, 0, 3});
+         }},
+        {"a new parent", [&] { grandchild.SetParent(&parent, false); }},
+    };
+    for (const auto& test : changes) {
+        SCOPED_TRACE(test.what);
+        (void)grandchild.position();
+        const std::uint32_t noted = grandchild.changeCount();
+        (void)grandchild.position();
+        EXPECT_EQ(grandchild.changeCount(), noted) << "reading changes nothing";
+        test.change();
+        EXPECT_NE(grandchild.changeCount(), noted);
+    }
 }
 
 TEST_F(TransformTest, LookAtTurnsForwardTowardsThePointAndIgnoresItsOwnPosition) {

@@ -1,0 +1,53 @@
+#include "game/foundation/data/road_position_data.h"
+
+#include <algorithm>
+
+namespace Game::DataTypes {
+namespace {
+
+using Constants::RoadProfileType;
+
+/// Where the dividing line of a third split lies, as a share of the road's half width.
+constexpr float ThirdSplitMiddle = 0.34f;
+
+bool IsSplit(RoadProfileType type) {
+    switch (type) {
+    case RoadProfileType::LeftHalf:
+    case RoadProfileType::LeftThird:
+    case RoadProfileType::RightHalf:
+    case RoadProfileType::RightThird:
+        return true;
+    default:
+        return false;
+    }
+}
+
+float MiddleShare(RoadProfileType type) {
+    switch (type) {
+    case RoadProfileType::LeftThird:
+        return -ThirdSplitMiddle;
+    case RoadProfileType::RightThird:
+        return ThirdSplitMiddle;
+    default:
+        return 0.0f;
+    }
+}
+
+} // namespace
+
+RoadPositionData::RoadPositionData(RoadProfileType profileType, float startZ, float endZ,
+                                   float maxOffsetX)
+    : StartZ(startZ), EndZ(endZ), HasHeightDifference(IsSplit(profileType)) {
+    if (!HasHeightDifference) return;
+    _middleX = MiddleShare(profileType) * maxOffsetX;
+    _leftRange = {-maxOffsetX, _middleX};
+    _rightRange = {_middleX, maxOffsetX};
+}
+
+float RoadPositionData::Clamp(float currentX, float targetX, float scale) const {
+    const float gap = scale * OffsetX;
+    if (currentX < _middleX) return std::min(_leftRange.Clamp(targetX), _middleX - gap);
+    return std::max(_rightRange.Clamp(targetX), _middleX + gap);
+}
+
+} // namespace Game::DataTypes
