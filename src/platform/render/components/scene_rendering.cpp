@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/components/camera_output.h"
+#include "platform/render/primitives.h"
 
 namespace Platform {
 
@@ -11,7 +12,27 @@ namespace {
 
 SceneRendering* current = nullptr;
 
+// Rig parts are unit primitives: height 1 along y, diameter 1.
+constexpr float UnitRadius = 0.5f;
+constexpr float UnitHeight = 1.0f;
+
 } // namespace
+
+RigPartMeshes::RigPartMeshes()
+    : capsule(std::make_shared<Mesh>(Primitives::Capsule(UnitRadius, UnitHeight))),
+      box(std::make_shared<Mesh>(Primitives::Box())),
+      sphere(std::make_shared<Mesh>(Primitives::Sphere(UnitRadius))) {}
+
+const std::shared_ptr<Mesh>& RigPartMeshes::For(PartShape shape) const {
+    static const std::shared_ptr<Mesh> none;
+    switch (shape) {
+    case PartShape::Capsule: return capsule;
+    case PartShape::Box: return box;
+    case PartShape::Sphere: return sphere;
+    case PartShape::None: break;
+    }
+    return none;
+}
 
 void RenderComponent::OnEnable() {
     if (SceneRendering* rendering = SceneRendering::Current()) rendering->Add(*this);

@@ -10,9 +10,11 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/animation/rig.h"
 #include "platform/render/render_item.h"
 #include "platform/scene/component.h"
 
@@ -20,6 +22,17 @@ namespace Platform {
 
 class SceneRendering;
 class CameraOutput;
+
+/// The unit primitives rig parts are drawn with (see PartShape), shared by every figure.
+struct RigPartMeshes {
+    RigPartMeshes();
+    std::shared_ptr<Mesh> capsule;
+    std::shared_ptr<Mesh> box;
+    std::shared_ptr<Mesh> sphere;
+
+    /// The mesh of a part shape; null for PartShape::None.
+    const std::shared_ptr<Mesh>& For(PartShape shape) const;
+};
 
 /// The base of the components that hand render items to the renderer.
 class RenderComponent : public Component {
@@ -29,6 +42,8 @@ public:
 
 protected:
     RenderComponent() = default;
+    /// The rendering the component is listed in, or null.
+    SceneRendering* rendering() const { return _rendering; }
     RenderComponent(const RenderComponent& other) : Component(other) {}
 
     void OnEnable() override;
@@ -62,11 +77,13 @@ public:
     /// The enabled camera outputs, in the order they draw (see CameraOutput::depth).
     std::span<CameraOutput* const> Cameras();
     std::size_t rendererCount() const { return _renderers.size(); }
+    const RigPartMeshes& PartMeshes() const { return _partMeshes; }
 
 private:
     std::vector<RenderComponent*> _renderers;
     std::vector<CameraOutput*> _cameras;
     std::vector<const RenderItem*> _items;
+    RigPartMeshes _partMeshes;
 };
 
 /// Makes `rendering` the current one for its lifetime (the previous one comes back after).
