@@ -60,6 +60,17 @@ public:
         }
     }
 
+    /// As ReceiveEvent, but an exception thrown by a listener is handed to `onException` inside
+    /// its catch block (which may rethrow it with `throw;`) and the other listeners still run.
+    template <typename Handler, typename... T>
+    void ReceiveEventGuarded(Handler&& onException, const TavixEvent<T...>& event,
+                             const std::type_identity_t<T>&... value) {
+        if (auto* signal = Find(event)) {
+            DeliveryScope scope(*this);
+            signal->InvokeGuarded(onException, value...);
+        }
+    }
+
     /// Drops every listener of every event and forgets the events.
     void RemoveAllEvents();
 

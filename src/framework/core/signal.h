@@ -14,7 +14,8 @@
 // - a once-listener leaves the signal before it is called, so a raise from inside its own call
 //   does not call it again, and a once-listener that removes itself is harmless;
 // - an exception from a callback propagates out of Invoke; the listeners after it are not called
-//   for that raise and the signal stays usable.
+//   for that raise and the signal stays usable. InvokeGuarded instead hands each exception to a
+//   handler and goes on with the next listener.
 // Removal during an invocation only marks the entry; entries are freed when the outermost
 // Invoke returns, so a running callback is never destroyed or moved under its own feet. A
 // signal must not be destroyed while it is being invoked. Main thread only.
@@ -65,7 +66,14 @@ public:
     /// Whether the callback is present.
     bool Has(const Callback<T...>& callback) const { return FindLive(*this, callback) != nullptr; }
     /// Calls the listeners in order (see the rules above).
-    void Invoke(const T&... values);
+    void Invoke(const T&... values) { InvokeWith(Unguarded{}, values...); }
+    /// As Invoke, but an exception thrown by a listener is handed to `onException`, which is
+    /// called inside the catch block (so it may rethrow it with `throw;`), and the raise goes on
+    /// with the next listener.
+    template <typename Handler>
+    void InvokeGuarded(Handler&& onException, const T&... values) {
+        InvokeWith(Guarded<Handler>{onException}, values...);
+    }
     /// Number of listeners present.
     std::size_t Count() const;
     void Clear() override;
@@ -80,6 +88,25 @@ private:
         Listener<T...> listener;
         std::uint64_t activeFrom = 0;
         std::uint64_t lastCalledIn = 0;
+    };
+
+    struct Unguarded {
+        template <typename Call>
+        void operator()(Call&& call) const {
+            call();
+        }
+    };
+    template <typename Handler>
+    struct Guarded {
+        Handler& onException;
+        template <typename Call>
+        void operator()(Call&& call) const {
+            try {
+                call();
+            } catch (...) {
+                onException();
+            }
+        }
     };
 
     class InvocationScope {
@@ -103,10 +130,12 @@ private:
     template <typename Self>
     static auto* FindLive(Self& self, const Callback<T...>& callback);
     bool RanInThisInvocation(const Callback<T...>& callback) const;
+    template <typename Guard>
+    void InvokeWith(const Guard& guard, const T&... values);
     template <bool MayBeOnce>
     void Call(Entry& entry, std::uint64_t serial, const T&... values);
-    template <bool MayBeOnce>
-    void CallEntries(std::uint64_t serial, const T&... values);
+    template <bool MayBeOnce, typename Guard>
+    void CallEntries(std::uint64_t serial, const Guard& guard, const T&... values);
     void MarkRemoved(Entry& entry) noexcept;
     void Settle() noexcept;
     void JoinAdded() noexcept;
@@ -148,23 +177,25 @@ void Signal<T...>::RemoveListener(const Callback<T...>& callback) {
 }
 
 template <typename... T>
-void Signal<T...>::Invoke(const T&... values) {
+template <typename Guard>
+void Signal<T...>::InvokeWith(const Guard& guard, const T&... values) {
     InvocationScope scope(*this);
     const std::uint64_t serial = ++_lastSerial;
     if (_entriesMayHaveOnce)
-        CallEntries<true>(serial, values...);
+        CallEntries<true>(serial, guard, values...);
     else
-        CallEntries<false>(serial, values...);
+        CallEntries<false>(serial, guard, values...);
     // The count is re-read at every step: listeners appended meanwhile are called too.
-    for (std::size_t index = 0; index < _added.size(); ++index) Call<true>(*_added[index], serial, values...);
+    for (std::size_t index = 0; index < _added.size(); ++index)
+        guard([&] { Call<true>(*_added[index], serial, values...); });
 }
 
 template <typename... T>
-template <bool MayBeOnce>
-void Signal<T...>::CallEntries(std::uint64_t serial, const T&... values) {
+template <bool MayBeOnce, typename Guard>
+void Signal<T...>::CallEntries(std::uint64_t serial, const Guard& guard, const T&... values) {
     // _entries keeps its size and place during any invocation (see the members).
     for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
-        Call<MayBeOnce>(*entry, serial, values...);
+        guard([&] { Call<MayBeOnce>(*entry, serial, values...); });
 }
 
 template <typename... T>

@@ -128,6 +128,31 @@ TEST(Signal, ExceptionPropagatesAndLeavesTheSignalUsable) {
     EXPECT_EQ(s.log.calls, (Calls{"B", "C"}));
 }
 
+TEST(Signal, GuardedInvokeHandsEachExceptionOverAndGoesOn) {
+    Scene s;
+    s.Add(s.a);
+    s.Add(s.b);
+    s.a.then = [] { throw std::runtime_error("first"); };
+    s.b.then = [&s] {
+        s.Add(s.c);
+        throw std::runtime_error("second");
+    };
+    Calls caught;
+    const auto collect = [&caught] {
+        try {
+            throw;
+        } catch (const std::runtime_error& error) {
+            caught.push_back(error.what());
+        }
+    };
+
+    s.signal.InvokeGuarded(collect);
+
+    EXPECT_EQ(s.log.calls, (Calls{"A", "B", "C"})) << "a listener added during the raise still runs";
+    EXPECT_EQ(caught, (Calls{"first", "second"}));
+    EXPECT_THROW(s.signal.InvokeGuarded([] { throw; }), std::runtime_error) << "the handler may rethrow";
+}
+
 TEST(Signal, CarriesItsValueAndRemovesLambdasByTheirCallback) {
     Signal<int> signal;
     CallLog log;
