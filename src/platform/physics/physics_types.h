@@ -3,6 +3,7 @@
 // records handed out by queries and trigger tracking. Nothing here depends on the physics
 // library, so every layer may include it.
 
+#include "platform/layers.h"
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,6 @@ struct PhysicsPose {
     constexpr bool operator==(const PhysicsPose&) const = default;
 };
 
-inline constexpr int LayerCount = 32;
 /// One bit per layer, layer n being bit n.
 using PhysicsLayerMask = std::uint32_t;
 inline constexpr PhysicsLayerMask AllLayers = 0xFFFFFFFFu;

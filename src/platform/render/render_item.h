@@ -3,6 +3,7 @@
 // mesh renderer components each own one and hand the renderer pointers to the visible ones every
 // frame; the renderer keeps nothing between frames but GPU copies of meshes and textures.
 
+#include "platform/layers.h"
 #include <memory>
 
 #include "platform/math/matrix4x4.h"
@@ -12,7 +13,6 @@
 
 namespace Platform {
 
-inline constexpr int LayerCount = 32;
 
 struct RenderItem {
     std::shared_ptr<Mesh> mesh;

@@ -97,3 +97,11 @@ void CanvasComponent::LoadFields(CanvasComponent& component, FieldReader& fields
 }
 
 } // namespace Platform::Ui
+
+namespace Platform::Ui {
+
+void RegisterCanvasComponent(ComponentRegistry& registry) {
+    registry.Register<CanvasComponent>("Canvas", &CanvasComponent::LoadFields);
+}
+
+} // namespace Platform::Ui

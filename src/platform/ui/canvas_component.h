@@ -20,6 +20,7 @@
 
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/field_reader.h"
 #include "platform/ui/canvas.h"
 
@@ -101,5 +102,8 @@ private:
     std::unique_ptr<Canvas> _canvas;
     CanvasServices* _services = nullptr;
 };
+
+/// Registers CanvasComponent as "Canvas".
+void RegisterCanvasComponent(ComponentRegistry& registry);
 
 } // namespace Platform::Ui

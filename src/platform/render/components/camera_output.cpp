@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/camera/camera_brain.h"
 #include "platform/render/components/scene_rendering.h"
 #include "platform/scene/layer_mask.h"
 #include "platform/scene/transform.h"
@@ -34,7 +35,20 @@ CameraOutput::~CameraOutput() {
 }
 
 void CameraOutput::Sync(Extent screenSize) {
-    (void)screenSize;
+    if (CameraBrain* brain = GetComponent<CameraBrain>(); brain && brain->isActiveAndEnabled()) {
+        // The brain converts screen points for the game: it must know the picture's size.
+        brain->screenSize = {static_cast<float>(screenSize.width), static_cast<float>(screenSize.height)};
+        const CameraState& state = brain->outputState();
+        camera.position = state.position;
+        camera.rotation = state.rotation;
+        camera.fieldOfView = state.lens.fieldOfView;
+        camera.nearClipPlane = state.lens.nearClipPlane;
+        camera.farClipPlane = state.lens.farClipPlane;
+        camera.orthographic = state.lens.orthographic;
+        camera.orthographicSize = state.lens.orthographicSize;
+        camera.rect = {brain->viewport.x, brain->viewport.y, brain->viewport.width, brain->viewport.height};
+        return;
+    }
     const Transform& own = transform();
     camera.position = own.position();
     camera.rotation = own.rotation();
