@@ -35,15 +35,16 @@ namespace Platform {
 namespace {
 
 constexpr Color SkyColor{0.62f, 0.78f, 0.93f, 1.0f};
-constexpr float FogStart = 18.0f;
-constexpr float FogEnd = 60.0f;
+constexpr float FogStart = 12.0f;
+constexpr float FogEnd = 48.0f;
 constexpr std::uint64_t DemoSeed = 7;
 
 // Layout of the scene along +z, the camera behind and above the origin looking ahead.
-constexpr Vector3 CameraPosition{0.0f, 6.5f, -9.0f};
-constexpr Vector3 CameraEuler{24.0f, 0.0f, 0.0f};
-constexpr float PrimitiveRowZ = 1.5f;
-constexpr float PrimitiveSpacing = 1.5f;
+constexpr Vector3 CameraPosition{0.0f, 5.0f, -8.0f};
+constexpr Vector3 CameraEuler{17.0f, 0.0f, 0.0f};
+constexpr float PrimitiveRowZ = 3.0f;
+constexpr float PrimitiveScale = 0.85f;
+constexpr float PrimitiveSpacing = 0.95f;
 constexpr float CrowdStartZ = 5.0f;
 constexpr float CrowdSpacing = 0.9f;
 constexpr int CrowdColumns = 20;
@@ -165,7 +166,8 @@ void BuildPrimitives(Scene& scene) {
     const float left = -PrimitiveSpacing * static_cast<float>(shapes.size() - 1) / 2.0f;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         GameObject& object = scene.CreateGameObject(shapes[i].name);
-        object.transform().SetPosition({left + PrimitiveSpacing * static_cast<float>(i), 0.7f, PrimitiveRowZ});
+        object.transform().SetPosition({left + PrimitiveSpacing * static_cast<float>(i), 0.6f, PrimitiveRowZ});
+        object.transform().SetLocalScale(Vector3::one() * PrimitiveScale);
         AddMesh(object, std::make_shared<Mesh>(shapes[i].mesh), LitMaterial(shapes[i].color));
         object.AddComponent<Spin>();
     }
