@@ -40,8 +40,8 @@ constexpr float FogEnd = 48.0f;
 constexpr std::uint64_t DemoSeed = 7;
 
 // Layout of the scene along +z, the camera behind and above the origin looking ahead.
-constexpr Vector3 CameraPosition{0.0f, 5.0f, -8.0f};
-constexpr Vector3 CameraEuler{17.0f, 0.0f, 0.0f};
+constexpr Vector3 CameraPosition{0.0f, 4.0f, -8.0f};
+constexpr Vector3 CameraEuler{8.0f, 0.0f, 0.0f};
 constexpr float PrimitiveRowZ = 3.0f;
 constexpr float PrimitiveScale = 0.85f;
 constexpr float PrimitiveSpacing = 0.95f;
@@ -60,6 +60,7 @@ constexpr Vector3 BallThrow{0.0f, 3.0f, 16.0f};
 constexpr Vector3 BallStart{0.0f, 1.5f, WallZ - 7.0f};
 constexpr float FallenHeight = 0.2f;
 constexpr float SpinDegreesPerSecond = 45.0f;
+constexpr float EffectScale = 1.8f;
 
 constexpr std::array<Color, 3> CrowdColors{{{0.95f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.55f, 0.95f, 1.0f}, {0.35f, 0.85f, 0.4f, 1.0f}}};
 
@@ -232,11 +233,12 @@ void BuildParticles(Scene& scene, const Host& host, const std::filesystem::path&
         const char* name;
         Vector3 position;
     };
-    const std::array<Effect, 2> effects{{{"ChestShine", {-4.5f, 0.5f, 8.0f}}, {"LavaBubbles", {4.5f, 0.2f, 8.0f}}}};
+    const std::array<Effect, 2> effects{{{"ChestShine", {-2.6f, 1.6f, 4.5f}}, {"LavaBubbles", {2.6f, 0.4f, 4.5f}}}};
     std::uint64_t seed = DemoSeed;
     for (const Effect& effect : effects) {
         GameObject& object = scene.CreateGameObject(effect.name);
         object.transform().SetPosition(effect.position);
+        object.transform().SetLocalScale(Vector3::one() * EffectScale);
         auto data = std::make_shared<const ParticleEffectData>(
             LoadParticleEffect(assets / "particles" / (std::string(effect.name) + ".json")));
         object.AddComponent<ParticleSystem>(std::move(data), seed++);
