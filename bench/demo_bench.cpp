@@ -2,6 +2,7 @@
 // drawn offscreen at 540 × 960: frame time and draw calls per frame with instancing, against the
 // same scene drawn with one call per object (Renderer::SetInstancing(false)), in one run.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int WarmUpFrames = 30;
+// Bytes of freed memory glibc keeps in the process (see main).
+constexpr int MallocKeepBytes = 512 * 1024 * 1024;
 
 std::filesystem::path Assets() {
     const char* variable = std::getenv("RUNNER_ASSETS");
@@ -32,14 +35,17 @@ void DemoFrame(benchmark::State& state) {
     for (int i = 0; i < WarmUpFrames; ++i) host.RunFrame(FrameSeconds);
     double drawCalls = 0;
     double instances = 0;
+    double triangles = 0;
     for (auto _ : state) {
         host.RunFrame(FrameSeconds);
         drawCalls += host.lastFrameStats().drawCalls;
         instances += host.lastFrameStats().instances;
+        triangles += host.lastFrameStats().triangles;
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["draw_calls"] = drawCalls / frames;
     state.counters["objects"] = instances / frames;
+    state.counters["triangles"] = triangles / frames;
 }
 
 BENCHMARK(DemoFrame)->Arg(1)->ArgName("instancing")->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -47,4 +53,14 @@ BENCHMARK(DemoFrame)->Arg(0)->ArgName("instancing")->Unit(benchmark::kMillisecon
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // llvmpipe allocates the shaded vertices of every draw afresh; with glibc's default
+    // thresholds that memory goes back to the kernel after each frame and page faults would
+    // dominate what is measured. Keep it in the process, as a GPU keeps its vertex memory.
+    mallopt(M_MMAP_THRESHOLD, MallocKeepBytes);
+    mallopt(M_TRIM_THRESHOLD, MallocKeepBytes);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

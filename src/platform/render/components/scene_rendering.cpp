@@ -15,13 +15,17 @@ SceneRendering* current = nullptr;
 // Rig parts are unit primitives: height 1 along y, diameter 1.
 constexpr float UnitRadius = 0.5f;
 constexpr float UnitHeight = 1.0f;
+// Figures are small on screen and many: low-poly parts keep a crowd cheap to draw.
+constexpr int PartSegments = 8;
+constexpr int PartCapRings = 2;
+constexpr int HeadRings = 6;
 
 } // namespace
 
 RigPartMeshes::RigPartMeshes()
-    : capsule(std::make_shared<Mesh>(Primitives::Capsule(UnitRadius, UnitHeight))),
+    : capsule(std::make_shared<Mesh>(Primitives::Capsule(UnitRadius, UnitHeight, PartSegments, PartCapRings))),
       box(std::make_shared<Mesh>(Primitives::Box())),
-      sphere(std::make_shared<Mesh>(Primitives::Sphere(UnitRadius))) {}
+      sphere(std::make_shared<Mesh>(Primitives::Sphere(UnitRadius, PartSegments, HeadRings))) {}
 
 const std::shared_ptr<Mesh>& RigPartMeshes::For(PartShape shape) const {
     static const std::shared_ptr<Mesh> none;
