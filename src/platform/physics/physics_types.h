@@ -3,13 +3,13 @@
 // records handed out by queries and trigger tracking. Nothing here depends on the physics
 // library, so every layer may include it.
 
-#include "platform/layers.h"
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
 
+#include "platform/layers.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 

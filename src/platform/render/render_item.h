@@ -3,9 +3,9 @@
 // mesh renderer components each own one and hand the renderer pointers to the visible ones every
 // frame; the renderer keeps nothing between frames but GPU copies of meshes and textures.
 
-#include "platform/layers.h"
 #include <memory>
 
+#include "platform/layers.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/render/mesh.h"
 #include "platform/render/property_set.h"
