@@ -38,6 +38,7 @@ public:
     using ContextBase::BindCommand;
     using ContextBase::BindController;
     using ContextBase::BindEmptyList;
+    using ContextBase::BindFactory;
     using ContextBase::BindFromHierarchy;
     using ContextBase::BindInstance;
     using ContextBase::BindListFromHierarchy;

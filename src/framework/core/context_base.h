@@ -43,6 +43,7 @@
 #include "framework/core/tick_plan.h"
 #include "framework/core/type_name.h"
 #include "framework/core/walkable_list.h"
+#include "framework/pooling/factory.h"
 #include "platform/loop/loop_connection.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -205,6 +206,15 @@ protected:
     template <class T>
     Dependency::IInstanceBinder& BindEmptyList() {
         return _container.BindInstance(std::make_shared<std::vector<T*>>());
+    }
+    /// A Factory<T> for the template (pool container in this context's scene) bound as an
+    /// instance, and T bound to its Create(): every request for T yields a fresh object.
+    template <class T>
+    Dependency::IBinder& BindFactory(T& prefab, std::string name, Platform::Transform* placeholder) {
+        auto factory = std::make_shared<Factory<T>>(gameObject().scene(), prefab, placeholder, std::move(name));
+        _container.BindInstance(factory);
+        Factory<T>* pool = factory.get();
+        return _container.Bind<T>([pool]() -> T& { return pool->Create(); }).AsMultiply();
     }
     /// A command type: a new command per request.
     template <class T>

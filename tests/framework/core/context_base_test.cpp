@@ -246,6 +246,27 @@ TEST_F(ContextBaseTest, BindsComponentsFromItsHierarchyInactiveOnesIncluded) {
     EXPECT_EQ(&first.Container().GetInstance<Marker>(), &hiddenMarker);
 }
 
+TEST_F(ContextBaseTest, BoundFactoryHandsOutAFreshPooledObjectPerRequest) {
+    Platform::GameObject& prefabObject = scene.CreateGameObject("MarkerTemplate");
+    Marker& prefab = prefabObject.AddComponent<Marker>();
+    Platform::GameObject& placeholder = scene.CreateGameObject("Placeholder");
+    Platform::GameObject& object = scene.CreateGameObject("Gameplay");
+    TestContext& context = AddContextOn(object, [&](TestContext& c) {
+        c.BindFactory<Marker>(prefab, "Marker", &placeholder.transform());
+    });
+    Frame();
+
+    Marker& first = context.Container().GetInstance<Marker>();
+    Marker& second = context.Container().GetInstance<Marker>();
+    EXPECT_NE(&first, &second);
+    EXPECT_NE(&first, &prefab);
+    EXPECT_EQ(first.gameObject().name(), "Marker");
+    EXPECT_EQ(first.gameObject().transform().parent(), &placeholder.transform());
+
+    context.Container().GetInstance<Tavix::Essence::Factory<Marker>>().Dispose(first);
+    EXPECT_EQ(&context.Container().GetInstance<Marker>(), &first) << "a parked object is handed out again";
+}
+
 TEST_F(ContextBaseTest, DestructionDisposesTheTreeOnceAndOnlyOnce) {
     TestContext& context = AddRecordedContext("C");
     int disposals = 0;

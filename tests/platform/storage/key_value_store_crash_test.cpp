@@ -28,6 +28,27 @@ std::string RecordText(int sequence) {
     return text + "\"}";
 }
 
+constexpr int MinimumSaves = 5;
+constexpr auto CommitPollInterval = std::chrono::milliseconds(5);
+constexpr auto CommitWaitLimit = std::chrono::seconds(30);
+
+// Reads the committed sequence number through a second connection until it reaches `count`.
+bool WaitForCommittedSaves(const fs::path& file, int count) {
+    auto deadline = std::chrono::steady_clock::now() + CommitWaitLimit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (fs::exists(file)) {
+            try {
+                KeyValueStore reader(file);
+                if (reader.GetInt("Sequence", 0) >= count) return true;
+            } catch (const Platform::StorageError&) {
+                // The child may be creating the file right now; look again.
+            }
+        }
+        std::this_thread::sleep_for(CommitPollInterval);
+    }
+    return false;
+}
+
 [[noreturn]] void SaveForever(const fs::path& file) {
     KeyValueStore store(file);
     for (int sequence = 1;; ++sequence) {
@@ -46,8 +67,10 @@ TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
         pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) SaveForever(file);
-        // Let the child commit a number of saves, then kill it wherever it is.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150 + 40 * round));
+        // Wait until the child has committed a few saves (a loaded machine may start it late),
+        // then kill it wherever it is, a little later each round.
+        ASSERT_TRUE(WaitForCommittedSaves(file, MinimumSaves)) << "the saving child never committed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 + 15 * round));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

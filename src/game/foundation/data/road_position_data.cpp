@@ -10,7 +10,9 @@ using Constants::RoadProfileType;
 /// Where the dividing line of a third split lies, as a share of the road's half width.
 constexpr float ThirdSplitMiddle = 0.34f;
 
-bool IsSplit(RoadProfileType type) {
+} // namespace
+
+bool RoadPositionData::IsSplit(RoadProfileType type) {
     switch (type) {
     case RoadProfileType::LeftHalf:
     case RoadProfileType::LeftThird:
@@ -22,7 +24,7 @@ bool IsSplit(RoadProfileType type) {
     }
 }
 
-float MiddleShare(RoadProfileType type) {
+float RoadPositionData::DividingLineShare(RoadProfileType type) {
     switch (type) {
     case RoadProfileType::LeftThird:
         return -ThirdSplitMiddle;
@@ -33,13 +35,11 @@ float MiddleShare(RoadProfileType type) {
     }
 }
 
-} // namespace
-
 RoadPositionData::RoadPositionData(RoadProfileType profileType, float startZ, float endZ,
                                    float maxOffsetX)
     : StartZ(startZ), EndZ(endZ), HasHeightDifference(IsSplit(profileType)) {
     if (!HasHeightDifference) return;
-    _middleX = MiddleShare(profileType) * maxOffsetX;
+    _middleX = DividingLineShare(profileType) * maxOffsetX;
     _leftRange = {-maxOffsetX, _middleX};
     _rightRange = {_middleX, maxOffsetX};
 }

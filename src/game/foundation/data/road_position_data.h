@@ -23,6 +23,11 @@ public:
     /// the part he is on and at least scale * OffsetX from the dividing line. Meant for pieces
     /// with HasHeightDifference.
     float Clamp(float currentX, float targetX, float scale) const;
+    /// Whether the profile is one of the split ones (LeftHalf, LeftThird, RightHalf, RightThird).
+    static bool IsSplit(Constants::RoadProfileType profileType);
+    /// Where a split profile's dividing line lies, as a share of the road's lateral limit
+    /// (0 for the halves, -0.34 and 0.34 for the thirds, 0 for the others).
+    static float DividingLineShare(Constants::RoadProfileType profileType);
 
     float StartZ = 0.0f;
     float EndZ = 0.0f;

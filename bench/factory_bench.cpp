@@ -1,0 +1,91 @@
+// Clearing and rebuilding a level's objects: a Factory handing parked copies out again against
+// making fresh copies of the template and destroying them, for the same template (an object with
+// two children and a component on each), with the heap allocations of one rebuild.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "framework/pooling/factory.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+}
+
+// The replacement pairs malloc with free on purpose; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+struct MobView : Platform::Cloneable<MobView> {
+    float speed = 1.0f;
+};
+struct Marker : Platform::Cloneable<Marker> {};
+
+struct Level {
+    Platform::SceneManager manager;
+    Platform::Scene& scene = manager.CreateScene("Level");
+    Platform::GameObject& road = scene.CreateGameObject("Road");
+    MobView* prefab = nullptr;
+
+    Level() {
+        Platform::GameObject& mob = manager.templateScene().CreateGameObject("Mob");
+        prefab = &mob.AddComponent<MobView>();
+        mob.CreateChild("Body").AddComponent<Marker>();
+        mob.CreateChild("Crown").AddComponent<Marker>();
+    }
+};
+
+void InstantiateAndDestroy(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Level level;
+    std::vector<MobView*> live;
+    live.reserve(count);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = allocationCount.load();
+        for (std::size_t i = 0; i < count; ++i)
+            live.push_back(&Platform::Instantiate(*level.prefab, &level.road.transform()));
+        for (MobView* mob : live) Platform::DestroyImmediate(mob->gameObject());
+        live.clear();
+        allocations = allocationCount.load() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void FactoryCreateAndDispose(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    Level level;
+    Tavix::Essence::Factory<MobView> factory(level.scene, *level.prefab, "Mob");
+    factory.Fill(static_cast<int>(count));
+    std::vector<MobView*> live;
+    live.reserve(count);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = allocationCount.load();
+        for (std::size_t i = 0; i < count; ++i) live.push_back(&factory.Create(&level.road.transform()));
+        factory.Dispose(live);
+        allocations = allocationCount.load() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+} // namespace
+
+BENCHMARK(InstantiateAndDestroy)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FactoryCreateAndDispose)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
