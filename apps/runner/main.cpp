@@ -1,28 +1,10 @@
-// The game's executable. Until the game scene is assembled, it only describes its options.
-#include <cstdio>
-#include <cstring>
+// The game's executable. Until the game scene is assembled, it opens the engine demo.
+#include <string_view>
+#include <vector>
 
-namespace {
-
-constexpr const char* Usage =
-    "usage: runner [options]\n"
-    "\n"
-    "  --help                 show this text\n"
-    "  --host device|editor   input and tools of a phone (default) or of the level editor\n"
-    "  --headless             run without a window\n"
-    "  --data-dir DIR         folder for the save database and logs\n"
-    "\n"
-    "The game scene is not assembled yet: this build runs the engine and framework tests only.\n";
-
-} // namespace
+#include "platform/host/runner_options.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-    }
-    std::fputs(Usage, stdout);
-    return 0;
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return Platform::RunRunner(arguments, argv[0], RUNNER_SOURCE_ASSETS);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <variant>
 
+#include "platform/layers.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
@@ -41,7 +42,6 @@ struct PhysicsPose {
     constexpr bool operator==(const PhysicsPose&) const = default;
 };
 
-inline constexpr int LayerCount = 32;
 /// One bit per layer, layer n being bit n.
 using PhysicsLayerMask = std::uint32_t;
 inline constexpr PhysicsLayerMask AllLayers = 0xFFFFFFFFu;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/layers.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/render/mesh.h"
 #include "platform/render/property_set.h"
@@ -12,7 +13,6 @@
 
 namespace Platform {
 
-inline constexpr int LayerCount = 32;
 
 struct RenderItem {
     std::shared_ptr<Mesh> mesh;

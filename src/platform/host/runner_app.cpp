@@ -1,0 +1,112 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/demo_scene.h"
+#include "platform/host/runner_options.h"
+#include "platform/storage/current_store.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/key_value_store.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+constexpr const char* Organisation = "Tavix";
+constexpr const char* Application = "Runner";
+
+std::filesystem::path DefaultDataFolder() {
+    char* path = SDL_GetPrefPath(Organisation, Application);
+    if (!path) return std::filesystem::current_path() / "data";
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+constexpr const char* NoDisplayHint =
+    "runner: no display to open a window on. Run with --headless to play without graphics, or set "
+    "SDL_VIDEODRIVER=offscreen to render without a display.\n";
+
+int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments) {
+    const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
+    std::filesystem::create_directories(dataFolder);
+    KeyValueStore store = KeyValueStore::InFolder(dataFolder);
+    ScopedKeyValueStore installedStore(store);
+
+    HostOptions hostOptions;
+    hostOptions.kind = options.host;
+    hostOptions.assetsFolder = assets;
+    hostOptions.display = options.headless ? DisplayMode::Headless
+                          : options.screenshot ? DisplayMode::Offscreen
+                                               : DisplayMode::Window;
+    if (hostOptions.display == DisplayMode::Window && !HasDisplay()) {
+        std::fputs(NoDisplayHint, stderr);
+        return ExitFailure;
+    }
+    Host host(hostOptions);
+    // Until the game scene is assembled, the demo is what runner opens.
+    BuildDemoScene(host);
+
+    RunOptions run;
+    run.fixedFrameTime = options.frames.has_value() || options.screenshot.has_value();
+    if (options.screenshot) {
+        const std::int64_t frames = options.frames.value_or(1);
+        if (frames > 1) host.Run({frames - 1, true});
+        host.RequestScreenshot(*options.screenshot);
+        host.Run({1, true});
+        if (!std::filesystem::exists(*options.screenshot)) {
+            std::fprintf(stderr, "runner: the screenshot %s was not written (see the log above)\n",
+                         options.screenshot->string().c_str());
+            return ExitFailure;
+        }
+        return 0;
+    }
+    run.frameLimit = options.frames;
+    host.Run(run);
+    return 0;
+}
+
+} // namespace
+
+int RunRunner(std::span<const std::string_view> arguments, const std::filesystem::path& executable,
+              const std::filesystem::path& compiledInAssets) {
+    auto parsed = ParseRunnerOptions(arguments);
+    if (auto* error = std::get_if<RunnerOptionsError>(&parsed)) {
+        std::fprintf(stderr, "runner: %s (see runner --help)\n", error->message.c_str());
+        return ExitUsage;
+    }
+    const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+    if (options.help) {
+        std::fwrite(RunnerUsage().data(), 1, RunnerUsage().size(), stdout);
+        return 0;
+    }
+    try {
+        return Run(options, FindAssetsFolder(options, executable, compiledInAssets), arguments);
+    } catch (const GraphicsError& error) {
+        std::fprintf(stderr, "runner: %s\n", error.what());
+        if (!options.headless) std::fputs(NoDisplayHint, stderr);
+        return ExitFailure;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "runner: %s\n", error.what());
+        return ExitFailure;
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,119 @@
+#include "platform/host/runner_options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <system_error>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: runner [options]\n"
+    "\n"
+    "  --help                 show this text\n"
+    "  --host device|editor   play like a phone, the mouse as a finger (default), or with the\n"
+    "                         editor's mouse, keyboard and tools\n"
+    "  --headless             run without a window and without graphics\n"
+    "  --frames N             run N frames of 1/60 s each as fast as possible, then exit\n"
+    "  --screenshot FILE      render offscreen and write the last frame to FILE as a PNG\n"
+    "                         (one frame unless --frames says more)\n"
+    "  --demo                 open the engine demo scene (the default until the game scene exists)\n"
+    "  --data-dir DIR         folder for the save database (else RUNNER_DATA_DIR, else the\n"
+    "                         user's data folder)\n"
+    "  --assets DIR           the designer data folder (else RUNNER_ASSETS, else the checkout's\n"
+    "                         assets folder)\n"
+    "\n"
+    "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
+
+constexpr std::string_view AnimationsFolder = "animations";
+
+bool HoldsAssets(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder / AnimationsFolder, error);
+}
+
+} // namespace
+
+std::string_view RunnerUsage() { return Usage; }
+
+std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<const std::string_view> arguments) {
+    RunnerOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) return std::nullopt;
+            return arguments[++i];
+        };
+        auto missing = [&](std::string_view what) {
+            return RunnerOptionsError{std::string(option) + " needs " + std::string(what)};
+        };
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--host") {
+            const auto kind = value();
+            if (!kind) return missing("device or editor");
+            if (*kind == "device") options.host = HostKind::Device;
+            else if (*kind == "editor") options.host = HostKind::Editor;
+            else return RunnerOptionsError{"--host must be device or editor, not '" + std::string(*kind) + "'"};
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--frames") {
+            const auto text = value();
+            if (!text) return missing("a number of frames");
+            std::int64_t frames = 0;
+            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (error != std::errc{} || end != text->data() + text->size() || frames < 1)
+                return RunnerOptionsError{"--frames must be a whole number of at least 1, not '" + std::string(*text) + "'"};
+            options.frames = frames;
+        } else if (option == "--screenshot") {
+            const auto file = value();
+            if (!file) return missing("a PNG file name");
+            options.screenshot = std::filesystem::path(*file);
+        } else if (option == "--demo") {
+            options.demo = true;
+        } else if (option == "--data-dir") {
+            const auto folder = value();
+            if (!folder) return missing("a folder");
+            options.dataDir = std::filesystem::path(*folder);
+        } else if (option == "--assets") {
+            const auto folder = value();
+            if (!folder) return missing("a folder");
+            options.assets = std::filesystem::path(*folder);
+        } else {
+            return RunnerOptionsError{"unknown option '" + std::string(option) + "'"};
+        }
+    }
+    if (options.headless && options.screenshot)
+        return RunnerOptionsError{"--screenshot draws a picture and --headless draws nothing: use one of them"};
+    return options;
+}
+
+std::filesystem::path FindAssetsFolder(const RunnerOptions& options, const std::filesystem::path& executable,
+                                       const std::filesystem::path& compiledIn) {
+    if (options.assets) {
+        if (!HoldsAssets(*options.assets))
+            throw std::runtime_error("--assets " + options.assets->string() + ": no designer data there (no " +
+                                     std::string(AnimationsFolder) + "/ folder)");
+        return *options.assets;
+    }
+    if (const char* variable = std::getenv("RUNNER_ASSETS"); variable && *variable) {
+        if (!HoldsAssets(variable))
+            throw std::runtime_error(std::string("RUNNER_ASSETS=") + variable + ": no designer data there (no " +
+                                     std::string(AnimationsFolder) + "/ folder)");
+        return variable;
+    }
+    std::string tried;
+    std::error_code error;
+    for (std::filesystem::path folder = std::filesystem::absolute(executable, error).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (HoldsAssets(folder / "assets")) return folder / "assets";
+        tried += (tried.empty() ? "" : ", ") + (folder / "assets").string();
+        if (folder == folder.root_path()) break;
+    }
+    if (HoldsAssets(compiledIn)) return compiledIn;
+    throw std::runtime_error("no designer data found: tried " + tried + " and " + compiledIn.string() +
+                             "; give the folder with --assets DIR or RUNNER_ASSETS");
+}
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#include "platform/render/components/render_components.h"
+
+#include "platform/render/components/camera_output.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/render/components/particle_renderer.h"
+#include "platform/render/components/particle_system.h"
+#include "platform/render/components/rig_renderer.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr const char* ParticlesFolder = "particles";
+
+} // namespace
+
+void RegisterRenderComponents(ComponentRegistry& registry, const std::filesystem::path& assetsFolder) {
+    registry.Register<MeshFilter>("MeshFilter", &MeshFilter::LoadFields);
+    registry.Register<MeshRenderer>("MeshRenderer", &MeshRenderer::LoadFields);
+    registry.Register<RigRenderer>("RigRenderer", &RigRenderer::LoadFields);
+    registry.Register<ParticleSystem>("ParticleSystem",
+                                      [folder = assetsFolder / ParticlesFolder](ParticleSystem& system, FieldReader& fields) {
+                                          ParticleSystem::LoadFields(system, fields, folder);
+                                      });
+    registry.Register<ParticleRenderer>("ParticleRenderer", &ParticleRenderer::LoadFields);
+    registry.Register<CameraOutput>("CameraOutput", &CameraOutput::LoadFields);
+}
+
+} // namespace Platform

@@ -1,0 +1,14 @@
+#pragma once
+// Registers the rendering components for object templates: "MeshFilter", "MeshRenderer",
+// "RigRenderer", "ParticleSystem" (effects read from <assets>/particles), "ParticleRenderer" and
+// "CameraOutput". Field lists are in each component's header.
+
+#include <filesystem>
+
+#include "platform/scene/component_registry.h"
+
+namespace Platform {
+
+void RegisterRenderComponents(ComponentRegistry& registry, const std::filesystem::path& assetsFolder);
+
+} // namespace Platform

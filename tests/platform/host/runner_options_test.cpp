@@ -1,0 +1,108 @@
+#include "platform/host/runner_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace Platform {
+namespace {
+
+std::variant<RunnerOptions, RunnerOptionsError> Parse(std::vector<std::string_view> arguments) {
+    return ParseRunnerOptions(arguments);
+}
+
+TEST(RunnerOptionsTest, ReadsEveryOption) {
+    auto parsed = Parse({"--host", "editor", "--headless", "--frames", "12", "--demo", "--data-dir", "d", "--assets", "a"});
+    ASSERT_TRUE(std::holds_alternative<RunnerOptions>(parsed)) << std::get<RunnerOptionsError>(parsed).message;
+    const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+    EXPECT_EQ(options.host, HostKind::Editor);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 12);
+    EXPECT_TRUE(options.demo);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("d"));
+    EXPECT_EQ(options.assets, std::filesystem::path("a"));
+    EXPECT_EQ(std::get<RunnerOptions>(Parse({"--screenshot", "x.png"})).screenshot, std::filesystem::path("x.png"));
+}
+
+TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "0"}, "--frames must be a whole number of at least 1, not '0'"},
+        {{"--frames", "3x"}, "--frames must be a whole number of at least 1, not '3x'"},
+        {{"--host", "phone"}, "--host must be device or editor, not 'phone'"},
+        {{"--screenshot", "--demo"}, "--screenshot needs a PNG file name"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--headless", "--screenshot", "a.png"},
+         "--screenshot draws a picture and --headless draws nothing: use one of them"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<RunnerOptionsError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<RunnerOptionsError>(parsed).message, c.message);
+    }
+}
+
+TEST(RunnerOptionsTest, HelpListsEveryOption) {
+    for (const char* option : {"--help", "--host", "--headless", "--frames", "--screenshot", "--demo", "--data-dir", "--assets"})
+        EXPECT_NE(RunnerUsage().find(option), std::string_view::npos) << option;
+}
+
+TEST(RunnerOptionsTest, FindsTheAssetsFromTheOptionTheVariableOrAboveTheExecutable) {
+    const std::filesystem::path assets = std::getenv("RUNNER_ASSETS");
+    RunnerOptions options;
+    options.assets = assets;
+    EXPECT_EQ(FindAssetsFolder(options, "/nowhere/runner", "/nowhere"), assets);
+    options.assets = "/nowhere";
+    EXPECT_THROW(FindAssetsFolder(options, "/nowhere/runner", "/nowhere"), std::runtime_error);
+    options.assets.reset();
+    EXPECT_EQ(FindAssetsFolder(options, "/nowhere/runner", "/nowhere"), assets); // RUNNER_ASSETS
+    const std::string saved = assets.string();
+    unsetenv("RUNNER_ASSETS");
+    EXPECT_EQ(FindAssetsFolder(options, assets.parent_path() / "build" / "apps" / "runner", "/nowhere"), assets);
+    EXPECT_EQ(FindAssetsFolder(options, "/nowhere/runner", assets), assets);
+    EXPECT_THROW(FindAssetsFolder(options, "/nowhere/runner", "/nowhere"), std::runtime_error);
+    setenv("RUNNER_ASSETS", saved.c_str(), 1);
+}
+
+class RunnerRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("runner_run_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        dataDir = (folder / "data").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    int Run(std::vector<std::string_view> arguments) {
+        arguments.insert(arguments.end(), {"--data-dir", dataDir});
+        return RunRunner(arguments, "/nowhere/runner", "/nowhere");
+    }
+
+    std::filesystem::path folder;
+    std::string dataDir;
+};
+
+TEST_F(RunnerRunTest, HeadlessFramesExitZero) { EXPECT_EQ(Run({"--headless", "--frames", "120"}), 0); }
+
+TEST_F(RunnerRunTest, ScreenshotWritesAPngOfTheWindowSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string file = (folder / "shot.png").string();
+    ASSERT_EQ(Run({"--demo", "--frames", "2", "--screenshot", file}), 0);
+    Image picture = ReadImage(file);
+    EXPECT_EQ(picture.width(), WindowOptions::DefaultWidth);
+    EXPECT_EQ(picture.height(), WindowOptions::DefaultHeight);
+}
+
+TEST_F(RunnerRunTest, ABadCommandLineExitsTwo) { EXPECT_EQ(Run({"--frames", "none"}), 2); }
+
+} // namespace
+} // namespace Platform
