@@ -1,10 +1,28 @@
-// The game's executable. Until the game scene is assembled, it opens the engine demo.
+// The game's executable: the host runs the game's scenes, or the engine demo with --demo.
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/startup.h"
 #include "platform/host/runner_options.h"
+
+namespace {
+
+Game::DataTypes::Host GameHostOf(Platform::HostKind kind) {
+    return kind == Platform::HostKind::Editor ? Game::DataTypes::Host::Editor : Game::DataTypes::Host::Device;
+}
+
+// Registers the preloader and main scenes (reading and checking their designer data first) and
+// loads the preloader; the returned check reports a fault found once the scenes are loading.
+Platform::StartupFailure StartGame(Platform::Host& host, Platform::HostKind kind) {
+    std::shared_ptr<Game::GameScenes> scenes = Game::RegisterGameScenes(host.engine(), {GameHostOf(kind)});
+    Game::StartGame(host.engine());
+    return [scenes] { return scenes->Failure(); };
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return Platform::RunRunner(arguments, argv[0], RUNNER_SOURCE_ASSETS);
+    return Platform::RunRunner(arguments, argv[0], RUNNER_SOURCE_ASSETS, StartGame);
 }

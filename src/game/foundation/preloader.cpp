@@ -1,5 +1,7 @@
 #include "game/foundation/preloader.h"
 
+#include "platform/ui/canvas_component.h"
+
 #include "framework/tweens/tweener.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/game_object.h"
@@ -70,11 +72,15 @@ void PreloaderComponent::Register(Platform::ComponentRegistry& registry) {
     registry.Register<PreloaderComponent>(TemplateTypeName, &PreloaderComponent::LoadFields);
 }
 
-PreloaderUi PreloaderComponent::LoadUi(const std::filesystem::path& assetsFolder) const {
+PreloaderUi PreloaderComponent::LoadUi(const std::filesystem::path& assetsFolder, Platform::Ui::Canvas* shownOn) const {
     const std::filesystem::path file = assetsFolder / LayoutFolder / (_layout + LayoutExtension);
     const std::string name = file.string();
     PreloaderUi ui;
-    ui.Canvas = std::make_unique<Platform::Ui::Canvas>(Platform::Ui::CanvasSettings::DefaultReferenceResolution);
+    if (!shownOn) {
+        ui.OwnCanvas = std::make_unique<Platform::Ui::Canvas>(Platform::Ui::CanvasSettings::DefaultReferenceResolution);
+        shownOn = ui.OwnCanvas.get();
+    }
+    ui.Canvas = shownOn;
     Platform::Ui::Node& root = ui.Canvas->root().AddChild(Platform::Ui::LoadLayout(file));
     ui.ProgressBar = &FindWidget<Platform::Ui::Slider>(root, _progressBar, name, "_progressBar", "Slider");
     ui.ProgressBarContent = &FindNode(root, _progressBarContent, name, "_progressBarContent");
@@ -90,7 +96,8 @@ float PreloaderComponent::Progress() const { return _ui.ProgressBar ? _ui.Progre
 void PreloaderComponent::Start() {
     Platform::Engine* engine = Platform::Engine::Current();
     if (!engine) throw std::logic_error("PreloaderComponent on '" + name() + "' needs a running engine to start.");
-    _ui = LoadUi(engine->AssetsFolder());
+    auto* shown = gameObject().GetComponent<Platform::Ui::CanvasComponent>();
+    _ui = LoadUi(engine->AssetsFolder(), shown ? &shown->canvas() : nullptr);
     StartCoroutine(LoadingSequence());
 }
 

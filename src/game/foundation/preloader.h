@@ -35,7 +35,11 @@ namespace Game::Components {
 
 /// The widgets the loading sequence drives, resolved in one loaded layout.
 struct PreloaderUi {
-    std::unique_ptr<Platform::Ui::Canvas> Canvas;
+    /// The canvas of its own, when the layout is not shown on a canvas of the scene.
+    std::unique_ptr<Platform::Ui::Canvas> OwnCanvas;
+    /// The canvas the layout is on: a Canvas component of the preloader's object when it has
+    /// one (the host draws those), else OwnCanvas.
+    Platform::Ui::Canvas* Canvas = nullptr;
     Platform::Ui::Slider* ProgressBar = nullptr;
     Platform::Ui::Node* ProgressBarContent = nullptr;
     Platform::Ui::CanvasGroup* ProgressBarCanvasGroup = nullptr;
@@ -67,10 +71,11 @@ public:
     /// Loads the layout file and finds this component's widgets in it; throws
     /// Platform::Ui::UiLayoutError naming the file and the field for a faulty file or a path that
     /// leads nowhere or to a node without the widget.
-    PreloaderUi LoadUi(const std::filesystem::path& assetsFolder) const;
+    /// Loads the layout onto `shownOn`, or onto a canvas of its own when that is null.
+    PreloaderUi LoadUi(const std::filesystem::path& assetsFolder, Platform::Ui::Canvas* shownOn = nullptr) const;
 
     /// The canvas, once started; null before.
-    Platform::Ui::Canvas* Canvas() const { return _ui.Canvas.get(); }
+    Platform::Ui::Canvas* Canvas() const { return _ui.Canvas; }
     /// The bar's value (0 before Start).
     float Progress() const;
 

@@ -1,5 +1,7 @@
 #include "game/foundation/startup.h"
 
+#include "platform/ui/canvas_component.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -22,6 +24,7 @@ Tavix::Essence::ApplicationHost ContextHost(DataTypes::Host host) {
 
 void RegisterComponents(Platform::ComponentRegistry& registry) {
     if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
+    if (!registry.Find("Canvas")) Platform::Ui::RegisterCanvasComponent(registry);
     if (!registry.Find(GameplayContext::TemplateTypeName)) GameplayContext::Register(registry);
     if (!registry.Find(Components::PreloaderComponent::TemplateTypeName))
         Components::PreloaderComponent::Register(registry);

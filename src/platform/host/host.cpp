@@ -166,6 +166,7 @@ std::int64_t Host::Run(const RunOptions& options) {
     Clock::time_point previous = Clock::now();
     while (!_engine->Loop().IsQuitting() && !_window->IsCloseRequested()) {
         if (options.frameLimit && frames >= *options.frameLimit) break;
+        if (options.keepRunning && !options.keepRunning()) break;
         const int target = _engine->Clock().targetFrameRate();
         const double frameSeconds = target > 0 ? 1.0 / target : 0.0;
         const Clock::time_point start = Clock::now();

@@ -65,6 +65,8 @@ struct RunOptions {
     /// Each frame advances exactly 1 / target frame rate, as fast as the machine allows
     /// (scripted runs, screenshots); otherwise real time, paced to the target frame rate.
     bool fixedFrameTime = false;
+    /// Checked before each frame; the run stops when it returns false. None: run on.
+    std::function<bool()> keepRunning;
 };
 
 class Host {

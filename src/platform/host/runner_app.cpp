@@ -44,7 +44,8 @@ constexpr const char* NoDisplayHint =
     "runner: no display to open a window on. Run with --headless to play without graphics, or set "
     "SDL_VIDEODRIVER=offscreen to render without a display.\n";
 
-int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments) {
+int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments,
+        const GameStarter& game) {
     const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
     std::filesystem::create_directories(dataFolder);
     KeyValueStore store = KeyValueStore::InFolder(dataFolder);
@@ -61,16 +62,25 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
         return ExitFailure;
     }
     Host host(hostOptions);
-    // Until the game scene is assembled, the demo is what runner opens.
-    BuildDemoScene(host);
+    StartupFailure failure;
+    if (options.demo || !game) BuildDemoScene(host);
+    else failure = game(host, options.host);
+    auto reportFailure = [&]() -> bool {
+        if (!failure) return false;
+        std::optional<std::string> fault = failure();
+        if (fault) std::fprintf(stderr, "runner: the game could not start: %s\n", fault->c_str());
+        return fault.has_value();
+    };
 
     RunOptions run;
+    run.keepRunning = [&] { return !(failure && failure()); };
     run.fixedFrameTime = options.frames.has_value() || options.screenshot.has_value();
     if (options.screenshot) {
         const std::int64_t frames = options.frames.value_or(1);
-        if (frames > 1) host.Run({frames - 1, true});
+        if (frames > 1) host.Run({frames - 1, true, run.keepRunning});
         host.RequestScreenshot(*options.screenshot);
-        host.Run({1, true});
+        host.Run({1, true, {}});
+        if (reportFailure()) return ExitFailure;
         if (!std::filesystem::exists(*options.screenshot)) {
             std::fprintf(stderr, "runner: the screenshot %s was not written (see the log above)\n",
                          options.screenshot->string().c_str());
@@ -80,13 +90,13 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     }
     run.frameLimit = options.frames;
     host.Run(run);
-    return 0;
+    return reportFailure() ? ExitFailure : 0;
 }
 
 } // namespace
 
 int RunRunner(std::span<const std::string_view> arguments, const std::filesystem::path& executable,
-              const std::filesystem::path& compiledInAssets) {
+              const std::filesystem::path& compiledInAssets, const GameStarter& game) {
     auto parsed = ParseRunnerOptions(arguments);
     if (auto* error = std::get_if<RunnerOptionsError>(&parsed)) {
         std::fprintf(stderr, "runner: %s (see runner --help)\n", error->message.c_str());
@@ -98,7 +108,7 @@ int RunRunner(std::span<const std::string_view> arguments, const std::filesystem
         return 0;
     }
     try {
-        return Run(options, FindAssetsFolder(options, executable, compiledInAssets), arguments);
+        return Run(options, FindAssetsFolder(options, executable, compiledInAssets), arguments, game);
     } catch (const GraphicsError& error) {
         std::fprintf(stderr, "runner: %s\n", error.what());
         if (!options.headless) std::fputs(NoDisplayHint, stderr);

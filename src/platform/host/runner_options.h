@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,9 +44,16 @@ std::string_view RunnerUsage();
 std::filesystem::path FindAssetsFolder(const RunnerOptions& options, const std::filesystem::path& executable,
                                        const std::filesystem::path& compiledIn);
 
+/// Reports the fault that stopped the game's start-up once its scenes began to load, if any.
+using StartupFailure = std::function<std::optional<std::string>()>;
+/// Registers and starts the game's scenes on the host's engine (the layers above the engine
+/// supply it); throws for designer data that cannot be used.
+using GameStarter = std::function<StartupFailure(Host& host, HostKind kind)>;
+
 /// The whole program: parses, runs the host, prints errors to stderr. Returns the exit code
-/// (0 success, 1 failure while running, 2 a bad command line).
+/// (0 success, 1 failure while running, 2 a bad command line). Without a game, or with --demo,
+/// it opens the engine demo.
 int RunRunner(std::span<const std::string_view> arguments, const std::filesystem::path& executable,
-              const std::filesystem::path& compiledInAssets);
+              const std::filesystem::path& compiledInAssets, const GameStarter& game = {});
 
 } // namespace Platform

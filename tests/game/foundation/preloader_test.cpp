@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/canvas_component.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -30,6 +32,7 @@ protected:
 
     PreloaderTest() {
         PreloaderComponent::Register(engine.Components());
+        Platform::Ui::RegisterCanvasComponent(engine.Components());
         Platform::Scene& own = engine.Scenes().CreateScene("Preloader");
         Platform::GameObject& holder = own.CreateGameObject("Preloader");
         preloader = &Platform::Instantiate(engine.Templates().Get("Preloader"), &holder.transform())
