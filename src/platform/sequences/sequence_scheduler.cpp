@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -32,8 +33,12 @@ std::size_t TimerIndex(Placement placement) { return placement == Placement::Uns
 
 bool IsTimer(Placement placement) { return placement == Placement::GameTimer || placement == Placement::UnscaledTimer; }
 
+// An endless wait (infinite seconds) makes the sum NaN, which would break the heap's order; it
+// is never over, so its deadline is infinity.
 double EarliestDeadline(const Detail::TimerWait& timer) {
-    return timer.startedAt + timer.seconds - (std::abs(timer.seconds) * DeadlineRelativeMargin + DeadlineAbsoluteMargin);
+    const double deadline =
+        timer.startedAt + timer.seconds - (std::abs(timer.seconds) * DeadlineRelativeMargin + DeadlineAbsoluteMargin);
+    return std::isnan(deadline) ? std::numeric_limits<double>::infinity() : deadline;
 }
 
 bool ByOrder(const SequenceState* a, const SequenceState* b) { return a->order < b->order; }

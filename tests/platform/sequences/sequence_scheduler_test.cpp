@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,11 +95,12 @@ bool FromFrame(std::int64_t frame) { return Time::frameCount() >= frame; }
 
 // Sequences whose waits end in the same sequence phase resume in the order they first waited
 // at that point, whether their waits are polled or timed and whatever their deadlines; one that
-// changes the kind of its wait keeps its place.
+// changes the kind of its wait keeps its place, and an endless wait holds back no other.
 TEST_F(SequenceSchedulerTest, DueSequencesResumeInTheOrderTheyFirstWaitedWhateverTheirWaits) {
     constexpr double Second = 1;
     Journal journal;
     SequenceRunner runner;
+    runner.Start(Noting(journal, "endless", WaitForSeconds{std::numeric_limits<double>::infinity()}));
     runner.Start(Noting(journal, "switcher", NextFrame{}, WaitForSeconds{0.5}, NextFrame{}));
     runner.Start(Noting(journal, "ticker", WaitUntil{[] { return FromFrame(3); }}));
     runner.Start(Noting(journal, "long", WaitForSeconds{0.9}));
@@ -110,7 +112,7 @@ TEST_F(SequenceSchedulerTest, DueSequencesResumeInTheOrderTheyFirstWaitedWhateve
 
     EXPECT_EQ(journal, (Journal{"switcher 1", "long 1", "short 1", "real 1", "switcher 2", "polled 2", "switcher 3",
                                 "ticker 3", "polled 3"}));
-    EXPECT_EQ(loop.Sequences().WaitingCount(), 0u);
+    EXPECT_EQ(loop.Sequences().WaitingCount(), 1u) << "the endless wait";
 }
 
 Routine StopAfterAFrame(SequenceRunner& runner, const SequenceHandle& victim) {
