@@ -151,4 +151,20 @@ TEST_F(SequenceSchedulerTest, SequencesStoppedDuringAWalkAreNeitherResumedNorTou
     EXPECT_EQ(loop.Sequences().WaitingCount(), 0u);
 }
 
+// Timers stopped from the middle of the deadline queue leave the others' deadlines intact.
+TEST_F(SequenceSchedulerTest, StoppingWaitingTimersKeepsTheOthersOnTime) {
+    constexpr double Second = 1;
+    const std::vector<double> waits{5, 1, 4, 2, 7, 3, 6, 2.5};
+    Journal journal;
+    SequenceRunner runner;
+    std::vector<SequenceHandle> handles;
+    for (std::size_t i = 0; i < waits.size(); ++i)
+        handles.push_back(runner.Start(Noting(journal, "timer " + std::to_string(i), WaitForSeconds{waits[i]})));
+    for (std::size_t i = 0; i < handles.size(); i += 2) runner.Stop(handles[i]);
+
+    clock.AdvanceFrames(8, Second);
+
+    EXPECT_EQ(journal, (Journal{"timer 1 1", "timer 3 2", "timer 5 3", "timer 7 3"}));
+}
+
 } // namespace
