@@ -36,15 +36,21 @@ void* operator new(std::size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
-namespace {
-
 using Tavix::Essence::Controller;
+
+namespace {
 
 constexpr int TopLevelControllers = 6;
 constexpr int ChildrenEach = 9;  // 6 + 6 × 9 = 60 controllers
 constexpr int WaitingSequences = 200;
 constexpr float NeverDue = 1e9f;  // seconds: the sequences wait for the whole run
 constexpr double FrameSeconds = 1.0 / 60.0;
+
+} // namespace
+
+// Outside the anonymous namespace on purpose: for a class only this file can see, GCC proves that
+// nothing overrides the hooks and inlines the baseline's calls, which then measures no call at all.
+namespace ControllersBench {
 
 struct Work {
     float sum = 0;
@@ -63,6 +69,12 @@ public:
 private:
     Work _work;
 };
+
+} // namespace ControllersBench
+
+namespace {
+
+using ControllersBench::Ticking;
 
 class BenchContext : public Tavix::Essence::ContextBase {
 protected:

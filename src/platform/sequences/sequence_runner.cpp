@@ -52,6 +52,9 @@ void SequenceRunner::StopAll() {
         state->ended = true;
         _scheduler->Unschedule(*state);
     }
+    for (std::shared_ptr<SequenceState>& state : stopping) {
+        if (state->pinned) _scheduler->Release(std::move(state));
+    }
 }
 
 bool SequenceRunner::IsRunning(const SequenceHandle& handle) const {

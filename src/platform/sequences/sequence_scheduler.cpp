@@ -1,6 +1,8 @@
 #include "platform/sequences/sequence_scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -10,17 +12,49 @@
 
 namespace Platform {
 
+using Detail::Placement;
 using Detail::SequenceState;
+using Detail::Timeline;
+
+namespace {
+
+// A timer's deadline is set this much before the moment HasReached first holds (wider than its
+// tolerance), and it is taken out for the exact check once the timeline is within rounding of
+// the deadline; so ordering by deadline never holds back a wait that is over.
+constexpr double DeadlineRelativeMargin = 1e-5;
+constexpr double DeadlineAbsoluteMargin = 1e-8;
+constexpr double RoundingSlack = 1e-12;
+
+Placement TimerPlacement(Timeline timeline) {
+    return timeline == Timeline::Unscaled ? Placement::UnscaledTimer : Placement::GameTimer;
+}
+
+std::size_t TimerIndex(Placement placement) { return placement == Placement::UnscaledTimer ? 1 : 0; }
+
+bool IsTimer(Placement placement) { return placement == Placement::GameTimer || placement == Placement::UnscaledTimer; }
+
+// An endless wait (infinite seconds) makes the sum NaN, which would break the heap's order; it
+// is never over, so its deadline is infinity.
+double EarliestDeadline(const Detail::TimerWait& timer) {
+    const double deadline =
+        timer.startedAt + timer.seconds - (std::abs(timer.seconds) * DeadlineRelativeMargin + DeadlineAbsoluteMargin);
+    return std::isnan(deadline) ? std::numeric_limits<double>::infinity() : deadline;
+}
+
+bool ByOrder(const SequenceState* a, const SequenceState* b) { return a->order < b->order; }
+
+} // namespace
 
 namespace Detail {
 
-const FrameClock& SuspendSequence(SequenceState& sequence, std::coroutine_handle<> at, WaitCheck check) {
+const FrameClock& SequenceClock(const SequenceState& sequence) { return sequence.scheduler->Clock(); }
+
+void SuspendSequence(SequenceState& sequence, std::coroutine_handle<> at, WaitCheck check) {
     SequenceScheduler& scheduler = *sequence.scheduler;
     sequence.resumeAt = at;
     sequence.wait = check;
     sequence.suspendedInFrame = scheduler._clock.frameCount();
-    if (!sequence.ended) scheduler.Schedule(sequence, check.point);
-    return scheduler._clock;
+    if (!sequence.ended) scheduler.Schedule(sequence, check);
 }
 
 } // namespace Detail
@@ -37,43 +71,99 @@ SequenceScheduler::~SequenceScheduler() {
 void SequenceScheduler::ResumeDue(ResumePoint point) {
     ResumeList& list = ListAt(point);
     if (list.walking) return;
+    Mend(list);
     list.walking = true;
     const std::int64_t frame = _clock.frameCount();
     const bool onlyEarlierFrames = point == ResumePoint::SequencePhase;
-    // Sequences that start waiting during the walk are appended beyond `count`: they belong to
-    // the next visit. Entries are read by index, as the list may grow meanwhile.
-    const std::size_t count = list.entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SequenceState* sequence = list.entries[i];
-        if (sequence == nullptr || sequence->running) continue;
-        if (onlyEarlierFrames && sequence->suspendedInFrame >= frame) continue;
-        // Holds the sequence while its check or its step may stop it.
-        const std::shared_ptr<SequenceState> keep = sequence->shared_from_this();
-        bool ready = false;
-        try {
-            ready = sequence->wait.isReady(sequence->wait.condition, _clock);
-        } catch (...) {
-            ReportFailure(*sequence, std::current_exception());
-            End(*sequence);
+    TakeDueTimers(list, frame, onlyEarlierFrames);
+    // Sequences that start waiting during the walk are appended beyond the counts: they belong
+    // to the next visit. Entries are read by index, as the lists may grow meanwhile; an entry
+    // that leaves during the walk turns null.
+    const std::size_t polledCount = list.polled.size();
+    const std::size_t dueCount = list.due.size();
+    std::size_t nextPolled = 0;
+    std::size_t nextDue = 0;
+    for (;;) {
+        while (nextPolled < polledCount && list.polled[nextPolled] == nullptr) ++nextPolled;
+        while (nextDue < dueCount && list.due[nextDue] == nullptr) ++nextDue;
+        if (nextPolled == polledCount && nextDue == dueCount) break;
+        const bool dueFirst = nextDue < dueCount &&
+                              (nextPolled == polledCount || list.due[nextDue]->order < list.polled[nextPolled]->order);
+        if (dueFirst) {
+            Visit(*list.due[nextDue++], false);
             continue;
         }
-        if (ready) Run(*sequence);
+        SequenceState& sequence = *list.polled[nextPolled++];
+        if (sequence.running || (onlyEarlierFrames && sequence.suspendedInFrame >= frame)) continue;
+        Visit(sequence, true);
     }
+    list.due.clear();  // every due sequence ran, and so waits elsewhere or has ended
     list.walking = false;
     // Every idle list, since sequences leave lists other than the one walked.
     for (ResumeList& idle : _lists) {
-        if (idle.walking || !idle.hasHoles) continue;
-        idle.hasHoles = false;
-        std::erase(idle.entries, nullptr);
-        for (std::size_t i = 0; i < idle.entries.size(); ++i) idle.entries[i]->slot = i;
+        if (!idle.walking) Mend(idle);
     }
+}
+
+void SequenceScheduler::Visit(SequenceState& sequence, bool checked) {
+    sequence.pinned = true;
+    bool ready = true;
+    if (checked) {
+        try {
+            ready = sequence.wait.isReady(sequence.wait.condition, _clock);
+        } catch (...) {
+            ReportFailure(sequence, std::current_exception());
+            End(sequence);
+            ready = false;
+        }
+    }
+    if (ready) Run(sequence);
+    sequence.pinned = false;
+    if (!sequence.parked) return;
+    const auto found = std::find_if(_parked.begin(), _parked.end(),
+                                    [&](const std::shared_ptr<SequenceState>& held) { return held.get() == &sequence; });
+    std::shared_ptr<SequenceState> last = std::move(*found);
+    *found = std::move(_parked.back());
+    _parked.pop_back();
+    // `last` is destroyed here, after the list is consistent: its frames' destructors may start
+    // or stop other sequences.
+}
+
+void SequenceScheduler::TakeDueTimers(ResumeList& list, std::int64_t frame, bool onlyEarlierFrames) {
+    for (std::size_t index = 0; index < TimelineCount; ++index) {
+        Detail::TimerQueue& queue = list.timers[index];
+        if (queue.Empty()) continue;
+        const Timeline timeline = index == 0 ? Timeline::Game : Timeline::Unscaled;
+        const double now = TimelineNow(_clock, timeline);
+        const double reachable = now + std::abs(now) * RoundingSlack;
+        while (!queue.Empty() && queue.Top().deadline <= reachable) {
+            SequenceState& sequence = queue.Top();
+            queue.Remove(sequence);
+            const Detail::TimerWait& timer = sequence.wait.timer;
+            const bool over = HasReached(now - timer.startedAt, timer.seconds) &&
+                              !(onlyEarlierFrames && sequence.suspendedInFrame >= frame);
+            if (over) {
+                sequence.placement = Placement::Due;
+                list.due.push_back(&sequence);
+            } else {
+                list.notYet.push_back(&sequence);
+            }
+        }
+        for (SequenceState* sequence : list.notYet) queue.Push(*sequence);
+        list.notYet.clear();
+    }
+    std::sort(list.due.begin(), list.due.end(), ByOrder);
+    for (std::size_t i = 0; i < list.due.size(); ++i) list.due[i]->slot = i;
 }
 
 std::size_t SequenceScheduler::WaitingCount() const {
     std::size_t count = 0;
-    for (const ResumeList& list : _lists)
-        count += static_cast<std::size_t>(std::count_if(list.entries.begin(), list.entries.end(),
-                                                        [](const SequenceState* sequence) { return sequence != nullptr; }));
+    const auto present = [](const SequenceState* sequence) { return sequence != nullptr; };
+    for (const ResumeList& list : _lists) {
+        count += static_cast<std::size_t>(std::count_if(list.polled.begin(), list.polled.end(), present));
+        count += static_cast<std::size_t>(std::count_if(list.due.begin(), list.due.end(), present));
+        for (const Detail::TimerQueue& queue : list.timers) count += queue.Size();
+    }
     return count;
 }
 
@@ -94,7 +184,13 @@ void SequenceScheduler::End(SequenceState& sequence) {
     SequenceRunner* owner = std::exchange(sequence.owner, nullptr);
     sequence.ended = true;
     Unschedule(sequence);
-    if (owner != nullptr) owner->Forget(sequence);
+    if (owner != nullptr) Release(owner->Forget(sequence));
+}
+
+void SequenceScheduler::Release(std::shared_ptr<SequenceState> sequence) {
+    if (!sequence || !sequence->pinned) return;
+    sequence->parked = true;
+    _parked.push_back(std::move(sequence));
 }
 
 void SequenceScheduler::ReportFailure(const SequenceState& sequence, const std::exception_ptr& error) const {
@@ -104,23 +200,59 @@ void SequenceScheduler::ReportFailure(const SequenceState& sequence, const std::
     Log::Error(where + " stopped by an exception: " + ExceptionText(error));
 }
 
-void SequenceScheduler::Schedule(SequenceState& sequence, ResumePoint point) {
-    if (sequence.slot != SequenceState::NotScheduled) {
-        if (sequence.listedAt == point) return;
+void SequenceScheduler::Schedule(SequenceState& sequence, const Detail::WaitCheck& check) {
+    const Placement placement =
+        check.timer.timeline == Timeline::None ? Placement::Polled : TimerPlacement(check.timer.timeline);
+    ResumeList& list = ListAt(check.point);
+    if (sequence.placement != Placement::None && sequence.listedAt == check.point) {
+        // Waiting again at the same point keeps the sequence's place in the resume order.
+        if (placement == Placement::Polled && sequence.placement == Placement::Polled) return;
+        TakeOut(sequence);
+        if (placement == Placement::Polled) list.unsorted = true;
+    } else {
         Unschedule(sequence);
+        sequence.listedAt = check.point;
+        sequence.order = list.nextOrder++;
     }
-    ResumeList& list = ListAt(point);
-    sequence.listedAt = point;
-    sequence.slot = list.entries.size();
-    list.entries.push_back(&sequence);
+    if (placement != Placement::Polled) sequence.deadline = EarliestDeadline(check.timer);
+    Enqueue(list, sequence, placement);
+}
+
+void SequenceScheduler::Enqueue(ResumeList& list, SequenceState& sequence, Placement placement) {
+    sequence.placement = placement;
+    if (placement == Placement::Polled) {
+        sequence.slot = list.polled.size();
+        list.polled.push_back(&sequence);
+    } else {
+        list.timers[TimerIndex(placement)].Push(sequence);
+    }
+}
+
+void SequenceScheduler::TakeOut(SequenceState& sequence) {
+    ResumeList& list = ListAt(sequence.listedAt);
+    if (sequence.placement == Placement::Polled) {
+        list.polled[sequence.slot] = nullptr;
+        list.hasHoles = true;
+    } else if (sequence.placement == Placement::Due) {
+        list.due[sequence.slot] = nullptr;
+    } else if (IsTimer(sequence.placement)) {
+        list.timers[TimerIndex(sequence.placement)].Remove(sequence);
+    }
+    sequence.placement = Placement::None;
+    sequence.slot = SequenceState::NotScheduled;
 }
 
 void SequenceScheduler::Unschedule(SequenceState& sequence) {
-    if (sequence.slot == SequenceState::NotScheduled) return;
-    ResumeList& list = ListAt(sequence.listedAt);
-    list.entries[sequence.slot] = nullptr;
-    list.hasHoles = true;
-    sequence.slot = SequenceState::NotScheduled;
+    if (sequence.placement != Placement::None) TakeOut(sequence);
+}
+
+void SequenceScheduler::Mend(ResumeList& list) {
+    if (!list.hasHoles && !list.unsorted) return;
+    if (list.hasHoles) std::erase(list.polled, nullptr);
+    if (list.unsorted) std::sort(list.polled.begin(), list.polled.end(), ByOrder);
+    list.hasHoles = false;
+    list.unsorted = false;
+    for (std::size_t i = 0; i < list.polled.size(); ++i) list.polled[i]->slot = i;
 }
 
 void SequenceScheduler::Attach(SequenceRunner& runner) { _runners.push_back(&runner); }

@@ -7,17 +7,24 @@
 //   point was reached (so a wait begun earlier in the same frame or step is over there).
 // A sequence that suspends while a list is being walked is checked at the next visit.
 //
-// The lists keep their storage from frame to frame: a frame in which sequences merely wait
-// allocates nothing. An exception that escapes a sequence or its wait's check is logged as an
+// Waits for seconds are not polled: such a sequence waits in a deadline queue of its resume
+// point and timeline, and a visit takes out only those whose time has come, merging them into
+// the walk in resume order. Every other wait is polled at each visit.
+//
+// The queues keep their storage from frame to frame: a frame in which sequences merely wait
+// allocates nothing, and no reference counts are touched per waiting sequence. An exception that escapes a sequence or its wait's check is logged as an
 // error with its text and ends that sequence only: the loop goes on.
 
 #include <array>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "platform/sequences/detail/sequence_state.h"
+#include "platform/sequences/detail/timer_queue.h"
 #include "platform/sequences/resume_point.h"
 #include "platform/time/frame_clock.h"
 
@@ -43,12 +50,19 @@ public:
 
 private:
     friend class SequenceRunner;
-    friend const FrameClock& Detail::SuspendSequence(Detail::SequenceState&, std::coroutine_handle<>,
-                                                     Detail::WaitCheck);
+    friend void Detail::SuspendSequence(Detail::SequenceState&, std::coroutine_handle<>, Detail::WaitCheck);
+
+    static constexpr std::size_t TimelineCount = 2;
 
     struct ResumeList {
-        std::vector<Detail::SequenceState*> entries;  // holes (null) are compacted after each walk
+        // Polled waits in resume order; holes (null) and order are mended when no walk runs.
+        std::vector<Detail::SequenceState*> polled;
+        std::array<Detail::TimerQueue, TimelineCount> timers;  // by Timeline, Game first
+        std::vector<Detail::SequenceState*> due;     // timers over at the walk's start, in order
+        std::vector<Detail::SequenceState*> notYet;  // scratch while taking out due timers
+        std::uint64_t nextOrder = 0;
         bool hasHoles = false;
+        bool unsorted = false;  // a sequence kept its place in the order but moved to `polled`
         bool walking = false;
     };
 
@@ -59,8 +73,18 @@ private:
     /// destroyed with its last reference.
     void End(Detail::SequenceState& sequence);
     void ReportFailure(const Detail::SequenceState& sequence, const std::exception_ptr& error) const;
-    void Schedule(Detail::SequenceState& sequence, ResumePoint point);
+    /// Checks (unless `checked` is false) and runs a waiting sequence, pinned meanwhile.
+    void Visit(Detail::SequenceState& sequence, bool checked);
+    /// Moves the timers of `list` that are over into `list.due`, in resume order.
+    void TakeDueTimers(ResumeList& list, std::int64_t frame, bool onlyEarlierFrames);
+    void Schedule(Detail::SequenceState& sequence, const Detail::WaitCheck& check);
     void Unschedule(Detail::SequenceState& sequence);
+    /// Takes the sequence out of the queue it is in; its place in the order stays.
+    void TakeOut(Detail::SequenceState& sequence);
+    void Enqueue(ResumeList& list, Detail::SequenceState& sequence, Detail::Placement placement);
+    static void Mend(ResumeList& list);
+    /// Lets go of a runner's reference, keeping it while the sequence is pinned.
+    void Release(std::shared_ptr<Detail::SequenceState> sequence);
     ResumeList& ListAt(ResumePoint point) { return _lists[static_cast<std::size_t>(point)]; }
     void Attach(SequenceRunner& runner);
     void Detach(SequenceRunner& runner);
@@ -68,6 +92,7 @@ private:
     const FrameClock& _clock;
     std::array<ResumeList, ResumePointCount> _lists;
     std::vector<SequenceRunner*> _runners;
+    std::vector<std::shared_ptr<Detail::SequenceState>> _parked;  // let go of while pinned
 };
 
 } // namespace Platform

@@ -17,6 +17,14 @@
 // - WaitUntil{predicate} resumes when the predicate returns true, WaitWhile{predicate} when it
 //   returns false. The predicate is called once when awaited (a wait already over does not
 //   suspend), then once per sequence phase. A predicate that throws stops the sequence.
+//
+// A predicate that owns something (its destructor does work: a captured shared_ptr, string or
+// std::function) must be awaited from a named wait, which is copied into the awaiting frame:
+//     auto loaded = WaitUntil{[operation] { return operation->isDone(); }};
+//     co_await loaded;
+// Written inline, `co_await WaitUntil{[operation] {...}}` does not compile: GCC 12 destroys the
+// temporaries of such an inline co_await operand twice. Predicates that capture references,
+// pointers or plain numbers may be written inline.
 
 #include <cmath>
 #include <string>
@@ -42,6 +50,10 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     double seconds;
 };
+
+/// A predicate that may be written inline in `co_await WaitUntil{...}` (see above).
+template <class Predicate>
+concept InlineAwaitablePredicate = std::is_trivially_destructible_v<Predicate>;
 
 template <class Predicate>
 struct WaitUntil {
@@ -70,7 +82,7 @@ struct ResumePointCondition {
 };
 
 /// Waits for seconds on one of the clock's timelines.
-template <double (FrameClock::*Timeline)() const>
+template <Timeline On>
 class SecondsCondition {
 public:
     SecondsCondition(double seconds, const char* waitName) : _seconds(seconds) {
@@ -80,8 +92,9 @@ public:
         }
     }
     bool ReadyAtOnce() const { return false; }
-    void Begin(const FrameClock& clock) { _startedAt = (clock.*Timeline)(); }
-    bool IsReady(const FrameClock& clock) const { return HasReached((clock.*Timeline)() - _startedAt, _seconds); }
+    void Begin(const FrameClock& clock) { _startedAt = TimelineNow(clock, On); }
+    bool IsReady(const FrameClock& clock) const { return HasReached(TimelineNow(clock, On) - _startedAt, _seconds); }
+    TimerWait Timer() const { return {On, _startedAt, _seconds}; }
     void Result() const {}
 
 private:
@@ -119,7 +132,7 @@ struct AwaiterFor<WaitForEndOfFrame> : ResumePointAwaiter<WaitForEndOfFrame, Res
 template <>
 struct AwaiterFor<WaitForSeconds> {
     static auto Make(PromiseBase& promise, WaitForSeconds wait) {
-        return MakePolled(promise.sequence, SecondsCondition<&FrameClock::time>(wait.seconds, "WaitForSeconds"));
+        return MakePolled(promise.sequence, SecondsCondition<Timeline::Game>(wait.seconds, "WaitForSeconds"));
     }
 };
 
@@ -127,7 +140,7 @@ template <>
 struct AwaiterFor<WaitForSecondsRealtime> {
     static auto Make(PromiseBase& promise, WaitForSecondsRealtime wait) {
         return MakePolled(promise.sequence,
-                          SecondsCondition<&FrameClock::unscaledTime>(wait.seconds, "WaitForSecondsRealtime"));
+                          SecondsCondition<Timeline::Unscaled>(wait.seconds, "WaitForSecondsRealtime"));
     }
 };
 
@@ -135,6 +148,10 @@ template <class Predicate, bool ReadyValue>
 struct PredicateAwaiter {
     template <class Wait>
     static auto Make(PromiseBase& promise, Wait&& wait) {
+        static_assert(std::is_lvalue_reference_v<Wait> || InlineAwaitablePredicate<Predicate>,
+                      "A WaitUntil or WaitWhile whose predicate owns something (a captured shared_ptr, string, "
+                      "std::function...) must be named and awaited as `co_await wait;`: GCC 12 destroys the "
+                      "temporaries of an inline co_await operand twice.");
         return MakePolled(promise.sequence,
                           PredicateCondition<Predicate, ReadyValue>(std::forward<Wait>(wait).predicate));
     }

@@ -62,6 +62,7 @@ std::function<Routine(std::int64_t&)> Awaiting(Wait wait) {
 }
 
 class WaitKinds : public TestSupport::LoopFixture, public ::testing::WithParamInterface<WaitCase> {};
+class WaitPredicates : public TestSupport::LoopFixture {};
 
 // Each routine is started in the Update phase of frame 1; the table gives the first frame whose
 // sequence phase resumes it (1: it did not suspend at all).
@@ -106,5 +107,35 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"OperationShared", 1, 0.25, Awaiting(std::make_shared<OperationDoneFrom>(4)), 4},
         WaitCase{"OperationAlreadyDoneDoesNotSuspend", 1, 0.25, Awaiting(std::make_shared<OperationDoneFrom>(0)), 1}),
     [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+// Owning predicates are awaited from named waits; inline they would be destroyed twice by GCC 12
+// (the frame would then free a shared_ptr's count twice, which the sanitizer build reports).
+static_assert(InlineAwaitablePredicate<decltype([] { return true; })>);
+static_assert(InlineAwaitablePredicate<decltype([counter = static_cast<int*>(nullptr)] { return *counter > 0; })>);
+static_assert(!InlineAwaitablePredicate<decltype([owned = std::shared_ptr<int>()] { return *owned > 0; })>);
+static_assert(!InlineAwaitablePredicate<std::function<bool()>>);
+
+Routine AwaitOwningPredicates(std::weak_ptr<int>& watched) {
+    auto countdown = std::make_shared<int>(2);
+    watched = countdown;
+    auto counted = WaitUntil{[countdown] { return --*countdown < 0; }};
+    auto whilePositive = WaitWhile{[countdown] { return ++*countdown < 2; }};
+    countdown.reset();
+    co_await counted;
+    co_await whilePositive;
+}
+
+TEST_F(WaitPredicates, APredicateOwningStateKeepsItUntilItsSequenceEnds) {
+    std::weak_ptr<int> watched;
+    SequenceRunner runner;
+    runner.Start(AwaitOwningPredicates(watched));
+    clock.AdvanceFrames(2, Step);
+    ASSERT_FALSE(watched.expired()) << "the awaited copies own the state while the sequence waits";
+    EXPECT_EQ(runner.RunningCount(), 1u);
+
+    clock.AdvanceFrames(3, Step);
+    EXPECT_EQ(runner.RunningCount(), 0u);
+    EXPECT_TRUE(watched.expired());
+}
 
 } // namespace

@@ -5,7 +5,9 @@
 //   bool IsReady(const FrameClock&)    — polled at each later resume point
 //   Result()                           — the value of the co_await
 // and may name its resume point in `static constexpr ResumePoint ResumesAt` (default: the
-// sequence phase).
+// sequence phase). A condition that waits for seconds also supplies `TimerWait Timer()` (read
+// after Begin); the scheduler then keeps the sequence in a deadline queue and decides readiness
+// from it alone, without calling IsReady.
 // The awaiter lives in the waiting coroutine's frame, so polling it allocates nothing.
 
 #include <coroutine>
@@ -18,10 +20,25 @@ namespace Platform::Detail {
 
 class SequenceState;
 
+enum class Timeline : unsigned char { None, Game, Unscaled };
+
+/// A wait for `seconds` on a timeline of the clock, begun when that timeline read `startedAt`.
+/// Over once HasReached(now - startedAt, seconds).
+struct TimerWait {
+    Timeline timeline = Timeline::None;
+    double startedAt = 0;
+    double seconds = 0;
+};
+
+inline double TimelineNow(const FrameClock& clock, Timeline timeline) {
+    return timeline == Timeline::Unscaled ? clock.unscaledTime() : clock.time();
+}
+
 struct WaitCheck {
     bool (*isReady)(void* condition, const FrameClock& clock) = nullptr;
     void* condition = nullptr;
     ResumePoint point = ResumePoint::SequencePhase;
+    TimerWait timer;  // timeline None: polled through isReady
 };
 
 template <class Condition>
@@ -30,9 +47,10 @@ constexpr ResumePoint ResumePointOf() {
     else return ResumePoint::SequencePhase;
 }
 
+/// The clock the sequence's waits are measured on.
+const FrameClock& SequenceClock(const SequenceState& sequence);
 /// Records where the sequence waits and what it waits for, and puts it on the resume list.
-/// Returns the clock the wait is measured on.
-const FrameClock& SuspendSequence(SequenceState& sequence, std::coroutine_handle<> at, WaitCheck check);
+void SuspendSequence(SequenceState& sequence, std::coroutine_handle<> at, WaitCheck check);
 
 template <class Condition>
 class PolledAwaiter {
@@ -42,7 +60,10 @@ public:
 
     bool await_ready() { return _condition.ReadyAtOnce(); }
     void await_suspend(std::coroutine_handle<> at) {
-        _condition.Begin(SuspendSequence(*_sequence, at, {&Check, this, ResumePointOf<Condition>()}));
+        _condition.Begin(SequenceClock(*_sequence));
+        WaitCheck check{&Check, this, ResumePointOf<Condition>(), {}};
+        if constexpr (requires { _condition.Timer(); }) check.timer = _condition.Timer();
+        SuspendSequence(*_sequence, at, check);
     }
     decltype(auto) await_resume() { return _condition.Result(); }
 

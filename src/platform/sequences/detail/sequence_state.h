@@ -1,7 +1,8 @@
 #pragma once
 // One started sequence: its outermost coroutine frame, where it waits and for what. Owned by its
-// runner; whoever resumes it holds a reference too, so a sequence stopped (or whose runner is
-// destroyed) while it runs is destroyed only once it has suspended.
+// runner. While the scheduler checks or runs it the sequence is pinned: a runner that lets go of
+// it meanwhile hands its reference to the scheduler, which drops it once the sequence has
+// suspended, so a sequence stopped (or whose runner is destroyed) while it runs outlives the step.
 
 #include <coroutine>
 #include <cstddef>
@@ -20,7 +21,10 @@ class SequenceScheduler;
 
 namespace Detail {
 
-class SequenceState : public std::enable_shared_from_this<SequenceState> {
+/// Which of its resume point's queues holds a waiting sequence.
+enum class Placement : unsigned char { None, Polled, GameTimer, UnscaledTimer, Due };
+
+class SequenceState {
 public:
     static constexpr std::size_t NotScheduled = std::numeric_limits<std::size_t>::max();
 
@@ -41,10 +45,15 @@ public:
     std::coroutine_handle<> resumeAt;  // the innermost suspended coroutine
     WaitCheck wait;
     std::int64_t suspendedInFrame = 0;
-    ResumePoint listedAt = ResumePoint::SequencePhase;  // the resume list `slot` refers to
-    std::size_t slot = NotScheduled;                    // index in that list
+    ResumePoint listedAt = ResumePoint::SequencePhase;  // the resume point `slot` refers to
+    Placement placement = Placement::None;
+    std::size_t slot = NotScheduled;  // index in the queue `placement` names
+    std::uint64_t order = 0;          // when it first waited at `listedAt`; resumes go in this order
+    double deadline = 0;              // timers: no earlier than this on the timeline can the wait be over
     bool running = false;
-    bool ended = false;  // finished, failed, stopped or its runner destroyed
+    bool pinned = false;  // being checked or run by the scheduler
+    bool parked = false;  // its runner let go while pinned; the scheduler holds it
+    bool ended = false;   // finished, failed, stopped or its runner destroyed
 };
 
 } // namespace Detail
