@@ -90,7 +90,9 @@ decltype(auto) WaitOn(Instruction& instruction) {
     if constexpr (std::is_same_v<Instruction, WaitForNextFrame>) {
         return Platform::NextFrame{};
     } else if constexpr (std::is_same_v<Instruction, std::shared_ptr<Platform::SceneOperation>>) {
-        return Platform::WaitUntil{[operation = instruction] { return operation->isDone(); }};
+        // The awaiter's state keeps the operation alive for the whole wait, so the predicate
+        // holds a plain pointer (an owning capture is refused in an inline co_await operand).
+        return Platform::WaitUntil{[operation = instruction.get()] { return operation->isDone(); }};
     } else if constexpr (RunsNested<Instruction>) {
         return std::move(instruction);
     } else {
