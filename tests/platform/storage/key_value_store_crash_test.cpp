@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/storage/key_value_store.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -28,19 +30,24 @@ std::string RecordText(int sequence) {
     return text + "\"}";
 }
 
+// Runs in the forked child until it is killed. A failure ends the child at once: it must not
+// unwind into the test, whose folder it would remove.
 [[noreturn]] void SaveForever(const fs::path& file) {
-    KeyValueStore store(file);
-    for (int sequence = 1;; ++sequence) {
-        store.SetString(RecordKey, RecordText(sequence));
-        store.SetInt("Sequence", sequence);
-        store.Save();
+    try {
+        KeyValueStore store(file);
+        for (int sequence = 1;; ++sequence) {
+            store.SetString(RecordKey, RecordText(sequence));
+            store.SetInt("Sequence", sequence);
+            store.Save();
+        }
+    } catch (...) {
+        _exit(EXIT_FAILURE);
     }
 }
 
 TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
-    fs::path folder = fs::temp_directory_path() / ("runner-crash-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    fs::path file = folder / KeyValueStore::FileName;
+    const TestSupport::TemporaryFolder folder("runner-crash");
+    const fs::path file = folder / KeyValueStore::FileName;
 
     for (int round = 0; round < 3; ++round) {
         pid_t child = fork();
@@ -59,7 +66,6 @@ TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
         EXPECT_EQ(reopened.GetString(RecordKey), RecordText(sequence))
             << "the record and its sequence were committed in different transactions";
     }
-    fs::remove_all(folder);
 }
 
 } // namespace
