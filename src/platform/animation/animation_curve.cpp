@@ -119,10 +119,10 @@ float AnimationCurve::WrapTime(float time) const {
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.size() <= 1) return _keys.empty() ? 0.0f : _keys.front().value;
     // A clamped end needs no wrapping: the scan below holds the first and last key's values.
-    if (!(time >= _keys.front().time)) {
+    if (!(time >= _keys.front().time)) [[unlikely]] {
         if (_preWrap == CurveWrap::Clamp || std::isnan(time)) return _keys.front().value;
         time = WrapTime(time);
-    } else if (_postWrap != CurveWrap::Clamp && time > _keys.back().time) {
+    } else if (_postWrap != CurveWrap::Clamp && time > _keys.back().time) [[unlikely]] {
         time = WrapTime(time);
     }
     // A scan: designer curves hold a handful of keys, and particles evaluate theirs once per
