@@ -189,13 +189,14 @@ std::vector<Key> ReadKeys(const Field& keys, ReadKey readKey) {
 
 // Particle curves join their keys with straight lines: the key form has no interpolation field,
 // and the shipped effects were tuned that way.
+CurveKey LinearKey(float value) { return {.value = value, .interpolation = CurveInterpolation::Linear}; }
+
 AnimationCurve ReadCurve(const Field& field, float lowest) {
-    if (!field.Value().is_object())
-        return AnimationCurve({CurveKey{.value = field.NumberAtLeast(lowest), .interpolation = CurveInterpolation::Linear}});
+    if (!field.Value().is_object()) return AnimationCurve({LinearKey(field.NumberAtLeast(lowest))});
     field.ExpectOnly({"keys"});
     return AnimationCurve(ReadKeys<CurveKey>(field.Required("keys"), [&](const Field& key) {
         key.ExpectOnly({"time", "value"});
-        return CurveKey{.value = key.Required("value").NumberAtLeast(lowest), .interpolation = CurveInterpolation::Linear};
+        return LinearKey(key.Required("value").NumberAtLeast(lowest));
     }));
 }
 
