@@ -3,11 +3,9 @@
 // straight into the same matrices without a state machine. Also counts heap allocations in the
 // measured frames, which must stay at zero.
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,24 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/pose.h"
 #include "platform/animation/string_to_hash.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocation functions (malloc and free pair up).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -100,25 +81,17 @@ private:
     int _frame = 0;
 };
 
-// Runs one frame and counts the allocations made inside it.
-template <typename Frame>
-void MeasuredFrame(long& frameAllocations, Frame&& frame) {
-    long before = allocations.load(std::memory_order_relaxed);
-    frame();
-    frameAllocations += allocations.load(std::memory_order_relaxed) - before;
-}
-
-void ReportPerRig(benchmark::State& state, long frameAllocations) {
+void ReportPerRig(benchmark::State& state, const BenchSupport::AllocationTally& frameAllocations) {
     state.SetItemsProcessed(state.iterations() * RigCount);
     state.counters["rigs"] = RigCount;
-    state.counters["allocations_per_frame"] = static_cast<double>(frameAllocations) / static_cast<double>(state.iterations());
+    BenchSupport::ReportPerIteration(state, "allocations_per_frame", frameAllocations.Count());
 }
 
 void BM_StateMachineAndPose(benchmark::State& state) {
     Crowd crowd(state.range(0) != 0);
-    long frameAllocations = 0;
+    BenchSupport::AllocationTally frameAllocations;
     for (auto _ : state) {
-        MeasuredFrame(frameAllocations, [&] { crowd.Frame(); });
+        frameAllocations.Measure([&] { crowd.Frame(); });
         benchmark::DoNotOptimize(crowd.Figures().back().matrices->PartWorld().data());
     }
     ReportPerRig(state, frameAllocations);
@@ -133,9 +106,9 @@ void BM_ClipSamplingBaseline(benchmark::State& state) {
     std::vector<PoseMatrices> matrices(RigCount, PoseMatrices(rig));
     std::vector<float> times(RigCount);
     for (int i = 0; i < RigCount; ++i) times[static_cast<std::size_t>(i)] = static_cast<float>(i) * 0.013f;
-    long frameAllocations = 0;
+    BenchSupport::AllocationTally frameAllocations;
     for (auto _ : state) {
-        MeasuredFrame(frameAllocations, [&] {
+        frameAllocations.Measure([&] {
             for (std::size_t i = 0; i < poses.size(); ++i) {
                 times[i] += FrameTime;
                 run->Sample(times[i], poses[i]);

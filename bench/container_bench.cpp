@@ -3,10 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <tuple>
 #include <typeindex>
 #include <unordered_map>
@@ -14,25 +10,7 @@
 
 #include "framework/core/di_container.h"
 #include "framework/core/mvc_container.h"
-
-namespace {
-
-std::atomic<std::size_t> allocationCount{0};
-
-} // namespace
-
-// GCC sees the replaced operators' malloc and free through inlining and reports a mismatch that
-// is not there: both sides of every pair below are these functions.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -61,10 +39,8 @@ void FillBaseline(std::unordered_map<std::type_index, void*>& table,
     (table.emplace(typeid(Service<Index>), &std::get<Service<Index>>(objects)), ...);
 }
 
-void ReportAllocations(benchmark::State& state, std::size_t before) {
-    const auto allocations = static_cast<double>(allocationCount.load() - before);
-    state.counters["allocations_per_resolve"] =
-        benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+void ReportAllocations(benchmark::State& state, const BenchSupport::AllocationScope& allocations) {
+    BenchSupport::ReportPerIteration(state, "allocations_per_resolve", allocations.Count());
 }
 
 template <class Container>
@@ -72,23 +48,23 @@ void ResolveCachedSingleton(benchmark::State& state, Container& container) {
     BindServices(container, std::make_integer_sequence<int, BoundServiceCount>{});
     container.Initialize();
     container.template GetInstance<Service<ResolvedService>>();
-    const std::size_t before = allocationCount.load();
+    const BenchSupport::AllocationScope allocations;
     for (auto _ : state) {
         auto& service = container.template GetInstance<Service<ResolvedService>>();
         benchmark::DoNotOptimize(&service);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 void BM_BaselineTypeMapLookup(benchmark::State& state) {
     std::unordered_map<std::type_index, void*> table;
     FillBaseline(table, std::make_integer_sequence<int, BoundServiceCount>{});
-    const std::size_t before = allocationCount.load();
+    const BenchSupport::AllocationScope allocations;
     for (auto _ : state) {
         void* service = table.find(typeid(Service<ResolvedService>))->second;
         benchmark::DoNotOptimize(service);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
 }
 
 void BM_DIContainerGetInstance(benchmark::State& state) {

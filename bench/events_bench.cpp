@@ -6,30 +6,13 @@
 #include <sigc++/sigc++.h>
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "framework/core/event_bus.h"
 #include "framework/core/signal.h"
 #include "framework/core/tavix_event.h"
-
-namespace {
-
-std::size_t allocationCount = 0;
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -47,27 +30,15 @@ struct Listener {
     void On() { ++calls; }
 };
 
-// Reports the heap allocations made inside the timed loop, per raise.
-class AllocationProbe {
-public:
-    explicit AllocationProbe(benchmark::State& state) : _state(state), _start(allocationCount) {}
-    ~AllocationProbe() {
-        const auto raises = static_cast<double>(_state.iterations());
-        _state.counters["allocs_per_raise"] = static_cast<double>(allocationCount - _start) / raises;
-    }
-
-private:
-    benchmark::State& _state;
-    std::size_t _start;
-};
-
+// Also reports the heap allocations made inside the timed loop, per raise.
 template <typename Raise>
 void RunRaises(benchmark::State& state, Raise&& raise) {
-    AllocationProbe probe(state);
+    const BenchSupport::AllocationScope allocations;
     for (auto _ : state) {
         raise();
         benchmark::ClobberMemory();
     }
+    BenchSupport::ReportPerIteration(state, "allocs_per_raise", allocations.Count());
 }
 
 void HandLoop(benchmark::State& state, int count) {

@@ -33,9 +33,9 @@ std::shared_ptr<const ParticleEffectData> FullPoolEffect() {
     data.damping = 1.0f;
     data.shape = {EmissionShapeType::Cone, 0.5f, 30.0f, {}};
     data.simulationSpace = SimulationSpace::World;
-    data.sizeOverLifetime = ParticleCurve({{0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-    data.colorOverLifetime = ParticleGradient({{0.0f, Color::white()}, {1.0f, Color::blue()}},
-                                              {{0.0f, 1.0f}, {1.0f, 0.0f}});
+    constexpr auto Linear = CurveInterpolation::Linear;
+    data.sizeOverLifetime = AnimationCurve({{0.0f, 0.5f, 0, 0, Linear}, {0.5f, 1.0f, 0, 0, Linear}, {1.0f, 0.0f, 0, 0, Linear}});
+    data.colorOverLifetime = Gradient({{Color::white(), 0.0f}, {Color::blue(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     return std::make_shared<const ParticleEffectData>(ParticleEffectData{"Bench", data});
 }
 

@@ -11,21 +11,23 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/physics/physics_world.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
-std::size_t allocations = 0;
+std::size_t bulletAllocations = 0;
 
 void* CountedBulletAlloc(std::size_t size) {
-    ++allocations;
+    ++bulletAllocations;
     return std::malloc(size);
 }
 
 void CountedBulletFree(void* pointer) { std::free(pointer); }
+
+std::size_t Allocations() { return BenchSupport::AllocationCount() + bulletAllocations; }
 
 // Steps before allocations are counted: the broadphase, pair cache and event buffers reach
 // their working size while the hero passes the first volumes.
@@ -36,12 +38,12 @@ class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state) : _state(state) {}
     void Tick() {
-        if (++_steps == WarmupSteps) _start = allocations;
+        if (++_steps == WarmupSteps) _start = Allocations();
     }
     ~AllocationCounter() {
         double counted = static_cast<double>(_steps - WarmupSteps);
         _state.counters["allocs_per_step"] =
-            counted > 0 ? static_cast<double>(allocations - _start) / counted : -1.0;
+            counted > 0 ? static_cast<double>(Allocations() - _start) / counted : -1.0;
     }
 
 private:
@@ -49,21 +51,6 @@ private:
     std::int64_t _steps = 0;
     std::size_t _start = 0;
 };
-
-} // namespace
-
-// GCC sees malloc behind the replaced operator new and flags the matching free as a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* pointer = std::malloc(size == 0 ? 1 : size)) return pointer;
-    throw std::bad_alloc();
-}
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
-
-namespace {
 
 // Raw Bullet baseline: the scene of the project's peer benchmark bullet_level_step.cpp (Bullet
 // used with care), copied as it is, with the allocation counter added.

@@ -3,28 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-// The replacement pairs malloc with free on purpose; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -56,9 +40,9 @@ void SceneUpdate(benchmark::State& state) {
     }
     manager.StartPending();
     manager.Update();
-    const long before = allocationCount;
+    const BenchSupport::AllocationScope allocations;
     for (auto _ : state) manager.Update();
-    state.counters["allocs/frame"] = static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations());
+    BenchSupport::ReportPerIteration(state, "allocs/frame", allocations.Count());
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -68,7 +52,7 @@ void SceneFrame(benchmark::State& state) {
     Platform::Scene& scene = manager.CreateScene("Bench");
     for (int i = 0; i < count; ++i) scene.CreateGameObject("Spinner").AddComponent<Spinner>();
     manager.StartPending();
-    const long before = allocationCount;
+    const BenchSupport::AllocationScope allocations;
     for (auto _ : state) {
         manager.StartPending();
         manager.FixedUpdate();
@@ -76,7 +60,7 @@ void SceneFrame(benchmark::State& state) {
         manager.LateUpdate();
         manager.EndOfFrame();
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocationCount - before) / static_cast<double>(state.iterations());
+    BenchSupport::ReportPerIteration(state, "allocs/frame", allocations.Count());
     state.SetItemsProcessed(state.iterations() * count);
 }
 

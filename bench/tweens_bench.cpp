@@ -6,10 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "framework/tweens/easing.h"
@@ -18,22 +14,7 @@
 #include "framework/tweens/tweener.h"
 #include "platform/loop/main_loop.h"
 #include "platform/sequences/sequence_runner.h"
-
-namespace {
-std::atomic<std::size_t> allocationCount{0};
-}
-
-// GCC sees malloc behind the replaced operator new and flags the matching free as a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -60,18 +41,10 @@ protected:
     void OnUpdated() override { value = Easing::QuadInOut(_ratio); }
 };
 
-/// Runs one frame and counts the allocations made inside it (not the harness's own).
-template <class Frame>
-void MeasuredFrame(std::size_t& allocations, Frame&& frame) {
-    const std::size_t before = allocationCount.load(std::memory_order_relaxed);
-    frame();
-    allocations += allocationCount.load(std::memory_order_relaxed) - before;
-}
-
-void ReportPerFrame(benchmark::State& state, std::size_t allocations) {
+// Frames are measured with an AllocationTally, so the harness's own allocations are left out.
+void ReportPerFrame(benchmark::State& state, const BenchSupport::AllocationTally& allocations) {
     state.SetItemsProcessed(state.iterations() * LiveTweens);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    BenchSupport::ReportPerIteration(state, "allocs_per_frame", allocations.Count());
 }
 
 void BM_Tweeny(benchmark::State& state) {
@@ -79,9 +52,9 @@ void BM_Tweeny(benchmark::State& state) {
     tweens.reserve(LiveTweens);
     for (int i = 0; i < LiveTweens; ++i)
         tweens.push_back(tweeny::from(0.0f).to(1.0f).during(EndlessMilliseconds).via(tweeny::easing::quadraticInOut));
-    std::size_t allocations = 0;
+    BenchSupport::AllocationTally allocations;
     for (auto _ : state)
-        MeasuredFrame(allocations, [&] {
+        allocations.Measure([&] {
             for (auto& tween : tweens) benchmark::DoNotOptimize(tween.step(FrameMilliseconds));
         });
     ReportPerFrame(state, allocations);
@@ -91,9 +64,9 @@ void BM_TweenList(benchmark::State& state) {
     TweenList list;
     list.Reserve(LiveTweens);
     for (int i = 0; i < LiveTweens; ++i) list.Add(Tween::Create<EasedValueTween>().SetTime(EndlessSeconds));
-    std::size_t allocations = 0;
+    BenchSupport::AllocationTally allocations;
     for (auto _ : state) {
-        MeasuredFrame(allocations, [&] { list.Update(FrameSeconds); });
+        allocations.Measure([&] { list.Update(FrameSeconds); });
         benchmark::ClobberMemory();
     }
     ReportPerFrame(state, allocations);
@@ -108,9 +81,9 @@ void BM_TweenListChurn(benchmark::State& state) {
     };
     for (int i = 0; i < LiveTweens; ++i) addShortTween(addShortTween);
     for (int frame = 0; frame < WarmUpFrames; ++frame) list.Update(FrameSeconds);
-    std::size_t allocations = 0;
+    BenchSupport::AllocationTally allocations;
     for (auto _ : state) {
-        MeasuredFrame(allocations, [&] { list.Update(FrameSeconds); });
+        allocations.Measure([&] { list.Update(FrameSeconds); });
         benchmark::ClobberMemory();
     }
     ReportPerFrame(state, allocations);
@@ -125,9 +98,9 @@ void BM_TweenerRoutines(benchmark::State& state) {
     for (float& value : values)
         runner.Start(Tweener::Tween(EndlessSeconds, Easing::QuadInOut, [&value](float p) { value = p; }));
     for (int frame = 0; frame < WarmUpFrames; ++frame) loop.RunFrame(FrameSeconds);
-    std::size_t allocations = 0;
+    BenchSupport::AllocationTally allocations;
     for (auto _ : state) {
-        MeasuredFrame(allocations, [&] { loop.RunFrame(FrameSeconds); });
+        allocations.Measure([&] { loop.RunFrame(FrameSeconds); });
         benchmark::ClobberMemory();
     }
     ReportPerFrame(state, allocations);

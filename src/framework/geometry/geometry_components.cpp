@@ -3,6 +3,7 @@
 #include "framework/geometry/bezier_curve.h"
 #include "framework/geometry/bezier_spline.h"
 #include "framework/geometry/catmull_rom_spline_component.h"
+#include "framework/geometry/mesh_generator.h"
 #include "framework/geometry/parent_selector.h"
 #include "framework/geometry/spline_decorator.h"
 #include "framework/geometry/spline_walker.h"
@@ -16,6 +17,7 @@ void RegisterGeometryComponents(Platform::ComponentRegistry& registry) {
     registry.Register<SplineWalker>("SplineWalker", &SplineWalker::LoadFields);
     registry.Register<SplineDecorator>("SplineDecorator", &SplineDecorator::LoadFields);
     registry.Register<CatmullRomSplineComponent>("CatmullRomSplineComponent", &CatmullRomSplineComponent::LoadFields);
+    registry.Register<Engine::Helpers::MeshGenerator>("MeshGenerator", &Engine::Helpers::MeshGenerator::LoadFields);
     registry.Register<Engine::Helpers::ParentSelector>("ParentSelector");
 }
 

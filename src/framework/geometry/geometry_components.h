@@ -6,7 +6,7 @@
 namespace Tavix::Splines {
 
 /// Registers "BezierCurve", "BezierSpline", "SplineWalker", "SplineDecorator",
-/// "CatmullRomSplineComponent" and "ParentSelector" with their field loaders.
+/// "CatmullRomSplineComponent", "MeshGenerator" and "ParentSelector" with their field loaders.
 void RegisterGeometryComponents(Platform::ComponentRegistry& registry);
 
 } // namespace Tavix::Splines

@@ -1,6 +1,5 @@
 #include "platform/animation/animation_curve.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,6 +21,25 @@ CurveInterpolation ReadInterpolation(const JsonCursor& json) {
 }
 
 float Slope(const CurveKey& a, const CurveKey& b) { return (b.value - a.value) / (b.time - a.time); }
+
+// The value at `time` within the segment from key `a` to key `b`.
+float Interpolate(const CurveKey& a, const CurveKey& b, float time) {
+    float span = b.time - a.time;
+    float s = (time - a.time) / span;
+    switch (a.interpolation) {
+    case CurveInterpolation::Constant: return a.value;
+    case CurveInterpolation::Linear: return Mathf::LerpUnclamped(a.value, b.value, s);
+    case CurveInterpolation::Smooth: break;
+    }
+    // Cubic Hermite basis with tangents scaled to the segment's length.
+    float s2 = s * s;
+    float s3 = s2 * s;
+    float h00 = 2 * s3 - 3 * s2 + 1;
+    float h10 = s3 - 2 * s2 + s;
+    float h01 = -2 * s3 + 3 * s2;
+    float h11 = s3 - s2;
+    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
 
 } // namespace
 
@@ -99,29 +117,19 @@ float AnimationCurve::WrapTime(float time) const {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0.0f;
-    if (_keys.size() == 1 || std::isnan(time)) return _keys.front().value;
-    time = WrapTime(time);
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                 [](float t, const CurveKey& key) { return t < key.time; });
-    if (next == _keys.end()) return _keys.back().value;
-    const CurveKey& a = *(next - 1);
-    const CurveKey& b = *next;
-    float span = b.time - a.time;
-    float s = (time - a.time) / span;
-    switch (a.interpolation) {
-    case CurveInterpolation::Constant: return a.value;
-    case CurveInterpolation::Linear: return Mathf::LerpUnclamped(a.value, b.value, s);
-    case CurveInterpolation::Smooth: break;
+    if (_keys.size() <= 1) return _keys.empty() ? 0.0f : _keys.front().value;
+    // A clamped end needs no wrapping: the scan below holds the first and last key's values.
+    if (!(time >= _keys.front().time)) [[unlikely]] {
+        if (_preWrap == CurveWrap::Clamp || std::isnan(time)) return _keys.front().value;
+        time = WrapTime(time);
+    } else if (_postWrap != CurveWrap::Clamp && time > _keys.back().time) [[unlikely]] {
+        time = WrapTime(time);
     }
-    // Cubic Hermite basis with tangents scaled to the segment's length.
-    float s2 = s * s;
-    float s3 = s2 * s;
-    float h00 = 2 * s3 - 3 * s2 + 1;
-    float h10 = s3 - 2 * s2 + s;
-    float h01 = -2 * s3 + 3 * s2;
-    float h11 = s3 - s2;
-    return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+    // A scan: designer curves hold a handful of keys, and particles evaluate theirs once per
+    // particle and frame, where a binary search's extra work shows.
+    for (auto next = _keys.begin() + 1; next != _keys.end(); ++next)
+        if (time < next->time) return Interpolate(*(next - 1), *next, time);
+    return _keys.back().value;
 }
 
 } // namespace Platform

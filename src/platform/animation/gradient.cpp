@@ -1,28 +1,28 @@
 #include "platform/animation/gradient.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "platform/animation/json_cursor.h"
-#include "platform/math/mathf.h"
 
 namespace Platform {
 namespace {
 
+// Key times lie in [0, 1], so a time outside takes the first or the last key, as the clamped
+// time would, and not-a-number takes the first, as time 0 would.
 template <typename Key, typename Value, typename Get>
 Value EvaluateKeys(const std::vector<Key>& keys, float time, GradientMode mode, Value fallback, Get get) {
     if (keys.empty()) return fallback;
-    if (time <= keys.front().time) return get(keys.front());
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Key& b = keys[i];
-        if (time > b.time) continue;
-        if (mode == GradientMode::Fixed) return get(b);
-        const Key& a = keys[i - 1];
-        float span = b.time - a.time;
-        float t = span > 0.0f ? (time - a.time) / span : 1.0f;
-        return get(a) + (get(b) - get(a)) * t;
+    auto b = keys.begin();
+    if (!(time > b->time)) return get(*b);
+    for (++b; b != keys.end(); ++b) {
+        if (time > b->time) continue;
+        if (mode == GradientMode::Fixed) return get(*b);
+        // The key before lies earlier than `time`, so the span is never empty.
+        const Key& a = *(b - 1);
+        float t = (time - a.time) / (b->time - a.time);
+        return get(a) + (get(*b) - get(a)) * t;
     }
     return get(keys.back());
 }
@@ -76,7 +76,6 @@ Gradient Gradient::FromJson(const JsonCursor& json) {
 }
 
 Color Gradient::Evaluate(float time) const {
-    time = std::isnan(time) ? 0.0f : Mathf::Clamp01(time);
     Rgb rgb = EvaluateKeys(_colorKeys, time, _mode, Rgb{1, 1, 1},
                            [](const GradientColorKey& key) { return Rgb{key.color.r, key.color.g, key.color.b}; });
     float alpha = EvaluateKeys(_alphaKeys, time, _mode, 1.0f, [](const GradientAlphaKey& key) { return key.alpha; });

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animation_curve.h"
+#include "platform/animation/gradient.h"
 #include "platform/math/vector3.h"
-#include "platform/particles/particle_curves.h"
+#include "platform/particles/particle_ranges.h"
 
 namespace Platform {
 
@@ -56,8 +58,9 @@ struct EmitterData {
     float damping = 0.0f;         // velocity loss per second: v *= exp(-damping * dt)
     EmissionShape shape;
     SimulationSpace simulationSpace = SimulationSpace::Local;
-    ParticleCurve sizeOverLifetime;     // multiplies the start size
-    ParticleGradient colorOverLifetime; // multiplies the start colour
+    // Both over the particle's normalised age: 0 at birth, 1 at death.
+    AnimationCurve sizeOverLifetime = AnimationCurve::Constant(0.0f, 1.0f, 1.0f); // multiplies the start size
+    Gradient colorOverLifetime; // multiplies the start colour
 
     Vector3 position{}; // relative to the parent emitter (the effect for the root)
     Vector3 rotation{}; // Euler degrees, relative to the parent

@@ -187,28 +187,32 @@ std::vector<Key> ReadKeys(const Field& keys, ReadKey readKey) {
     return result;
 }
 
-ParticleCurve ReadCurve(const Field& field, float lowest) {
-    if (!field.Value().is_object()) return ParticleCurve({{0.0f, field.NumberAtLeast(lowest)}});
+// Particle curves join their keys with straight lines: the key form has no interpolation field,
+// and the shipped effects were tuned that way.
+CurveKey LinearKey(float value) { return {.value = value, .interpolation = CurveInterpolation::Linear}; }
+
+AnimationCurve ReadCurve(const Field& field, float lowest) {
+    if (!field.Value().is_object()) return AnimationCurve({LinearKey(field.NumberAtLeast(lowest))});
     field.ExpectOnly({"keys"});
-    return ParticleCurve(ReadKeys<ParticleCurveKey>(field.Required("keys"), [&](const Field& key) {
+    return AnimationCurve(ReadKeys<CurveKey>(field.Required("keys"), [&](const Field& key) {
         key.ExpectOnly({"time", "value"});
-        return ParticleCurveKey{0.0f, key.Required("value").NumberAtLeast(lowest)};
+        return LinearKey(key.Required("value").NumberAtLeast(lowest));
     }));
 }
 
-ParticleGradient ReadGradient(const Field& field) {
+Gradient ReadGradient(const Field& field) {
     field.ExpectOnly({"colorKeys", "alphaKeys"});
-    auto colors = ReadKeys<ParticleColorKey>(field.Required("colorKeys"), [](const Field& key) {
+    auto colors = ReadKeys<GradientColorKey>(field.Required("colorKeys"), [](const Field& key) {
         key.ExpectOnly({"time", "color"});
-        return ParticleColorKey{0.0f, ReadColor(key.Required("color"))};
+        return GradientColorKey{.color = ReadColor(key.Required("color"))};
     });
-    std::vector<ParticleAlphaKey> alphas;
+    std::vector<GradientAlphaKey> alphas;
     if (auto alphaKeys = field.Optional("alphaKeys"))
-        alphas = ReadKeys<ParticleAlphaKey>(*alphaKeys, [](const Field& key) {
+        alphas = ReadKeys<GradientAlphaKey>(*alphaKeys, [](const Field& key) {
             key.ExpectOnly({"time", "alpha"});
-            return ParticleAlphaKey{0.0f, key.Required("alpha").NumberIn(0.0f, 1.0f)};
+            return GradientAlphaKey{.alpha = key.Required("alpha").NumberIn(0.0f, 1.0f)};
         });
-    return ParticleGradient(std::move(colors), std::move(alphas));
+    return Gradient(std::move(colors), std::move(alphas));
 }
 
 EmissionShape ReadShape(const Field& field) {

@@ -13,8 +13,9 @@
 // Required: duration, maxParticles, and startLifetime when maxParticles > 0. Every other field
 // has the default of EmitterData. A range is a number or {"min", "max"}; a colour is "#RRGGBB",
 // "#RRGGBBAA" or [r, g, b(, a)] in 0 ... 1; a colour range is a colour or {"min", "max"}; a curve
-// is a number or {"keys": [...]}. Unknown fields are errors. Every error names the file and the
-// field: "assets/particles/Hit.json: children[0].bursts[1].count must be <= maxParticles (24)".
+// is a number or {"keys": [...]} whose keys are joined by straight lines; key times lie in 0 ... 1
+// and increase. Unknown fields are errors. Every error names the file and the field:
+// "assets/particles/Hit.json: children[0].bursts[1].count must be <= maxParticles (24)".
 
 #include <filesystem>
 #include <stdexcept>

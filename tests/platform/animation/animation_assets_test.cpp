@@ -1,12 +1,9 @@
 #include "platform/animation/animation_assets.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +13,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/animation/recorded_motion_player.h"
 #include "platform/animation/string_to_hash.h"
+#include "support/temporary_folder.h"
 
 namespace Platform {
 namespace {
@@ -145,19 +143,17 @@ TEST_F(GameAnimationsTest, PosesAreDeterministic) {
 }
 
 TEST(AnimationAssets, ReportsUnreadableFilesAndMissingReferences) {
-    auto folder = std::filesystem::temp_directory_path() / ("animation_assets_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "clips");
-    std::ofstream(folder / "clips" / "Broken.json") << R"({"rig": "Nobody", "clips": []})";
+    const TestSupport::TemporaryFolder folder("animation-assets-test");
+    const std::filesystem::path broken = folder.Write("clips/Broken.json", R"({"rig": "Nobody", "clips": []})");
     try {
-        AnimationAssets::LoadFolder(folder);
+        AnimationAssets::LoadFolder(folder.Path());
         ADD_FAILURE() << "loaded a library of an unknown rig";
     } catch (const AnimationDataError& error) {
-        EXPECT_EQ(error.what(), (folder / "clips" / "Broken.json").string() + ": rig: unknown rig 'Nobody'");
+        EXPECT_EQ(error.what(), broken.string() + ": rig: unknown rig 'Nobody'");
     }
-    std::ofstream(folder / "clips" / "Broken.json") << "{";
-    EXPECT_THROW(AnimationAssets::LoadFolder(folder), AnimationDataError);
-    std::filesystem::remove_all(folder);
-    EXPECT_THROW(AnimationAssets::LoadFolder(folder), AnimationDataError);
+    folder.Write("clips/Broken.json", "{");
+    EXPECT_THROW(AnimationAssets::LoadFolder(folder.Path()), AnimationDataError);
+    EXPECT_THROW(AnimationAssets::LoadFolder(folder / "absent"), AnimationDataError);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/animation/json_cursor.h"
 
 namespace Platform {
@@ -32,6 +34,9 @@ TEST(AnimationCurve, EvaluatesEachInterpolationAndWrap) {
         {"loop after", AnimationCurve({{0, 0, 0, 0, CurveInterpolation::Linear}, {1, 1}}, CurveWrap::Clamp, CurveWrap::Loop), 1.25f, 0.25f},
         {"pingpong after", AnimationCurve({{0, 0, 0, 0, CurveInterpolation::Linear}, {1, 1}}, CurveWrap::Clamp, CurveWrap::PingPong), 1.25f, 0.75f},
         {"loop before", AnimationCurve({{0, 0, 0, 0, CurveInterpolation::Linear}, {1, 1}}, CurveWrap::Loop, CurveWrap::Clamp), -0.25f, 0.75f},
+        {"pingpong before", AnimationCurve({{0, 0, 0, 0, CurveInterpolation::Linear}, {1, 1}}, CurveWrap::PingPong, CurveWrap::Clamp), -0.25f, 0.25f},
+        {"not a number is the first key", AnimationCurve({{0, 3, 0, 0, CurveInterpolation::Linear}, {1, 1}}, CurveWrap::Loop, CurveWrap::Loop),
+         std::numeric_limits<float>::quiet_NaN(), 3.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/animation/json_cursor.h"
 
 namespace Platform {
@@ -21,7 +23,8 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
         Color expected;
     };
     const Case cases[] = {
-        {-1.0f, {1, 0, 0, 1}}, {0.25f, {0.75f, 0, 0.25f, 0.5f}}, {0.5f, {0.5f, 0, 0.5f, 0}}, {2.0f, {0, 0, 1, 0}}};
+        {-1.0f, {1, 0, 0, 1}}, {0.25f, {0.75f, 0, 0.25f, 0.5f}}, {0.5f, {0.5f, 0, 0.5f, 0}}, {2.0f, {0, 0, 1, 0}},
+        {std::numeric_limits<float>::quiet_NaN(), {1, 0, 0, 1}}};
     for (const Case& c : cases) ExpectColor(gradient.Evaluate(c.time), c.expected, "blend");
 }
 

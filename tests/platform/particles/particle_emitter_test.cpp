@@ -108,18 +108,31 @@ TEST(ParticleEmitter, InstancesFollowTheCurvesOverLifetime) {
     data.startLifetime = ParticleRange::Constant(1.0f);
     data.startSize = ParticleRange::Constant(2.0f);
     data.startColor = ParticleColorRange::Constant({1.0f, 0.5f, 1.0f, 1.0f});
-    data.sizeOverLifetime = ParticleCurve({{0.0f, 1.0f}, {1.0f, 0.0f}});
-    data.colorOverLifetime = ParticleGradient({{0.0f, Color::white()}, {1.0f, {0.0f, 1.0f, 1.0f, 1.0f}}},
-                                              {{0.0f, 1.0f}, {1.0f, 0.0f}});
-    ParticleEmitter emitter(data, 1);
-    emitter.Play();
-    Advance(emitter, 0.5f, 1);
-    ASSERT_EQ(emitter.Instances().size(), 1u);
-    const ParticleInstance& half = emitter.Instances()[0];
-    EXPECT_FLOAT_EQ(half.size, 1.0f);
-    EXPECT_FLOAT_EQ(half.color.r, 0.5f);
-    EXPECT_FLOAT_EQ(half.color.g, 0.5f);
-    EXPECT_FLOAT_EQ(half.color.a, 0.5f);
+    EmitterData withCurves = data;
+    withCurves.sizeOverLifetime = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    withCurves.colorOverLifetime =
+        Gradient({{Color::white(), 0.0f}, {{0.0f, 1.0f, 1.0f, 1.0f}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    const struct {
+        const char* name;
+        const EmitterData& data;
+        ParticleInstance halfway;
+    } cases[] = {
+        {"without curves the start values stay", data, {{}, 2.0f, 0.0f, {1.0f, 0.5f, 1.0f, 1.0f}}},
+        {"curves scale them by the age", withCurves, {{}, 1.0f, 0.0f, {0.5f, 0.5f, 1.0f, 0.5f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleEmitter emitter(c.data, 1);
+        emitter.Play();
+        Advance(emitter, 0.5f, 1);
+        ASSERT_EQ(emitter.Instances().size(), 1u);
+        const ParticleInstance& half = emitter.Instances()[0];
+        EXPECT_FLOAT_EQ(half.size, c.halfway.size);
+        EXPECT_FLOAT_EQ(half.color.r, c.halfway.color.r);
+        EXPECT_FLOAT_EQ(half.color.g, c.halfway.color.g);
+        EXPECT_FLOAT_EQ(half.color.b, c.halfway.color.b);
+        EXPECT_FLOAT_EQ(half.color.a, c.halfway.color.a);
+    }
 }
 
 TEST(ParticleEmitter, NegativeOrNotANumberStepsAdvanceNothing) {

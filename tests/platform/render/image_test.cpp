@@ -1,11 +1,12 @@
 #include "platform/render/image.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "support/temporary_folder.h"
 
 namespace Platform {
 namespace {
@@ -14,12 +15,10 @@ TEST(Image, PngKeepsEveryPixelAndTheBottomLeftOrigin) {
     Image image(5, 3, {10, 20, 30, 255});
     image.At(0, 0) = {255, 0, 0, 255};
     image.At(4, 2) = {0, 0, 255, 128};
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("image_test_" + std::to_string(::getpid()) + ".png");
+    const TestSupport::TemporaryFolder folder("image-test");
+    const std::filesystem::path path = folder / "picture.png";
     WritePng(image, path);
-    Image back = ReadImage(path);
-    std::filesystem::remove(path);
-    EXPECT_EQ(back, image);
+    EXPECT_EQ(ReadImage(path), image);
 }
 
 TEST(Image, FailuresNameTheFile) {

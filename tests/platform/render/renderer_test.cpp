@@ -1,7 +1,6 @@
 #include "platform/render/renderer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
@@ -14,6 +13,7 @@
 #include "platform/render/font.h"
 #include "platform/render/primitives.h"
 #include "platform/render/text_mesh.h"
+#include "support/temporary_folder.h"
 
 namespace Platform {
 namespace {
@@ -270,12 +270,10 @@ TEST_F(RendererTest, ScreenshotsAndRenderTargetsHoldThePicture) {
     Add(box, MakeMaterial(ShaderKind::Lit, Color::red()));
     Draw();
     Image screen = renderer->ReadPixels();
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("renderer_test_" + std::to_string(::getpid()) + ".png");
-    renderer->CaptureScreenshot(path);
-    Image file = ReadImage(path);
-    std::filesystem::remove(path);
-    EXPECT_EQ(file, screen);
+    const TestSupport::TemporaryFolder folder("renderer-test");
+    const std::filesystem::path now = folder / "now.png";
+    renderer->CaptureScreenshot(now);
+    EXPECT_EQ(ReadImage(now), screen);
 
     RenderTarget target({32, 32});
     camera.backgroundColor = Color::blue();
@@ -286,13 +284,14 @@ TEST_F(RendererTest, ScreenshotsAndRenderTargetsHoldThePicture) {
     EXPECT_EQ(offscreen.At(0, 0), (Rgba8{0, 0, 255, 255}));
 
     // A screenshot asked for before the frame is drawn holds that frame once it ends.
-    renderer->RequestScreenshot(path);
+    const std::filesystem::path requested = folder / "requested.png";
+    renderer->RequestScreenshot(requested);
     renderer->RequestScreenshot("/no/such/folder/shot.png");
     items.front().materials.Instance()->SetColor(Color::green());
     Draw();
+    EXPECT_FALSE(std::filesystem::exists(requested)) << "written when the frame ends";
     renderer->EndFrame();
-    EXPECT_EQ(Centre(ReadImage(path)), (Rgba8{0, 255, 0, 255}));
-    std::filesystem::remove(path);
+    EXPECT_EQ(Centre(ReadImage(requested)), (Rgba8{0, 255, 0, 255}));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("/no/such/folder/shot.png"), std::string::npos) << log.Errors()[0];
 }

@@ -79,8 +79,8 @@ TEST_F(ResourcesInFolder, ErrorsNameTheLogicalPathAndTheFileTried) {
 }
 
 TEST_F(ResourcesInFolder, PathsThatLeaveTheAssetsFolderAreRefused) {
-    TestSupport::TemporaryAssets::WriteAt(assets.Outside() / "secret.json", "{}");
-    TestSupport::TemporaryAssets::WriteAt(assets.Outside() / "hats/Stolen.json", "{}");
+    assets.WriteOutside("secret.json", "{}");
+    assets.WriteOutside("hats/Stolen.json", "{}");
     fs::create_symlink(assets.Outside() / "secret.json", assets.Assets() / "hats/LowPoly/Leak.json");
     fs::create_symlink(assets.Outside() / "hats", assets.Assets() / "hats/Linked");
     fs::create_symlink(assets.Assets() / "hats/LowPoly/Cap.json",

@@ -1,15 +1,12 @@
 #pragma once
 // Assets folders for tests: the repository's, and throw-away ones removed with everything in them.
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <string>
 #include <string_view>
+
+#include "support/temporary_folder.h"
 
 namespace TestSupport {
 
@@ -21,21 +18,10 @@ inline std::filesystem::path RunnerAssetsFolder() {
     return folder;
 }
 
+/// An empty assets folder, with room beside it for files that lie outside the assets.
 class TemporaryAssets {
 public:
-    TemporaryAssets() {
-        static std::atomic<int> next = 0;
-        _root = std::filesystem::temp_directory_path() /
-                ("runner-assets-" + std::to_string(getpid()) + "-" + std::to_string(next++));
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root / "assets");
-    }
-    ~TemporaryAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    TemporaryAssets(const TemporaryAssets&) = delete;
-    TemporaryAssets& operator=(const TemporaryAssets&) = delete;
+    TemporaryAssets() { std::filesystem::create_directories(Assets()); }
 
     /// The assets folder itself.
     std::filesystem::path Assets() const { return _root / "assets"; }
@@ -44,15 +30,15 @@ public:
 
     /// Writes `text` to `relative` below the assets folder, making the folders on the way.
     void Write(const std::filesystem::path& relative, std::string_view text) const {
-        WriteAt(Assets() / relative, text);
+        _root.Write(std::filesystem::path("assets") / relative, text);
     }
-    static void WriteAt(const std::filesystem::path& file, std::string_view text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+    /// Writes `text` to `relative` below the folder outside the assets.
+    void WriteOutside(const std::filesystem::path& relative, std::string_view text) const {
+        _root.Write(std::filesystem::path("outside") / relative, text);
     }
 
 private:
-    std::filesystem::path _root;
+    TemporaryFolder _root{"runner-assets"};
 };
 
 } // namespace TestSupport

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/storage/key_value_store.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -49,19 +51,24 @@ bool WaitForCommittedSaves(const fs::path& file, int count) {
     return false;
 }
 
+// Runs in the forked child until it is killed. A failure ends the child at once: it must not
+// unwind into the test, whose folder it would remove.
 [[noreturn]] void SaveForever(const fs::path& file) {
-    KeyValueStore store(file);
-    for (int sequence = 1;; ++sequence) {
-        store.SetString(RecordKey, RecordText(sequence));
-        store.SetInt("Sequence", sequence);
-        store.Save();
+    try {
+        KeyValueStore store(file);
+        for (int sequence = 1;; ++sequence) {
+            store.SetString(RecordKey, RecordText(sequence));
+            store.SetInt("Sequence", sequence);
+            store.Save();
+        }
+    } catch (...) {
+        _exit(EXIT_FAILURE);
     }
 }
 
 TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
-    fs::path folder = fs::temp_directory_path() / ("runner-crash-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    fs::path file = folder / KeyValueStore::FileName;
+    const TestSupport::TemporaryFolder folder("runner-crash");
+    const fs::path file = folder / KeyValueStore::FileName;
 
     for (int round = 0; round < 3; ++round) {
         pid_t child = fork();
@@ -69,7 +76,9 @@ TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
         if (child == 0) SaveForever(file);
         // Wait until the child has committed a few saves (a loaded machine may start it late),
         // then kill it wherever it is, a little later each round.
-        ASSERT_TRUE(WaitForCommittedSaves(file, MinimumSaves)) << "the saving child never committed";
+        const bool committed = WaitForCommittedSaves(file, MinimumSaves);
+        if (!committed) kill(child, SIGKILL);
+        ASSERT_TRUE(committed) << "the saving child never committed";
         std::this_thread::sleep_for(std::chrono::milliseconds(10 + 15 * round));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -82,7 +91,6 @@ TEST(KeyValueStoreCrash, KillDuringSavesKeepsTheLastCommittedRecordIntact) {
         EXPECT_EQ(reopened.GetString(RecordKey), RecordText(sequence))
             << "the record and its sequence were committed in different transactions";
     }
-    fs::remove_all(folder);
 }
 
 } // namespace

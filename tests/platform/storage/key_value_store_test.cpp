@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/log_recorder.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -18,17 +17,7 @@ namespace fs = std::filesystem;
 
 class KeyValueStoreFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = fs::temp_directory_path() /
-                  ("kv_" + std::to_string(getpid()) + "_" + test->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
-    fs::path File() const { return _folder / KeyValueStore::FileName; }
-    const fs::path& Folder() const { return _folder; }
+    fs::path File() const { return folder / KeyValueStore::FileName; }
 
     // Runs SQL on the file through a connection of its own, as another program would.
     void RunOnFile(const std::string& sql) const {
@@ -42,8 +31,7 @@ protected:
         ASSERT_EQ(result, SQLITE_OK) << message;
     }
 
-private:
-    fs::path _folder;
+    const TestSupport::TemporaryFolder folder{"kv"};
 };
 
 TEST(KeyValueStore, ReadsSeeStagedWritesOfEitherKind) {
@@ -139,12 +127,11 @@ TEST_F(KeyValueStoreFile, UnusableFileRaisesAnErrorNamingIt) {
         const char* name;
         fs::path file;
     };
-    const fs::path notADatabase = Folder() / "notes.txt";
-    std::ofstream(notADatabase) << std::string(2048, 'x');
+    const fs::path notADatabase = folder.Write("notes.txt", std::string(2048, 'x'));
     const Case cases[] = {
         {"not a database", notADatabase},
-        {"missing folder", Folder() / "absent" / "store.sqlite3"},
-        {"a folder", Folder()},
+        {"missing folder", folder / "absent" / "store.sqlite3"},
+        {"a folder", folder.Path()},
     };
     for (const Case& c : cases) {
         try {
@@ -158,9 +145,9 @@ TEST_F(KeyValueStoreFile, UnusableFileRaisesAnErrorNamingIt) {
 }
 
 TEST_F(KeyValueStoreFile, InFolderCreatesTheMissingDataFolder) {
-    const fs::path folder = Folder() / "nested" / "data";
-    KeyValueStore::InFolder(folder).SetInt("x", 1);
-    EXPECT_EQ(KeyValueStore(folder / KeyValueStore::FileName).GetInt("x"), 1);
+    const fs::path nested = folder / "nested" / "data";
+    KeyValueStore::InFolder(nested).SetInt("x", 1);
+    EXPECT_EQ(KeyValueStore(nested / KeyValueStore::FileName).GetInt("x"), 1);
 }
 
 } // namespace

@@ -5,9 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 #include "platform/ui/box_layout.h"
 #include "platform/ui/canvas.h"
@@ -18,6 +15,7 @@
 #include "platform/ui/paged_scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -136,16 +134,13 @@ TEST(LayoutLoader, ErrorsNameTheFileAndThePathOfTheBadField) {
 }
 
 TEST(LayoutLoader, UnreadableFilesAreNamed) {
-    const fs::path folder = fs::temp_directory_path() / ("ui_layout_test_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path broken = folder / "Broken.json";
-    std::ofstream(broken) << R"({"name": "A",)";
+    const TestSupport::TemporaryFolder folder("ui-layout-test");
+    const fs::path broken = folder.Write("Broken.json", R"({"name": "A",)");
     EXPECT_THAT([&] { LoadLayout(broken); },
                 ::testing::ThrowsMessage<UiLayoutError>(::testing::StartsWith(broken.string() + ": not valid JSON: ")));
     const fs::path missing = folder / "Missing.json";
     EXPECT_THAT([&] { LoadLayout(missing); },
                 ::testing::ThrowsMessage<UiLayoutError>(::testing::StrEq(missing.string() + ": can't open the file")));
-    fs::remove_all(folder);
 }
 
 TEST(LayoutLoader, TheShippedLayoutsLoad) {

@@ -1,13 +1,15 @@
 #include "game/foundation/settings/settings_registry.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -32,26 +34,19 @@ struct TrackProbeData {
 class SettingsRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = fs::temp_directory_path() /
-                  ("settings_" + std::to_string(getpid()) + "_" + test->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder / "settings");
-        fs::create_directories(_folder / "levels");
+        fs::create_directories(Folder() / "settings");
+        fs::create_directories(Folder() / "levels");
         registry.Register<HeroProbeSettings>().Register<TrackProbeData>();
     }
-    void TearDown() override { fs::remove_all(_folder); }
 
-    void Write(const fs::path& relative, const std::string& text) {
-        std::ofstream(_folder / relative) << text;
-    }
+    void Write(const fs::path& relative, const std::string& text) { _folder.Write(relative, text); }
     std::string PathOf(const fs::path& relative) const { return (_folder / relative).string(); }
-    const fs::path& Folder() const { return _folder; }
+    const fs::path& Folder() const { return _folder.Path(); }
 
     SettingsRegistry registry;
 
 private:
-    fs::path _folder;
+    TestSupport::TemporaryFolder _folder{"settings"};
 };
 
 TEST_F(SettingsRegistryTest, LoadsEveryTypeFromItsFileAndInstallsThemByType) {
