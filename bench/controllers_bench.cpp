@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -22,19 +24,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-}
 
-// The replacement pairs malloc with free on purpose; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 using Tavix::Essence::Controller;
 
@@ -135,14 +125,14 @@ void PlainFrame(const std::vector<Ticking*>& objects, float deltaTime) {
 
 void Report(benchmark::State& state, long allocationsBefore) {
     state.counters["allocs/frame"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(static_cast<long>(BenchSupport::AllocationCount()) - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
 void PlainLoop(benchmark::State& state) {
     Game game;
     const std::vector<Ticking*> objects = SameObjects(game);
     const float deltaTime = static_cast<float>(FrameSeconds);
-    const long before = allocationCount;
+    const long before = static_cast<long>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         PlainFrame(objects, deltaTime);
         benchmark::ClobberMemory();
@@ -157,7 +147,7 @@ void PlainLoopWithTimers(benchmark::State& state) {
     const float deltaTime = static_cast<float>(FrameSeconds);
     double now = 0;
     int due = 0;
-    const long before = allocationCount;
+    const long before = static_cast<long>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         PlainFrame(objects, deltaTime);
         now += FrameSeconds;
@@ -170,7 +160,7 @@ void PlainLoopWithTimers(benchmark::State& state) {
 
 void ControllerTicks(benchmark::State& state) {
     Game game;
-    const long before = allocationCount;
+    const long before = static_cast<long>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         game.manager.FixedUpdate();
         game.manager.Update();
@@ -182,7 +172,7 @@ void ControllerTicks(benchmark::State& state) {
 
 void ControllerFrame(benchmark::State& state) {
     Game game;
-    const long before = allocationCount;
+    const long before = static_cast<long>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         game.clock.AdvanceFixedSteps(1);
         benchmark::ClobberMemory();

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/allocation_counter.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -22,7 +24,6 @@
 #include "platform/scene/layer_mask.h"
 
 namespace {
-std::size_t allocations = 0;
 
 constexpr std::int64_t WarmupSteps = 600;
 constexpr int VolumeCount = 400;
@@ -37,11 +38,11 @@ class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state) : _state(state) {}
     void Tick() {
-        if (++_steps == WarmupSteps) _start = allocations;
+        if (++_steps == WarmupSteps) _start = BenchSupport::AllocationCount();
     }
     ~AllocationCounter() {
         const double counted = static_cast<double>(_steps - WarmupSteps);
-        _state.counters["allocs_per_step"] = counted > 0 ? static_cast<double>(allocations - _start) / counted : -1.0;
+        _state.counters["allocs_per_step"] = counted > 0 ? static_cast<double>(BenchSupport::AllocationCount() - _start) / counted : -1.0;
     }
 
 private:
@@ -65,14 +66,6 @@ std::filesystem::path Assets() {
 
 } // namespace
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* pointer = std::malloc(size == 0 ? 1 : size)) return pointer;
-    throw std::bad_alloc();
-}
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
 
 namespace {
 

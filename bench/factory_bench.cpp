@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,19 +16,7 @@
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene_manager.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-}
 
-// The replacement pairs malloc with free on purpose; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -56,12 +46,12 @@ void InstantiateAndDestroy(benchmark::State& state) {
     live.reserve(count);
     long allocations = 0;
     for (auto _ : state) {
-        const long before = allocationCount.load();
+        const long before = static_cast<long>(BenchSupport::AllocationCount());
         for (std::size_t i = 0; i < count; ++i)
             live.push_back(&Platform::Instantiate(*level.prefab, &level.road.transform()));
         for (MobView* mob : live) Platform::DestroyImmediate(mob->gameObject());
         live.clear();
-        allocations = allocationCount.load() - before;
+        allocations = static_cast<long>(BenchSupport::AllocationCount()) - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
@@ -75,10 +65,10 @@ void FactoryCreateAndDispose(benchmark::State& state) {
     live.reserve(count);
     long allocations = 0;
     for (auto _ : state) {
-        const long before = allocationCount.load();
+        const long before = static_cast<long>(BenchSupport::AllocationCount());
         for (std::size_t i = 0; i < count; ++i) live.push_back(&factory.Create(&level.road.transform()));
         factory.Dispose(live);
-        allocations = allocationCount.load() - before;
+        allocations = static_cast<long>(BenchSupport::AllocationCount()) - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
