@@ -18,7 +18,7 @@ constexpr std::string_view Usage =
     "  --frames N             run N frames of 1/60 s each as fast as possible, then exit\n"
     "  --screenshot FILE      render offscreen and write the last frame to FILE as a PNG\n"
     "                         (one frame unless --frames says more)\n"
-    "  --demo                 open the engine demo scene (the default until the game scene exists)\n"
+    "  --demo                 open the engine demo scene instead of the game\n"
     "  --data-dir DIR         folder for the save database (else RUNNER_DATA_DIR, else the\n"
     "                         user's data folder)\n"
     "  --assets DIR           the designer data folder (else RUNNER_ASSETS, else the checkout's\n"
