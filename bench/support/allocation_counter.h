@@ -1,27 +1,21 @@
 #pragma once
 // Counts the heap allocations of a whole benchmark program, so a benchmark can report that its
-// measured work allocates nothing. Linking this library replaces every replaceable form of the
-// global operator new and delete; each new is counted and paired with its own delete.
+// measured work allocates nothing. The counting replacement of the global operator new and
+// delete is the tests' own (tests/support/allocation_counter.cpp), compiled into this library
+// too; linking it replaces every replaceable form, each new paired with its own delete.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <string>
 
+// By path, since both trees name their helpers "support/...".
+#include "../../tests/support/allocation_counter.h"
+
 namespace BenchSupport {
 
-/// Allocations made by any thread since the program started.
-std::size_t AllocationCount();
-
-/// Allocations made while the object has lived (by any thread).
-class AllocationScope {
-public:
-    AllocationScope() : _start(AllocationCount()) {}
-    std::size_t Count() const { return AllocationCount() - _start; }
-
-private:
-    std::size_t _start;
-};
+using TestSupport::AllocationCount;
+using TestSupport::AllocationScope;
 
 /// Sums the allocations made inside the work it is handed, leaving out whatever runs between.
 class AllocationTally {
