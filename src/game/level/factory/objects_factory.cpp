@@ -24,7 +24,7 @@ Platform::TemplateLibrary& RunningTemplates() {
 ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSettings& settings,
                                std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
                                std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
-    : _levelView(levelView), _settings(settings), _scene(&levelView.gameObject().scene()) {
+    : _levelView(levelView), _scene(&levelView.gameObject().scene()) {
     const PrefabTemplates templates(settings, RunningTemplates());
     _roadPrefab = templates.Road;
 
@@ -42,7 +42,7 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSetti
                                       &lavaColliders);
 }
 
-Platform::Component& ObjectsFactory::InstantiateObstacle(int type) {
+ObjectsFactory::ObstacleBase& ObjectsFactory::InstantiateObstacle(int type) {
     const int kind = type >= 0 && type < TotalObstacles ? type : 0;
     const ObstacleMaker make = _obstacleMakers[static_cast<std::size_t>(kind)];
     if (!make)
@@ -56,7 +56,7 @@ void ObjectsFactory::Clear() {
     for (ITavixFactory* factory : _order) factory->Clear();
 }
 
-bool ObjectsFactory::IsLoaded() const { return !_settings.RoadPrefab.empty() && _roadPrefab; }
+bool ObjectsFactory::IsLoaded() const { return static_cast<bool>(_roadPrefab); }
 
 std::string ObjectsFactory::ObstacleObjectName(int kind) { return "Obstacle_" + std::to_string(kind + 1); }
 

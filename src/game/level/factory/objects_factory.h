@@ -40,6 +40,8 @@ class ObjectsFactory {
 public:
     /// Obstacle kinds 0 … TotalObstacles − 1, one view class each.
     static constexpr int TotalObstacles = 8;
+    /// What InstantiateObstacle hands out: the common base of the obstacle views.
+    using ObstacleBase = Platform::Component;
 
     /// A factory of one class, as the catalogue keeps it.
     class ITavixFactory {
@@ -114,7 +116,7 @@ public:
     void RegisterObstacleFactory(int kind, T& prefab) {
         RequireFreeObstacleKind(kind);
         RegisterFactory<T>(prefab, &_levelView.ObstacleContainer(), ObstacleObjectName(kind));
-        _obstacleMakers[static_cast<std::size_t>(kind)] = [](ObjectsFactory& factory) -> Platform::Component& {
+        _obstacleMakers[static_cast<std::size_t>(kind)] = [](ObjectsFactory& factory) -> ObstacleBase& {
             return factory.Instantiate<T>();
         };
     }
@@ -145,9 +147,8 @@ public:
     }
 
     /// The obstacle of kind `type` from its class's factory; a type outside 0 … TotalObstacles − 1
-    /// gives kind 0. Throws TavixException when that kind has no registered view. The result is
-    /// the obstacle view, seen as its component.
-    Platform::Component& InstantiateObstacle(int type);
+    /// gives kind 0. Throws TavixException when that kind has no registered view.
+    ObstacleBase& InstantiateObstacle(int type);
 
     /// Returns the objects of every factory to their pools, in registration order, and empties
     /// every live list.
@@ -166,14 +167,13 @@ public:
     }
 
 private:
-    using ObstacleMaker = Platform::Component& (*)(ObjectsFactory& factory);
+    using ObstacleMaker = ObstacleBase& (*)(ObjectsFactory& factory);
 
     static std::string ObstacleObjectName(int kind);
     /// Throws TavixException for a kind out of range or one that has a view already.
     void RequireFreeObstacleKind(int kind) const;
 
     Views::Gameplay::LevelView& _levelView;
-    const Configs::PrefabsSettings& _settings;
     Platform::Scene* _scene;
     Platform::ObjectRef<Views::Gameplay::RoadView> _roadPrefab;
     std::unordered_map<std::type_index, std::unique_ptr<ITavixFactory>> _factories;
