@@ -9,6 +9,8 @@
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/factory/objects_factory.h"
+#include "game/level/factory/prefabs_settings.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -37,7 +39,9 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
     // LavaSettings,
     registry.Register<Configs::LevelsData>();
-    // ObstaclesSettings, PrefabsSettings, RageSettings, ScaleSettings, SkinShopSettings,
+    // ObstaclesSettings,
+    registry.Register<Configs::PrefabsSettings>();
+    // RageSettings, ScaleSettings, SkinShopSettings,
     // SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
 }
 
@@ -91,10 +95,16 @@ void GameplayContext::InstallBindings() {
     // SkinShopModel
 
     // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
-    // ObjectsFactory, WallBuilder.
+    Bind<Services::ObjectsFactory>();
+    // WallBuilder.
 
-    // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
-    // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
+    // Shared view lists (BindEmptyList):
+    BindEmptyList<Views::Gameplay::GemView>();
+    BindEmptyList<Views::Gameplay::LavaView>();
+    BindEmptyList<Views::Gameplay::LavaColliderView>();
+    // MobView, ObstacleView,
+    BindEmptyList<Views::Gameplay::PainterView>();
+    // PathSegmentView, RotatingCircleView, WallView.
 
     // Views.
     if (!_mainCamera)
@@ -103,7 +113,9 @@ void GameplayContext::InstallBindings() {
                                     "camera's object.");
     BindInstance(*_mainCamera);
     // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
-    // HeroView, HeroCrownView, LevelView, PathView, RageView, SkinView, BalanceView, CanvasView,
+    // HeroView, HeroCrownView,
+    BindFromHierarchy<Views::Gameplay::LevelView>();
+    // PathView, RageView, SkinView, BalanceView, CanvasView,
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
