@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/foundation/preloader.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/scene/instantiate.h"
@@ -28,6 +29,7 @@ void RegisterComponents(Platform::ComponentRegistry& registry) {
     if (!registry.Find(GameplayContext::TemplateTypeName)) GameplayContext::Register(registry);
     if (!registry.Find(Components::PreloaderComponent::TemplateTypeName))
         Components::PreloaderComponent::Register(registry);
+    if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
 }
 
 /// The one component of type T on the template's root; a StartupError otherwise.
