@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "game/gameplay/obstacles/obstacle_motion.h"
+#include "game/gameplay/obstacles/template_part.h"
 #include "platform/math/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
@@ -20,11 +21,7 @@ using ObstacleMotion::Triangle;
 using Platform::Transform;
 using Platform::Vector3;
 
-Transform& RequirePart(const Platform::ObjectRef<Transform>& part, const Platform::Component& view, const char* field) {
-    if (Transform* live = part.get()) return *live;
-    throw std::logic_error("The obstacle on '" + view.name() + "' has no moving part \"" + field +
-                           "\": its template must name the part's object");
-}
+constexpr std::string_view ObstacleType = "ObstacleView";
 
 void SetYaw(Transform& part, float degrees) { part.SetLocalEulerAngles({0.0f, degrees, 0.0f}); }
 
@@ -68,7 +65,7 @@ void SinglePartObstacleView::LoadFields(SinglePartObstacleView& view, Platform::
     fields.ReadReference("_obstacle", view._obstacle);
 }
 
-Transform& SinglePartObstacleView::Part() const { return RequirePart(_obstacle, *this, "_obstacle"); }
+Transform& SinglePartObstacleView::Part() const { return RequirePart(_obstacle, *this, ObstacleType, "_obstacle"); }
 
 void TwoPartObstacleView::LoadFields(TwoPartObstacleView& view, Platform::FieldReader& fields) {
     ObstacleView::LoadFields(view, fields);
@@ -76,9 +73,9 @@ void TwoPartObstacleView::LoadFields(TwoPartObstacleView& view, Platform::FieldR
     fields.ReadReference("_right", view._right);
 }
 
-Transform& TwoPartObstacleView::LeftPart() const { return RequirePart(_left, *this, "_left"); }
+Transform& TwoPartObstacleView::LeftPart() const { return RequirePart(_left, *this, ObstacleType, "_left"); }
 
-Transform& TwoPartObstacleView::RightPart() const { return RequirePart(_right, *this, "_right"); }
+Transform& TwoPartObstacleView::RightPart() const { return RequirePart(_right, *this, ObstacleType, "_right"); }
 
 void ObstacleView_0::UpdatePosition(float t) {
     const float yaw = FullTurn * t;
@@ -131,8 +128,10 @@ void ObstacleView_4::ShowMaterials() {
 }
 
 void ObstacleView_4::UpdatePosition(float t) {
-    if (IsEnabled()) SetWingAngle(Lerp(OpenAngle, ClosedAngle, Triangle(t)));
-    else SetWingAngle(Lerp(_angle, 0.0f, SinkRate));
+    if (IsEnabled())
+        SetWingAngle(Lerp(OpenAngle, ClosedAngle, Triangle(t)));
+    else
+        SetWingAngle(Lerp(_angle, 0.0f, SinkRate));
 }
 
 void ObstacleView_4::SetWingAngle(float angle) {
@@ -143,8 +142,10 @@ void ObstacleView_4::SetWingAngle(float angle) {
 
 std::vector<std::shared_ptr<Platform::Material>> ObstacleView_4::SharedMaterials() const {
     std::vector<std::shared_ptr<Platform::Material>> materials = ObstacleView::SharedMaterials();
-    for (const auto& material : {_obstacleNormalMaterial, _obstacleDisabledMaterial, _buttonNormalMaterial, _buttonDisabledMaterial})
-        if (material && std::find(materials.begin(), materials.end(), material) == materials.end()) materials.push_back(material);
+    for (const auto& material :
+         {_obstacleNormalMaterial, _obstacleDisabledMaterial, _buttonNormalMaterial, _buttonDisabledMaterial})
+        if (material && std::find(materials.begin(), materials.end(), material) == materials.end())
+            materials.push_back(material);
     return materials;
 }
 

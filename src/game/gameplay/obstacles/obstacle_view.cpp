@@ -16,12 +16,8 @@ constexpr float ArrowScaleNormal = -1.0f;
 } // namespace
 
 ObstacleView::ObstacleView(const ObstacleView& other)
-    : Component(other),
-      Type(other.Type),
-      _tutorialArrow(other._tutorialArrow),
-      _buttonTrigger(other._buttonTrigger),
-      _isEnabled(other._isEnabled),
-      _isInverted(other._isInverted) {}
+    : Component(other), Type(other.Type), _tutorialArrow(other._tutorialArrow), _buttonTrigger(other._buttonTrigger),
+      _isEnabled(other._isEnabled), _isInverted(other._isInverted) {}
 
 ObstacleView::~ObstacleView() = default;
 

@@ -1,25 +1,23 @@
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 
-#include <stdexcept>
-#include <string>
+#include <string_view>
+
+#include "game/gameplay/obstacles/template_part.h"
 
 namespace Game::Views::Gameplay {
 
 namespace {
 
-Platform::Transform& Require(const Platform::ObjectRef<Platform::Transform>& part, const RotatingCircleView& view,
-                             const char* field) {
-    if (Platform::Transform* live = part.get()) return *live;
-    throw std::logic_error("RotatingCircleView on '" + view.name() + "' has no \"" + field +
-                           "\": its template must name that object");
-}
+constexpr std::string_view ViewType = "RotatingCircleView";
 
 } // namespace
 
-Platform::Transform& RotatingCircleView::MobsContainer() const { return Require(_mobsContainer, *this, "_mobsContainer"); }
+Platform::Transform& RotatingCircleView::MobsContainer() const {
+    return RequirePart(_mobsContainer, *this, ViewType, "_mobsContainer");
+}
 
 Platform::Transform& RotatingCircleView::CircleTransform() const {
-    return Require(_circleTransform, *this, "_circleTransform");
+    return RequirePart(_circleTransform, *this, ViewType, "_circleTransform");
 }
 
 void RotatingCircleView::LoadFields(RotatingCircleView& view, Platform::FieldReader& fields) {

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "game/gameplay/obstacles/template_part.h"
 
 #include "platform/physics/components/primitive_colliders.h"
 #include "platform/scene/game_object.h"
@@ -11,19 +14,17 @@ namespace Game::Views::Gameplay {
 
 namespace {
 
-template <class T>
-T& Require(const Platform::ObjectRef<T>& part, const BrickView& view, const char* field) {
-    if (T* live = part.get()) return *live;
-    throw std::logic_error("BrickView on '" + view.name() + "' has no \"" + field + "\": its template must name it");
-}
+constexpr std::string_view ViewType = "BrickView";
 
 } // namespace
 
-Platform::Rigidbody& BrickView::Body() const { return Require(_body, *this, "_body"); }
+Platform::Rigidbody& BrickView::Body() const { return RequirePart(_body, *this, ViewType, "_body"); }
 
-Platform::MeshFilter& BrickView::MeshHolder() const { return Require(_meshFilter, *this, "_meshFilter"); }
+Platform::MeshFilter& BrickView::MeshHolder() const { return RequirePart(_meshFilter, *this, ViewType, "_meshFilter"); }
 
-Platform::MeshRenderer& BrickView::Renderer() const { return Require(_meshRenderer, *this, "_meshRenderer"); }
+Platform::MeshRenderer& BrickView::Renderer() const {
+    return RequirePart(_meshRenderer, *this, ViewType, "_meshRenderer");
+}
 
 void BrickView::SetShape(const std::shared_ptr<Platform::Mesh>& mesh, Platform::Vector3 size) {
     Platform::MeshFilter& filter = MeshHolder();

@@ -27,12 +27,12 @@ View& TemplateView(Platform::TemplateLibrary& templates, const std::string& name
 
 WallBuilder::WallBuilder(Platform::Transform& obstacleContainer, std::vector<WallView*>& walls,
                          const Configs::WallSettings& settings, Platform::TemplateLibrary& templates)
-    : _settings(settings),
-      _layout(settings),
-      _brickFactory(obstacleContainer.gameObject().scene(), TemplateView<BrickView>(templates, settings.BrickPrefab, "BrickPrefab"),
-                    nullptr, BrickObjectName),
-      _wallFactory(obstacleContainer.gameObject().scene(), TemplateView<WallView>(templates, settings.WallPrefab, "WallPrefab"),
-                   &obstacleContainer, WallObjectName),
+    : _settings(settings), _layout(settings),
+      _brickFactory(obstacleContainer.gameObject().scene(),
+                    TemplateView<BrickView>(templates, settings.BrickPrefab, "BrickPrefab"), nullptr, BrickObjectName),
+      _wallFactory(obstacleContainer.gameObject().scene(),
+                   TemplateView<WallView>(templates, settings.WallPrefab, "WallPrefab"), &obstacleContainer,
+                   WallObjectName),
       _walls(walls) {}
 
 WallView& WallBuilder::CreateWall(float zPos) {

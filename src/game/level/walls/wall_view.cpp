@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "game/gameplay/obstacles/template_part.h"
 #include "game/level/walls/wall_builder.h"
 #include "platform/physics/components/primitive_colliders.h"
 #include "platform/scene/game_object.h"
@@ -14,24 +16,23 @@ namespace {
 
 using Tavix::Signals::BindMethod;
 
+constexpr std::string_view ViewType = "WallView";
+
 } // namespace
 
 WallView::WallView(const WallView& other)
-    : Cloneable(other),
-      Level(other.Level),
-      Damage(other.Damage),
-      Position(other.Position),
-      _meshFilter(other._meshFilter),
-      _meshRenderer(other._meshRenderer),
-      _enterTrigger(other._enterTrigger),
+    : Cloneable(other), Level(other.Level), Damage(other.Damage), Position(other.Position),
+      _meshFilter(other._meshFilter), _meshRenderer(other._meshRenderer), _enterTrigger(other._enterTrigger),
       _wallTrigger(other._wallTrigger) {}
 
 WallView::~WallView() = default;
 
 void WallView::Awake() {
     Unsubscribe();
-    if (HeroTrigger* enter = _enterTrigger.get()) enter->TriggerEnter.AddListener(BindMethod<&WallView::OnEnterTrigger>(this));
-    if (HeroTrigger* wall = _wallTrigger.get()) wall->TriggerEnter.AddListener(BindMethod<&WallView::OnWallTrigger>(this));
+    if (HeroTrigger* enter = _enterTrigger.get())
+        enter->TriggerEnter.AddListener(BindMethod<&WallView::OnEnterTrigger>(this));
+    if (HeroTrigger* wall = _wallTrigger.get())
+        wall->TriggerEnter.AddListener(BindMethod<&WallView::OnWallTrigger>(this));
     _effects.clear();
     for (Platform::ParticleSystem* effect : gameObject().GetComponentsInChildren<Platform::ParticleSystem>(true))
         _effects.emplace_back(*effect);
@@ -40,8 +41,10 @@ void WallView::Awake() {
 void WallView::OnDestroy() { Unsubscribe(); }
 
 void WallView::Unsubscribe() {
-    if (HeroTrigger* enter = _enterTrigger.get()) enter->TriggerEnter.RemoveListener(BindMethod<&WallView::OnEnterTrigger>(this));
-    if (HeroTrigger* wall = _wallTrigger.get()) wall->TriggerEnter.RemoveListener(BindMethod<&WallView::OnWallTrigger>(this));
+    if (HeroTrigger* enter = _enterTrigger.get())
+        enter->TriggerEnter.RemoveListener(BindMethod<&WallView::OnEnterTrigger>(this));
+    if (HeroTrigger* wall = _wallTrigger.get())
+        wall->TriggerEnter.RemoveListener(BindMethod<&WallView::OnWallTrigger>(this));
 }
 
 void WallView::OnEnterTrigger() { TriggerEnter.Invoke(this); }
@@ -49,13 +52,14 @@ void WallView::OnEnterTrigger() { TriggerEnter.Invoke(this); }
 void WallView::OnWallTrigger() { WallCollide.Invoke(this); }
 
 Platform::MeshRenderer& WallView::IntactRenderer() const {
-    if (Platform::MeshRenderer* renderer = _meshRenderer.get()) return *renderer;
-    throw std::logic_error("WallView on '" + name() + "' has no \"_meshRenderer\": its template must name it");
+    return RequirePart(_meshRenderer, *this, ViewType, "_meshRenderer");
 }
 
-void WallView::Initialize(std::int32_t level, std::int32_t damage, Services::WallBuilder& wallBuilder, std::int32_t rows) {
+void WallView::Initialize(std::int32_t level, std::int32_t damage, Services::WallBuilder& wallBuilder,
+                          std::int32_t rows) {
     if (!_bricks.empty())
-        throw std::logic_error("WallView.Initialize on '" + name() + "': the wall still has " + std::to_string(_bricks.size()) +
+        throw std::logic_error("WallView.Initialize on '" + name() + "': the wall still has " +
+                               std::to_string(_bricks.size()) +
                                " bricks; WallBuilder.Clear returns them before a wall is built again");
     const float z = transform().position().z;
     std::vector<Platform::Vector3> positions = wallBuilder.GetBrickPositions(rows, z);
@@ -73,10 +77,7 @@ void WallView::Initialize(std::int32_t level, std::int32_t damage, Services::Wal
     }
 
     const auto mesh = wallBuilder.GetStaticMesh(rows);
-    Platform::MeshFilter* filter = _meshFilter.get();
-    if (filter == nullptr)
-        throw std::logic_error("WallView on '" + name() + "' has no \"_meshFilter\": its template must name it");
-    filter->sharedMesh = mesh;
+    RequirePart(_meshFilter, *this, ViewType, "_meshFilter").sharedMesh = mesh;
     IntactRenderer().SetEnabled(true);
 
     if (HeroTrigger* wall = _wallTrigger.get())

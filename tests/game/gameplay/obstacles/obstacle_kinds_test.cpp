@@ -48,7 +48,8 @@ TEST_F(ObstacleKindsTest, EachKindHasItsDangerousVolumesAndOnlyTheGateHasAButton
         ObstacleView& obstacle = MakeKind(test.kind);
         EXPECT_EQ(obstacle.Triggers().size(), test.volumes) << "kind " << test.kind;
         EXPECT_EQ(obstacle.HasButton(), test.hasButton) << "kind " << test.kind;
-        for (const auto& volume : obstacle.Triggers()) EXPECT_NE(volume.get(), obstacle.Button()) << "kind " << test.kind;
+        for (const auto& volume : obstacle.Triggers())
+            EXPECT_NE(volume.get(), obstacle.Button()) << "kind " << test.kind;
         EXPECT_TRUE(obstacle.IsEnabled()) << "kind " << test.kind;
         ASSERT_NE(obstacle.TutorialArrow(), nullptr) << "kind " << test.kind;
         EXPECT_FALSE(obstacle.TutorialArrow()->activeSelf()) << "arrows show only after Initialize, kind " << test.kind;
@@ -142,19 +143,22 @@ TEST_F(ObstacleKindsTest, TheMovingPartsFollowTheCyclePosition) {
         obstacle.UpdatePosition(0.6f);
         obstacle.UpdatePosition(test.t);
         Transform* part = nullptr;
-        if (auto* single = dynamic_cast<SinglePartObstacleView*>(&obstacle)) part = single->Obstacle();
+        if (auto* single = dynamic_cast<SinglePartObstacleView*>(&obstacle))
+            part = single->Obstacle();
         else if (auto* pair = dynamic_cast<TwoPartObstacleView*>(&obstacle))
             part = test.part == Part::Left ? pair->Left() : pair->Right();
         ASSERT_NE(part, nullptr) << "kind " << test.kind;
-        const auto label = ::testing::Message() << "kind " << test.kind << (test.inverted ? " inverted" : "") << " at t "
-                                                << test.t;
+        const auto label = ::testing::Message()
+                           << "kind " << test.kind << (test.inverted ? " inverted" : "") << " at t " << test.t;
         switch (test.pose) {
         case Pose::Yaw:
-            EXPECT_LT(Quaternion::Angle(part->localRotation(), Quaternion::Euler(0.0f, test.expected, 0.0f)), AngleTolerance)
+            EXPECT_LT(Quaternion::Angle(part->localRotation(), Quaternion::Euler(0.0f, test.expected, 0.0f)),
+                      AngleTolerance)
                 << label;
             break;
         case Pose::ZRotation:
-            EXPECT_LT(Quaternion::Angle(part->localRotation(), Quaternion::Euler(0.0f, 0.0f, test.expected)), AngleTolerance)
+            EXPECT_LT(Quaternion::Angle(part->localRotation(), Quaternion::Euler(0.0f, 0.0f, test.expected)),
+                      AngleTolerance)
                 << label;
             break;
         case Pose::LocalX:
@@ -170,8 +174,23 @@ TEST_F(ObstacleKindsTest, ADisarmedGateShowsItsDisabledMaterialsAndItsWingsSinkB
     gate.Initialize(false, false);
     gate.SetEnabled(true);
     gate.UpdatePosition(0.5f);
-    const auto wingColor = [&] { return gate.Left()->Find("Wing")->gameObject().GetComponent<Platform::MeshRenderer>()->sharedMaterial()->color(); };
-    const auto padColor = [&] { return gate.Button()->transform().Find("Pad")->gameObject().GetComponent<Platform::MeshRenderer>()->sharedMaterial()->color(); };
+    const auto wingColor = [&] {
+        return gate.Left()
+            ->Find("Wing")
+            ->gameObject()
+            .GetComponent<Platform::MeshRenderer>()
+            ->sharedMaterial()
+            ->color();
+    };
+    const auto padColor = [&] {
+        return gate.Button()
+            ->transform()
+            .Find("Pad")
+            ->gameObject()
+            .GetComponent<Platform::MeshRenderer>()
+            ->sharedMaterial()
+            ->color();
+    };
     const Platform::Color armedWing = wingColor();
     const Platform::Color armedPad = padColor();
 
@@ -183,7 +202,8 @@ TEST_F(ObstacleKindsTest, ADisarmedGateShowsItsDisabledMaterialsAndItsWingsSinkB
         gate.UpdatePosition(0.0f);
         expected *= 1.0f - ObstacleView_4::SinkRate;
         EXPECT_FLOAT_EQ(gate.WingAngle(), expected) << "frame " << frame;
-        EXPECT_LT(Quaternion::Angle(gate.Right()->localRotation(), Quaternion::Euler(0.0f, 0.0f, expected)), AngleTolerance);
+        EXPECT_LT(Quaternion::Angle(gate.Right()->localRotation(), Quaternion::Euler(0.0f, 0.0f, expected)),
+                  AngleTolerance);
     }
 
     gate.SetEnabled(true);
@@ -202,7 +222,8 @@ TEST_F(ObstacleKindsTest, TutorialArrowsShowOnlyInTutorialModeAndPointTheWayTheM
         bool arrowShown;
         float arrowScaleX;
     };
-    const Case cases[] = {{false, true, true, -1.0f}, {true, true, true, 1.0f}, {false, false, false, -1.0f}, {true, false, false, 1.0f}};
+    const Case cases[] = {
+        {false, true, true, -1.0f}, {true, true, true, 1.0f}, {false, false, false, -1.0f}, {true, false, false, 1.0f}};
     for (const Case& test : cases) {
         ObstacleView& bar = MakeKind(0);
         bar.Initialize(test.inverted, test.tutorial);

@@ -50,7 +50,8 @@ TEST(ObstaclesSettingsTest, BadValuesNameTheField) {
                                      "ObstaclesSettings.json: LevelsRange.Max must be > LevelsRange.Min (10), not 10");
     Json ranges = Shipped<ObstaclesSettings>()["ObstacleRanges"];
     ranges[3]["Max"] = 0;
-    ExpectRefused<ObstaclesSettings>("ObstaclesSettings.json", "ObstacleRanges", ranges, "ObstacleRanges[3].Max must be > 0");
+    ExpectRefused<ObstaclesSettings>("ObstaclesSettings.json", "ObstacleRanges", ranges,
+                                     "ObstacleRanges[3].Max must be > 0");
     ranges.erase(7);
     ExpectRefused<ObstaclesSettings>("ObstaclesSettings.json", "ObstacleRanges", ranges, "ObstacleRanges");
     ExpectRefused<ObstaclesSettings>("ObstaclesSettings.json", "GoodForBigSizeTypes", Json::array({0, 8}),

@@ -24,7 +24,10 @@ TEST_F(RotatingCircleViewTest, MobsMadeInItsContainerTurnWithTheCircle) {
         float degrees;
         Vector3 offset;
     };
-    const Case cases[] = {{0.0f, {0.0f, 0.0f, 2.0f}}, {90.0f, {2.0f, 0.0f, 0.0f}}, {-90.0f, {-2.0f, 0.0f, 0.0f}}, {180.0f, {0.0f, 0.0f, -2.0f}}};
+    const Case cases[] = {{0.0f, {0.0f, 0.0f, 2.0f}},
+                          {90.0f, {2.0f, 0.0f, 0.0f}},
+                          {-90.0f, {-2.0f, 0.0f, 0.0f}},
+                          {180.0f, {0.0f, 0.0f, -2.0f}}};
     for (const Case& test : cases) {
         circle.SetAngle(test.degrees);
         const Vector3 offset = mob.transform().position() - circle.MobsContainer().position();

@@ -22,7 +22,8 @@ protected:
     static constexpr Platform::Vector3 Away{100.0f, 0.0f, -100.0f};
 
     ViewFixture() {
-        if (!engine.Components().Find("MeshRenderer")) Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
+        if (!engine.Components().Find("MeshRenderer"))
+            Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
         Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
     }
 

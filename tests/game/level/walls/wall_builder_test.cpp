@@ -42,7 +42,8 @@ protected:
 
     /// Builds one level's walls as level construction does.
     void Build(const std::vector<Wall>& layout) {
-        for (const Wall& wall : layout) builder.CreateWall(wall.z).Initialize(wall.rows * 2, wall.rows, builder, wall.rows);
+        for (const Wall& wall : layout)
+            builder.CreateWall(wall.z).Initialize(wall.rows * 2, wall.rows, builder, wall.rows);
     }
 
     std::set<const void*> Objects() const {
@@ -97,8 +98,10 @@ TEST_F(WallBuilderTest, AWallHoldsOneBrickPerPositionBehindItsIntactMesh) {
             EXPECT_EQ(brick.Body().gameObject().GetComponent<Platform::BoxCollider>()->size(), settings.BrickSize);
         }
         if (test.rows > 0) {
-            const auto* volume = wall.gameObject().transform().Find("WallTrigger")->gameObject().GetComponent<Platform::BoxCollider>();
-            EXPECT_FLOAT_EQ(volume->size().y, settings.BrickSize.y * static_cast<float>(test.rows)) << "the wall's own volume covers it";
+            const auto* volume =
+                wall.gameObject().transform().Find("WallTrigger")->gameObject().GetComponent<Platform::BoxCollider>();
+            EXPECT_FLOAT_EQ(volume->size().y, settings.BrickSize.y * static_cast<float>(test.rows))
+                << "the wall's own volume covers it";
         }
     }
     EXPECT_EQ(walls.size(), std::size(cases));
@@ -117,7 +120,8 @@ TEST_F(WallBuilderTest, ClearReturnsEveryWallAndBrickAndTheNextLevelReusesThem) 
     EXPECT_TRUE(walls.empty());
     EXPECT_EQ(builder.ParkedWalls(), layout.size());
     EXPECT_EQ(builder.ParkedBricks(), bricks);
-    for (Platform::GameObject* brick : bricksOfFirstWall) EXPECT_FALSE(brick->activeInHierarchy()) << "parked bricks leave the scene's play";
+    for (Platform::GameObject* brick : bricksOfFirstWall)
+        EXPECT_FALSE(brick->activeInHierarchy()) << "parked bricks leave the scene's play";
 
     Build(layout);
     EXPECT_EQ(Objects(), first) << "the second level makes no new objects";
@@ -162,7 +166,8 @@ TEST_F(WallBuilderTest, TheHeroAheadOfTheWallAndAtTheWallRaisesTheWallsSignals) 
     WallView& wall = builder.CreateWall(10.0f);
     wall.Initialize(4, 1, builder, 3);
     std::vector<std::string> raised;
-    wall.TriggerEnter.AddListener([&](WallView* const& from) { raised.push_back(from == &wall ? "TriggerEnter" : "?"); });
+    wall.TriggerEnter.AddListener(
+        [&](WallView* const& from) { raised.push_back(from == &wall ? "TriggerEnter" : "?"); });
     wall.WallCollide.AddListener([&](WallView* const& from) { raised.push_back(from == &wall ? "WallCollide" : "?"); });
     Platform::GameObject& mob = MakeBody("Mob");
     Platform::GameObject& hero = MakeBody();
@@ -182,7 +187,8 @@ TEST_F(WallBuilderTest, ATemplateWithoutItsViewIsNamed) {
         WallBuilder broken(container.transform(), walls, wrong, engine.Templates());
         ADD_FAILURE() << "a wall template without a WallView was taken";
     } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("'BrickView' (WallSettings.WallPrefab) has no WallView"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("'BrickView' (WallSettings.WallPrefab) has no WallView"),
+                  std::string::npos)
             << error.what();
     }
 }
