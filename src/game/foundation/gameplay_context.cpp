@@ -8,9 +8,12 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/obstacles/lava_settings.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
+#include "game/level/walls/wall_settings.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -37,12 +40,14 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
     registry.Register<Configs::DebugSettings>();
     // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
-    // LavaSettings,
+    registry.Register<Configs::LavaSettings>();
     registry.Register<Configs::LevelsData>();
-    // ObstaclesSettings,
+    registry.Register<Configs::ObstaclesSettings>();
     registry.Register<Configs::PrefabsSettings>();
     // RageSettings, ScaleSettings, SkinShopSettings,
-    // SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
+    // SlowMoSettings, UpgradeSettings,
+    registry.Register<Configs::WallSettings>();
+    // WinPopupSettings.
 }
 
 void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {

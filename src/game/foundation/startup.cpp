@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/foundation/preloader.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
@@ -35,6 +36,7 @@ void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesy
         Components::PreloaderComponent::Register(registry);
     if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
+    if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
 }
 
 /// The one component of type T on the template's root; a StartupError otherwise.

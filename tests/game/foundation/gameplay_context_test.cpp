@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/obstacles/lava_settings.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/prefabs_settings.h"
+#include "game/level/walls/wall_settings.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -32,8 +35,11 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
     EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::DebugSettings),
+                                                      typeid(Game::Configs::LavaSettings),
                                                       typeid(Game::Configs::LevelsData),
-                                                      typeid(Game::Configs::PrefabsSettings)}));
+                                                      typeid(Game::Configs::ObstaclesSettings),
+                                                      typeid(Game::Configs::PrefabsSettings),
+                                                      typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());
