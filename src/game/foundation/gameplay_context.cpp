@@ -8,6 +8,9 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/hud/canvas/canvas_controller.h"
+#include "game/hud/canvas/canvas_util.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "game/level/data/levels_data.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
@@ -90,8 +93,9 @@ void GameplayContext::InstallBindings() {
     Bind<Models::GameModel>();
     // SkinShopModel
 
-    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
-    // ObjectsFactory, WallBuilder.
+    // Services: AdsService, CharacterScaleUtil,
+    Bind<Services::CanvasUtil>();
+    // ColorUtil, UpgradeUtil, ObjectsFactory, WallBuilder.
 
     // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
     // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
@@ -103,7 +107,8 @@ void GameplayContext::InstallBindings() {
                                     "camera's object.");
     BindInstance(*_mainCamera);
     // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
-    // HeroView, HeroCrownView, LevelView, PathView, RageView, SkinView, BalanceView, CanvasView,
+    // HeroView, HeroCrownView, LevelView, PathView, RageView, SkinView, BalanceView,
+    BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
@@ -116,7 +121,8 @@ void GameplayContext::InstallBindings() {
     // PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController, CanvasController,
+    // TapticController, WallsController, BalanceController,
+    BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController, RestartButtonController, SettingsMenuController, TutorialController,

@@ -6,10 +6,12 @@
 #include <stdexcept>
 
 #include "game/foundation/preloader.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene_manager.h"
+#include "ui/components/ui_components.h"
 
 namespace Game {
 
@@ -28,6 +30,8 @@ void RegisterComponents(Platform::ComponentRegistry& registry) {
     if (!registry.Find(GameplayContext::TemplateTypeName)) GameplayContext::Register(registry);
     if (!registry.Find(Components::PreloaderComponent::TemplateTypeName))
         Components::PreloaderComponent::Register(registry);
+    if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    Components::RegisterUiComponents(registry);
 }
 
 /// The one component of type T on the template's root; a StartupError otherwise.
@@ -64,6 +68,8 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
             .LoadUi(engine.AssetsFolder());
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+        if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
+            hud->CheckDocument(engine.AssetsFolder());
     } catch (const StartupError&) {
         throw;
     } catch (const std::exception& fault) {
