@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "platform/resources/json_document.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -210,16 +210,13 @@ std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view sour
 }
 
 std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
-    const std::string source = file.string();
-    std::ifstream stream(file);
-    if (!stream) LayoutFields::Fail(source, "", "can't open the file");
     json document;
     try {
-        document = json::parse(stream);
-    } catch (const json::parse_error& error) {
-        LayoutFields::Fail(source, "", std::string("not valid JSON: ") + error.what());
+        document = Platform::ReadJsonFile(file);
+    } catch (const std::runtime_error& fault) { // names the file already
+        throw Platform::Ui::UiLayoutError(fault.what());
     }
-    return LoadUiDocument(document, source, options);
+    return LoadUiDocument(document, file.string(), options);
 }
 
 Node& RequireNode(Node& root, const std::string& path, std::string_view source, std::string_view field) {

@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/ui/layout_fields.h"
+#include "support/engine_fixture.h"
 #include "ui/components/hidable_component.h"
+#include "ui/components/safe_area.h"
 #include "ui/components/screen_button.h"
 #include "ui/components/text_button.h"
 #include "ui_fixture.h"
@@ -86,6 +89,17 @@ TEST_F(UiDocumentTest, ViewsFindTheirPartsOrSayWhichFieldIsWrong) {
             << error.what();
     }
     EXPECT_THROW(RequireNode(root, "Missing", "Hud.json", "_rect"), UiLayoutError);
+}
+
+TEST(ShippedUiDocuments, EveryDocumentLoads) {
+    const std::filesystem::path folder = TestSupport::AssetsFolder() / "ui";
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_NO_THROW(LoadUiDocument(entry.path())) << entry.path();
+    }
+    auto hud = LoadUiDocument(folder / "Hud.json");
+    EXPECT_NE(hud->Find("ScreenButton")->GetWidget<ScreenButton>(), nullptr);
+    EXPECT_NE(hud->Find("SafeArea")->GetWidget<SafeArea>(), nullptr);
 }
 
 } // namespace
