@@ -10,6 +10,9 @@
 #include "game/foundation/settings/settings_error.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/hud/canvas/canvas_controller.h"
+#include "game/hud/canvas/canvas_util.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
@@ -99,7 +102,9 @@ void GameplayContext::InstallBindings() {
     Bind<Models::GameModel>();
     // SkinShopModel
 
-    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
+    // Services: AdsService, CharacterScaleUtil,
+    Bind<Services::CanvasUtil>();
+    // ColorUtil, UpgradeUtil,
     Bind<Services::ObjectsFactory>();
     // WallBuilder.
 
@@ -120,7 +125,8 @@ void GameplayContext::InstallBindings() {
     // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
     // HeroView, HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
-    // PathView, RageView, SkinView, BalanceView, CanvasView,
+    // PathView, RageView, SkinView, BalanceView,
+    BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
@@ -133,7 +139,8 @@ void GameplayContext::InstallBindings() {
     // PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController, CanvasController,
+    // TapticController, WallsController, BalanceController,
+    BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController, RestartButtonController, SettingsMenuController, TutorialController,

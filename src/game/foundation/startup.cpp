@@ -10,11 +10,13 @@
 #include "game/level/factory/level_object_views.h"
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/render/components/render_components.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene_manager.h"
+#include "ui/components/ui_components.h"
 
 namespace Game {
 
@@ -37,6 +39,8 @@ void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesy
     if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
+    if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    Components::RegisterUiComponents(registry);
 }
 
 /// The one component of type T on the template's root; a StartupError otherwise.
@@ -74,6 +78,8 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
             .LoadUi(engine.AssetsFolder());
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+        if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
+            hud->CheckDocument(engine.AssetsFolder());
     } catch (const StartupError&) {
         throw;
     } catch (const std::exception& fault) {

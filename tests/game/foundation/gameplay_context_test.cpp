@@ -26,7 +26,8 @@ TEST_F(GameplayContextTest, CreatesTheSingletonControllersInBindingOrder) {
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController"}));
+    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController",
+                                                 "Game.Controllers.Canvas.CanvasController"}));
 }
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {

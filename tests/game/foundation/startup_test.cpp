@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"preloader_layout_value",
                        "ui/Preloader.json",
                        R"({"name": "Preloader", "widgets": [{"type": "CanvasGroup", "alpha": 2}]})",
-                       {"ui/Preloader.json", "alpha"}}),
+                       {"ui/Preloader.json", "alpha"}},
+        BrokenFileCase{"hud_without_screen_button",
+                       "ui/Hud.json",
+                       R"({"name": "Hud", "children": [{"name": "ScreenButton"}]})",
+                       {"ui/Hud.json", "_screenButton", "ScreenButton"}}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.label); });
 
 } // namespace
