@@ -3,12 +3,19 @@
 #include <exception>
 
 #include "framework/core/tavix_exception.h"
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/flow/level_controller.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/ads/ads_service.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -20,21 +27,29 @@ constexpr int TargetFrameRate = 60;
 
 } // namespace
 
+using Controllers::Gameplay::LevelController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     auto copy = std::make_unique<GameplayContext>();
     copy->_mainCamera = _mainCamera;
     copy->_settings = _settings;
+    copy->_adsSdk = _adsSdk;
+    copy->_levelStart = _levelStart;
     copy->SetHost(Host());
     return copy;
 }
 
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
-    // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
+    registry.Register<Configs::BuildLevelSettings>();
+    // CameraSettings, ColorSettings,
+    registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
+    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    registry.Register<Configs::GemRushSettings>();
+    registry.Register<Configs::HeroSettings>();
     // LavaSettings,
     registry.Register<Configs::LevelsData>();
     // ObstaclesSettings, PrefabsSettings, RageSettings, ScaleSettings, SkinShopSettings,
@@ -77,6 +92,15 @@ void GameplayContext::InstallSettings() {
     _settings->InstallInto(Container());
 }
 
+void GameplayContext::BindAdsSdk() {
+    if (!_adsSdk)
+        throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
+                                    "' has no ads SDK: start-up must hand the host's provider over "
+                                    "(StartupOptions::ads) before the context starts.");
+    // Bound under the interface: an instance binding would go under the provider's own type.
+    Container().Bind<Platform::AdsSdk>([sdk = _adsSdk]() -> Platform::AdsSdk& { return *sdk; });
+}
+
 // The order of this list is the order of controller creation, ticks and events. Entries whose
 // types are not written yet stay as comments at their places.
 void GameplayContext::InstallBindings() {
@@ -89,9 +113,12 @@ void GameplayContext::InstallBindings() {
     // Models.
     Bind<Models::GameModel>();
     // SkinShopModel
+    BindInstance(_levelStart);
 
-    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
-    // ObjectsFactory, WallBuilder.
+    // Services.
+    BindAdsSdk();
+    Bind<Services::AdsService>();
+    // CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil, ObjectsFactory, WallBuilder.
 
     // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
     // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
@@ -110,10 +137,12 @@ void GameplayContext::InstallBindings() {
 
     // Input: the editor host KeyboardController, MouseController; devices TouchController.
 
-    // AttributionController, AdsController, AnalyticsController, BuildLevelController,
-    // CameraController, EnvironmentController, GemsController, HeroController,
-    // HeroCrownController, LavaController, LevelController, MobsController, ObstaclesController,
-    // PaintersController, PathController,
+    // AttributionController,
+    BindController<AdsController>();
+    // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
+    // GemsController, HeroController, HeroCrownController, LavaController,
+    BindController<LevelController>();
+    // MobsController, ObstaclesController, PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
     // TapticController, WallsController, BalanceController, CanvasController,

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
@@ -43,12 +44,38 @@ T& RequireOnRoot(const Platform::Engine& engine, Platform::GameObject& root, con
     return *found;
 }
 
+std::string ShownLevel(std::int32_t level) { return "Level " + std::to_string(level + 1); }
+
+/// The start the options ask for, checked against the loaded settings.
+void CheckLevelStart(const DataTypes::LevelStartData& start, const Configs::SettingsSet& settings) {
+    if (start.Level && *start.Level < 0)
+        throw StartupError("The start level must be Level 1 or later, not " + ShownLevel(*start.Level) + ".");
+    if (!start.IsGemRushMode) return;
+    if (!start.Level)
+        throw StartupError("A gem-rush start needs the regular level it follows (--bonus goes with --level N).");
+    const auto& gemRush = settings.Get<Configs::GemRushSettings>();
+    if (gemRush.IsFollowedByGemRush(*start.Level)) return;
+    const std::int32_t every = gemRush.LevelsBetweenGemRush;
+    throw StartupError("--bonus: no gem-rush level follows " + ShownLevel(*start.Level) + ". With " +
+                       "LevelsBetweenGemRush " + std::to_string(every) + " (" +
+                       Configs::SettingsAssetPath<Configs::GemRushSettings>().generic_string() +
+                       ") one follows Level " + std::to_string(every) + ", " + std::to_string(2 * every) +
+                       ", " + std::to_string(3 * every) + " and every multiple of " + std::to_string(every) +
+                       ".");
+}
+
 } // namespace
+
+DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
+    return DataTypes::LevelStartData{shownLevel - 1, bonus};
+}
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
     DataTypes::GameFlags::Configure(options.host);
     RegisterComponents(engine.Components());
 
+    if (!options.ads)
+        throw StartupError("The game needs the host's ads provider: StartupOptions::ads is not set.");
     auto scenes = std::make_shared<GameScenes>();
     scenes->_options = options;
     try {
@@ -56,6 +83,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         GameplayContext::RegisterSettings(registry);
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
         GameplayContext::PrepareSettings(*settings);
+        CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
 
         Platform::GameObject& preloader = engine.Templates().Get(GameScenes::PreloaderTemplate);
@@ -104,6 +132,8 @@ void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene
         GameplayContext& context =
             RequireOnRoot<GameplayContext>(engine, copy, MainTemplate, GameplayContext::TemplateTypeName);
         context.SetSettings(_settings);
+        context.SetAdsSdk(*_options.ads);
+        context.SetLevelStart(_options.start);
         context.SetHost(ContextHost(_options.host));
         context.OnStartupFailed = [this](const std::string& message) { Fail(message); };
         _context = Platform::ObjectRef<GameplayContext>(&context);

@@ -108,8 +108,9 @@ TEST_P(BrokenFileTest, StopsStartUpWithOneMessageNamingTheFileAndTheField) {
     else
         assets.Remove(broken.file);
     Platform::Engine engine({assets.Folder()});
+    Platform::ScriptedAdsSdk ads(engine.Loop(), Platform::ScriptedAdsResult::Success);
     try {
-        Game::RegisterGameScenes(engine, {});
+        Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
         FAIL() << "start-up went on";
     } catch (const Game::StartupError& error) {
         const std::string message = error.what();
