@@ -3,7 +3,11 @@
 #include <exception>
 
 #include "framework/core/tavix_exception.h"
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
@@ -17,6 +21,9 @@
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/level/flow/level_controller.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/ads/ads_service.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -28,21 +35,29 @@ constexpr int TargetFrameRate = 60;
 
 } // namespace
 
+using Controllers::Gameplay::LevelController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     auto copy = std::make_unique<GameplayContext>();
     copy->_mainCamera = _mainCamera;
     copy->_settings = _settings;
+    copy->_adsSdk = _adsSdk;
+    copy->_levelStart = _levelStart;
     copy->SetHost(Host());
     return copy;
 }
 
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
-    // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
+    registry.Register<Configs::BuildLevelSettings>();
+    // CameraSettings, ColorSettings,
+    registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
+    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    registry.Register<Configs::GemRushSettings>();
+    registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
     registry.Register<Configs::LevelsData>();
     registry.Register<Configs::ObstaclesSettings>();
@@ -89,6 +104,15 @@ void GameplayContext::InstallSettings() {
     _settings->InstallInto(Container());
 }
 
+void GameplayContext::BindAdsSdk() {
+    if (!_adsSdk)
+        throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
+                                    "' has no ads SDK: start-up must hand the host's provider over "
+                                    "(StartupOptions::ads) before the context starts.");
+    // Bound under the interface: an instance binding would go under the provider's own type.
+    Container().Bind<Platform::AdsSdk>([sdk = _adsSdk]() -> Platform::AdsSdk& { return *sdk; });
+}
+
 // The order of this list is the order of controller creation, ticks and events. Entries whose
 // types are not written yet stay as comments at their places.
 void GameplayContext::InstallBindings() {
@@ -101,8 +125,12 @@ void GameplayContext::InstallBindings() {
     // Models.
     Bind<Models::GameModel>();
     // SkinShopModel
+    BindInstance(_levelStart);
 
-    // Services: AdsService, CharacterScaleUtil,
+    // Services.
+    BindAdsSdk();
+    Bind<Services::AdsService>();
+    // CharacterScaleUtil,
     Bind<Services::CanvasUtil>();
     // ColorUtil, UpgradeUtil,
     Bind<Services::ObjectsFactory>();
@@ -133,10 +161,12 @@ void GameplayContext::InstallBindings() {
 
     // Input: the editor host KeyboardController, MouseController; devices TouchController.
 
-    // AttributionController, AdsController, AnalyticsController, BuildLevelController,
-    // CameraController, EnvironmentController, GemsController, HeroController,
-    // HeroCrownController, LavaController, LevelController, MobsController, ObstaclesController,
-    // PaintersController, PathController,
+    // AttributionController,
+    BindController<AdsController>();
+    // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
+    // GemsController, HeroController, HeroCrownController, LavaController,
+    BindController<LevelController>();
+    // MobsController, ObstaclesController, PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
     // TapticController, WallsController, BalanceController,

@@ -15,6 +15,7 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/startup.h"
+#include "platform/ads/scripted_ads_sdk.h"
 #include "platform/storage/current_store.h"
 #include "support/engine_fixture.h"
 
@@ -33,7 +34,7 @@ protected:
 
     /// Registers the scenes for `host` and loads the preloader.
     void StartGame(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
-        scenes = Game::RegisterGameScenes(engine, {host});
+        scenes = Game::RegisterGameScenes(engine, {host, &ads, start});
         Game::StartGame(engine);
     }
 
@@ -74,6 +75,10 @@ protected:
 
     Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
     Platform::ScopedKeyValueStore useStore{store};
+    /// The run's ads provider: every advert answers "success" on the next frame.
+    Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
+    /// Where the run starts; set before StartGame.
+    Game::DataTypes::LevelStartData start;
     std::shared_ptr<Game::GameScenes> scenes;
 };
 

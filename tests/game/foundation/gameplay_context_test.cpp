@@ -6,6 +6,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
@@ -26,7 +30,9 @@ TEST_F(GameplayContextTest, CreatesTheSingletonControllersInBindingOrder) {
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController",
+    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Infra.AdsController",
+                                                 "Game.Controllers.Gameplay.LevelController",
+                                                 "Game.Controllers.Gameplay.PlayerStateController",
                                                  "Game.Controllers.Canvas.CanvasController"}));
 }
 
@@ -35,12 +41,12 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
-    EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::DebugSettings),
-                                                      typeid(Game::Configs::LavaSettings),
-                                                      typeid(Game::Configs::LevelsData),
-                                                      typeid(Game::Configs::ObstaclesSettings),
-                                                      typeid(Game::Configs::PrefabsSettings),
-                                                      typeid(Game::Configs::WallSettings)}));
+    EXPECT_EQ(settings, (std::vector<std::type_index>{
+                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CommonSettings),
+                            typeid(Game::Configs::DebugSettings), typeid(Game::Configs::GemRushSettings),
+                            typeid(Game::Configs::HeroSettings), typeid(Game::Configs::LavaSettings),
+                            typeid(Game::Configs::LevelsData), typeid(Game::Configs::ObstaclesSettings),
+                            typeid(Game::Configs::PrefabsSettings), typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());

@@ -1,4 +1,4 @@
-#include "services/ads/ads_controller.h"
+#include "game/services/ads/ads_controller.h"
 
 #include "game/foundation/constants/events.h"
 

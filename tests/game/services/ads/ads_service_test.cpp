@@ -1,4 +1,4 @@
-#include "services/ads/ads_service.h"
+#include "game/services/ads/ads_service.h"
 
 #include <gtest/gtest.h>
 

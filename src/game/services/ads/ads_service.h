@@ -25,7 +25,7 @@
 #include "framework/core/signal.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/sequences/task.h"
-#include "services/constants/rewarded_video_trigger.h"
+#include "game/services/constants/rewarded_video_trigger.h"
 
 namespace Game::Services {
 

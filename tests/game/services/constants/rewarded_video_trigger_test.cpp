@@ -1,4 +1,4 @@
-#include "services/constants/rewarded_video_trigger.h"
+#include "game/services/constants/rewarded_video_trigger.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/controller.h"
 #include "game/foundation/models/game_model.h"
-#include "services/ads/ads_service.h"
+#include "game/services/ads/ads_service.h"
 
 namespace Game::Controllers::Infra {
 
