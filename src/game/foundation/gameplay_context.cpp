@@ -1,6 +1,7 @@
 #include "game/foundation/gameplay_context.h"
 
 #include <exception>
+#include <memory>
 
 #include "framework/core/tavix_exception.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -8,7 +9,11 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/input/keyboard_controller.h"
+#include "game/input/mouse_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/level/data/levels_data.h"
+#include "platform/input/current_input.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -108,7 +113,15 @@ void GameplayContext::InstallBindings() {
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
 
-    // Input: the editor host KeyboardController, MouseController; devices TouchController.
+    // Input: the editor host reads keyboard and mouse, devices the touches.
+    BindInstance(Platform::CurrentInput());
+    if (Host() == Tavix::Essence::ApplicationHost::Editor) {
+        BindInstance(std::make_shared<Services::ScreenshotService>(Services::ScreenshotService::ForRunningApplication()));
+        BindController<Controllers::Input::KeyboardController>();
+        BindController<Controllers::Input::MouseController>();
+    } else {
+        BindController<Controllers::Input::TouchController>();
+    }
 
     // AttributionController, AdsController, AnalyticsController, BuildLevelController,
     // CameraController, EnvironmentController, GemsController, HeroController,

@@ -1,6 +1,7 @@
 #pragma once
-// The game's scenes registered with the fixture's headless engine, an in-memory store, and
-// helpers that run frames until a point of start-up is reached. Header-only.
+// The game's scenes registered with the fixture's headless engine, an in-memory store, an input
+// installed as the host's would be, and helpers that run frames until a point of start-up is
+// reached. Header-only.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/startup.h"
+#include "platform/input/current_input.h"
 #include "platform/storage/current_store.h"
 #include "support/engine_fixture.h"
 
@@ -74,6 +76,8 @@ protected:
 
     Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
     Platform::ScopedKeyValueStore useStore{store};
+    Platform::Input input;
+    Platform::ScopedInput useInput{input};
     std::shared_ptr<Game::GameScenes> scenes;
 };
 
