@@ -1,6 +1,7 @@
 #include "game/foundation/gameplay_context.h"
 
 #include <exception>
+#include <memory>
 
 #include "framework/core/tavix_exception.h"
 #include "game/foundation/configs/build_level_settings.h"
@@ -17,13 +18,17 @@
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/input/keyboard_controller.h"
+#include "game/input/mouse_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
-#include "game/level/walls/wall_settings.h"
 #include "game/level/flow/level_controller.h"
+#include "game/level/walls/wall_settings.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
+#include "platform/input/current_input.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -159,7 +164,15 @@ void GameplayContext::InstallBindings() {
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
 
-    // Input: the editor host KeyboardController, MouseController; devices TouchController.
+    // Input: the editor host reads keyboard and mouse, devices the touches.
+    BindInstance(Platform::CurrentInput());
+    if (Host() == Tavix::Essence::ApplicationHost::Editor) {
+        BindInstance(std::make_shared<Services::ScreenshotService>(Services::ScreenshotService::ForRunningApplication()));
+        BindController<Controllers::Input::KeyboardController>();
+        BindController<Controllers::Input::MouseController>();
+    } else {
+        BindController<Controllers::Input::TouchController>();
+    }
 
     // AttributionController,
     BindController<AdsController>();

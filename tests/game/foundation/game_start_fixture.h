@@ -1,6 +1,7 @@
 #pragma once
-// The game's scenes registered with the fixture's headless engine, an in-memory store, and
-// helpers that run frames until a point of start-up is reached. Header-only.
+// The game's scenes registered with the fixture's headless engine, an in-memory store, an input
+// installed as the host's would be, and helpers that run frames until a point of start-up is
+// reached. Header-only.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/startup.h"
 #include "platform/ads/scripted_ads_sdk.h"
+#include "platform/input/current_input.h"
 #include "platform/storage/current_store.h"
 #include "support/engine_fixture.h"
 
@@ -79,6 +81,8 @@ protected:
     Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
     /// Where the run starts; set before StartGame.
     Game::DataTypes::LevelStartData start;
+    Platform::Input input;
+    Platform::ScopedInput useInput{input};
     std::shared_ptr<Game::GameScenes> scenes;
 };
 

@@ -24,17 +24,38 @@ using Game::Controllers::Gameplay::PlayerStateController;
 
 class GameplayContextTest : public TestSupport::GameStartFixture {};
 
-TEST_F(GameplayContextTest, CreatesTheSingletonControllersInBindingOrder) {
-    StartAndLoad();
+struct HostControllers {
+    Game::DataTypes::Host host;
+    std::vector<std::string> controllers;
+};
+
+class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
+
+TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
+    StartAndLoad(GetParam().host);
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Infra.AdsController",
-                                                 "Game.Controllers.Gameplay.LevelController",
-                                                 "Game.Controllers.Gameplay.PlayerStateController",
-                                                 "Game.Controllers.Canvas.CanvasController"}));
+    EXPECT_EQ(created, GetParam().controllers);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, ControllerOrderTest,
+    ::testing::Values(HostControllers{Game::DataTypes::Host::Device,
+                                      {"Game.Controllers.Input.TouchController",
+                                       "Game.Controllers.Infra.AdsController",
+                                       "Game.Controllers.Gameplay.LevelController",
+                                       "Game.Controllers.Gameplay.PlayerStateController",
+                                       "Game.Controllers.Canvas.CanvasController"}},
+                      HostControllers{Game::DataTypes::Host::Editor,
+                                      {"Game.Controllers.Input.KeyboardController",
+                                       "Game.Controllers.Input.MouseController",
+                                       "Game.Controllers.Infra.AdsController",
+                                       "Game.Controllers.Gameplay.LevelController",
+                                       "Game.Controllers.Gameplay.PlayerStateController",
+                                       "Game.Controllers.Canvas.CanvasController"}}),
+    [](const auto& info) { return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device"; });
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     StartAndLoad();
