@@ -8,6 +8,8 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/level/data/levels_data.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
@@ -32,13 +34,16 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
 
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
-    // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
+    // BuildLevelSettings, CameraSettings,
+    registry.Register<Configs::ColorSettings>();
+    // CommonSettings,
     registry.Register<Configs::DebugSettings>();
     // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
     // LavaSettings,
     registry.Register<Configs::LevelsData>();
-    // ObstaclesSettings, PrefabsSettings, RageSettings, ScaleSettings, SkinShopSettings,
-    // SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
+    // ObstaclesSettings, PrefabsSettings, RageSettings,
+    registry.Register<Configs::ScaleSettings>();
+    // SkinShopSettings, SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
 }
 
 void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {
@@ -90,8 +95,11 @@ void GameplayContext::InstallBindings() {
     Bind<Models::GameModel>();
     // SkinShopModel
 
-    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
-    // ObjectsFactory, WallBuilder.
+    // Services: AdsService,
+    Bind<Services::CharacterScaleUtil>();
+    // CanvasUtil,
+    Bind<Services::ColorUtil>();
+    // UpgradeUtil, ObjectsFactory, WallBuilder.
 
     // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
     // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
