@@ -40,17 +40,17 @@ Platform::Routine AnimatorStateListener::WaitFor(int stateHash, StateSignal& sig
                                controller.NameOf(stateHash) + "' to " + what + ": the controller has no such state.");
         co_return;
     }
-    Listener listener(stateHash, signal);
-    while (!listener.isResolved()) co_await Platform::NextFrame{};
+    Listener listener(stateHash, signal, _lifetime);
+    while (!listener.isResolved() && !listener.isOrphaned()) co_await Platform::NextFrame{};
 }
 
-AnimatorStateListener::Listener::Listener(int stateHash, StateSignal& signal)
-    : _stateHash(stateHash), _signal(signal), _callback(this, &Listener::OnReport) {
+AnimatorStateListener::Listener::Listener(int stateHash, StateSignal& signal, std::weak_ptr<const void> owner)
+    : _stateHash(stateHash), _signal(signal), _owner(std::move(owner)), _callback(this, &Listener::OnReport) {
     _signal.AddListener(_callback);
 }
 
 AnimatorStateListener::Listener::~Listener() {
-    if (!_isResolved) _signal.RemoveListener(_callback);
+    if (!_isResolved && !isOrphaned()) _signal.RemoveListener(_callback);
 }
 
 void AnimatorStateListener::Listener::OnReport(const Platform::AnimatorStateInfo& info) {

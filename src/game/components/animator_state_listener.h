@@ -7,7 +7,8 @@
 // at its first step after the report it waits for (animators advance before the sequences of a
 // frame, so that is the same frame's sequence phase); reports of other states are ignored. A state the
 // controller lacks is reported at once with a warning and the wait ends, so nothing waits for a
-// report that can never come. The listener must outlive its waits, and the animator the listener.
+// report that can never come; a wait whose listener is destroyed ends at its next step. The
+// animator must outlive the listener.
 
 #include <memory>
 #include <vector>
@@ -43,21 +44,25 @@ public:
     Platform::Routine WaitForStateFinished(int stateHash);
 
     /// One wait's subscription: resolved by the first report of its state, after which it leaves
-    /// the signal. It must stay where it was made (the subscription points at it).
+    /// the signal. It must stay where it was made (the subscription points at it). `owner` is the
+    /// life of the signal's holder: once it has gone, nothing is touched.
     class Listener {
     public:
-        Listener(int stateHash, StateSignal& signal);
+        Listener(int stateHash, StateSignal& signal, std::weak_ptr<const void> owner);
         ~Listener();
         Listener(const Listener&) = delete;
         Listener& operator=(const Listener&) = delete;
 
         bool isResolved() const { return _isResolved; }
+        /// The signal's holder has gone, so no report can come any more.
+        bool isOrphaned() const { return _owner.expired(); }
 
     private:
         void OnReport(const Platform::AnimatorStateInfo& info);
 
         int _stateHash;
         StateSignal& _signal;
+        std::weak_ptr<const void> _owner;
         Tavix::Signals::Callback<Platform::AnimatorStateInfo> _callback;
         bool _isResolved = false;
     };
@@ -67,6 +72,7 @@ private:
 
     Platform::Animator& _animator;
     std::vector<std::unique_ptr<AnimationStateBehaviour>> _behaviours;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 } // namespace Game::Components
