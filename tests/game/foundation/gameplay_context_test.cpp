@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/level/data/levels_data.h"
 #include "platform/time/time.h"
 
@@ -30,8 +32,13 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
-    EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::DebugSettings),
-                                                      typeid(Game::Configs::LevelsData)}));
+    EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::ColorSettings),
+                                                      typeid(Game::Configs::DebugSettings),
+                                                      typeid(Game::Configs::LevelsData),
+                                                      typeid(Game::Configs::ScaleSettings)}));
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
+              scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());
