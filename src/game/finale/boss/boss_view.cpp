@@ -116,12 +116,8 @@ void BossView::PlayRagdollAnimation(const std::string& name, float speed) {
 }
 
 void BossView::SetScale(float scale) {
-    if (!std::isfinite(scale)) {
-        Platform::Log::Warning("BossView on '" + gameObject().name() + "': SetScale(" + std::to_string(scale) +
-                               ") ignored; a scale must be a finite number.");
-        return;
-    }
-    transform().SetLocalScale(Uniform(std::max(scale, 0.0f)));
+    if (const std::optional<float> usable = UsableScale(scale, "BossView.SetScale"))
+        transform().SetLocalScale(Uniform(*usable));
 }
 
 void BossView::SetColliderEnabled(bool enabled) {

@@ -1,6 +1,8 @@
 #include "game/gameplay/characters/character_base_view.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/log.h"
@@ -39,6 +41,13 @@ void CharacterBaseView::OnAnimationEvent(std::string_view handler) {
     _warnedUnknownEvent = true;
     Platform::Log::Warning("The character view of '" + gameObject().name() + "' has no handler for the animation event '" +
                            std::string(handler) + "'; the event is ignored.");
+}
+
+std::optional<float> CharacterBaseView::UsableScale(float requested, const char* operation) const {
+    if (std::isfinite(requested)) return std::max(requested, 0.0f);
+    Platform::Log::Warning(std::string(operation) + " on '" + gameObject().name() + "': " + std::to_string(requested) +
+                           " ignored; a scale must be a finite number.");
+    return std::nullopt;
 }
 
 bool CharacterBaseView::HandleAnimationEvent(std::string_view) { return false; }

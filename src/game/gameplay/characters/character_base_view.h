@@ -6,6 +6,7 @@
 // Template fields: those of AnimatedView, "_punchFX" and "_fatalityFX" (paths of
 // ParticleSystem objects, or null).
 
+#include <optional>
 #include <string_view>
 
 #include "framework/core/signal.h"
@@ -45,6 +46,9 @@ protected:
     /// A copy has its own signals, with no listeners.
     CharacterBaseView(const CharacterBaseView& other);
 
+    /// The scale a view may take for `requested`: none (with a warning naming `operation`) for a
+    /// value that is not a finite number, 0 for one below 0.
+    std::optional<float> UsableScale(float requested, const char* operation) const;
     /// Handlers of a derived view's own events; true when `handler` was one of them.
     virtual bool HandleAnimationEvent(std::string_view handler);
     /// Clears the signals.

@@ -125,12 +125,9 @@ void HeroView::PlayUpgradeFX() { PlayEffect(_upgradeFx); }
 void HeroView::DisableCollides() { Body("DisableCollides").SetDetectsTriggers(false); }
 
 void HeroView::SetScale(float scale, bool immediate) {
-    if (!std::isfinite(scale)) {
-        Platform::Log::Warning("HeroView on '" + gameObject().name() + "': SetScale(" + std::to_string(scale) +
-                               ") ignored; a scale must be a finite number.");
-        return;
-    }
-    _targetScale = std::max(scale, 0.0f);
+    const std::optional<float> usable = UsableScale(scale, "HeroView.SetScale");
+    if (!usable) return;
+    _targetScale = *usable;
     if (immediate) transform().SetLocalScale(Uniform(_targetScale));
 }
 
