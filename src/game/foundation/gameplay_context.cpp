@@ -13,6 +13,8 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/hud/canvas/canvas_controller.h"
@@ -57,7 +59,8 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::BuildLevelSettings>();
-    // CameraSettings, ColorSettings,
+    // CameraSettings,
+    registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
     // EnvironmentSettings, FightingSettings, FinishTrackSettings,
@@ -67,8 +70,9 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::LevelsData>();
     registry.Register<Configs::ObstaclesSettings>();
     registry.Register<Configs::PrefabsSettings>();
-    // RageSettings, ScaleSettings, SkinShopSettings,
-    // SlowMoSettings, UpgradeSettings,
+    // RageSettings,
+    registry.Register<Configs::ScaleSettings>();
+    // SkinShopSettings, SlowMoSettings, UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
 }
@@ -135,9 +139,10 @@ void GameplayContext::InstallBindings() {
     // Services.
     BindAdsSdk();
     Bind<Services::AdsService>();
-    // CharacterScaleUtil,
+    Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
-    // ColorUtil, UpgradeUtil,
+    Bind<Services::ColorUtil>();
+    // UpgradeUtil,
     Bind<Services::ObjectsFactory>();
     // WallBuilder.
 

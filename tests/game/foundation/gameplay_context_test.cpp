@@ -11,6 +11,8 @@
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
@@ -63,11 +65,15 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
     EXPECT_EQ(settings, (std::vector<std::type_index>{
-                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CommonSettings),
-                            typeid(Game::Configs::DebugSettings), typeid(Game::Configs::GemRushSettings),
-                            typeid(Game::Configs::HeroSettings), typeid(Game::Configs::LavaSettings),
-                            typeid(Game::Configs::LevelsData), typeid(Game::Configs::ObstaclesSettings),
-                            typeid(Game::Configs::PrefabsSettings), typeid(Game::Configs::WallSettings)}));
+                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::ColorSettings),
+                            typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
+                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
+                            typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
+                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
+              scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());
