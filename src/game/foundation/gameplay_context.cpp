@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/core/tavix_exception.h"
+#include "game/autoplay/autoplay_controller.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     copy->_settings = _settings;
     copy->_adsSdk = _adsSdk;
     copy->_levelStart = _levelStart;
+    copy->_autoplay = _autoplay;
     copy->SetHost(Host());
     return copy;
 }
@@ -177,6 +179,11 @@ void GameplayContext::InstallBindings() {
         BindController<Controllers::Input::MouseController>();
     } else {
         BindController<Controllers::Input::TouchController>();
+    }
+    // Autoplay runs: the steering bot, whose finger the program feeds into the input.
+    if (_autoplay) {
+        BindInstance(_autoplay);
+        BindController<Controllers::Debugging::AutoplayController>();
     }
 
     // AttributionController,

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/core/context_base.h"
+#include "game/autoplay/autoplay_run.h"
 #include "game/foundation/data/level_start_data.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
@@ -42,6 +43,8 @@ public:
     void SetAdsSdk(Platform::AdsSdk& sdk) { _adsSdk = &sdk; }
     /// Where this run starts (the command line's choice); by default the stored record's level.
     void SetLevelStart(const DataTypes::LevelStartData& start) { _levelStart = start; }
+    /// Lets the steering bot play this run (bound with its controller); none by default.
+    void SetAutoplay(std::shared_ptr<Autoplay::AutoplayRun> run) { _autoplay = std::move(run); }
     /// Called with the message when the start-up of this context fails (before the engine logs
     /// the exception).
     std::function<void(const std::string& message)> OnStartupFailed;
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<const Configs::SettingsSet> _settings;
     Platform::AdsSdk* _adsSdk = nullptr;
     DataTypes::LevelStartData _levelStart;
+    std::shared_ptr<Autoplay::AutoplayRun> _autoplay;
     Platform::LoopConnection _focusConnection;
     Platform::LoopConnection _pauseConnection;
 };

@@ -38,6 +38,8 @@ struct StartupOptions {
     /// Where the run starts; by default the stored record's level. A gem-rush start must name
     /// a regular level that a gem-rush level follows.
     DataTypes::LevelStartData start;
+    /// When set, the steering bot plays the run (`runner --autoplay`).
+    std::shared_ptr<Autoplay::AutoplayRun> autoplay = nullptr;
 };
 
 /// The start at the level players see as "Level `shownLevel`" (from 1: GameModel.Level is one

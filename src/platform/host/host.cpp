@@ -96,10 +96,13 @@ Host::~Host() {
 
 LoopConnection Host::AddToolWindow(std::function<void()> draw) { return _toolWindows.Add(std::move(draw)); }
 
+LoopConnection Host::AddInputSource(std::function<void(Input&)> feed) { return _inputSources.Add(std::move(feed)); }
+
 void Host::ProcessInput() {
     _input.BeginFrame();
     ImGui::SetCurrentContext(_imgui->context());
     _window->PumpEvents();
+    _inputSources.Invoke(_input);
     _eventSystem.Process(_input, _imgui->wantsPointer());
 }
 

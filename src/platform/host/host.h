@@ -5,8 +5,8 @@
 //
 //   input phase   Input::BeginFrame, the window's events (ImGui's SDL backend sees each first,
 //                 then FeedSdlEvent, without the presses the tool windows take; focus and
-//                 minimise changes go to MainLoop::SetFocus / SetPaused), then the UI event
-//                 system routes the pointers to the canvases
+//                 minimise changes go to MainLoop::SetFocus / SetPaused), then the scripted
+//                 input sources, then the UI event system routes the pointers to the canvases
 //   engine        fixed steps, Update, sequences, LateUpdate (see engine.h)
 //   render phase  every enabled CameraOutput syncs with its CameraBrain and draws the gathered
 //                 render items, texture cameras first
@@ -94,6 +94,10 @@ public:
     /// Adds a tool window: `draw` makes ImGui calls inside the UI phase's frame, until the
     /// connection is dropped.
     [[nodiscard]] LoopConnection AddToolWindow(std::function<void()> draw);
+    /// Adds a scripted input source: `feed` calls Input's feeding calls in every input phase,
+    /// after the window's events and before the UI routes the pointers, so what it feeds takes
+    /// the path of a real finger or key (a bot, a replay). Until the connection is dropped.
+    [[nodiscard]] LoopConnection AddInputSource(std::function<void(Input&)> feed);
 
     /// Runs one frame of `unscaledSeconds` (see above) and presents it.
     void RunFrame(double unscaledSeconds);
@@ -129,6 +133,7 @@ private:
     std::unique_ptr<Ui::CanvasServices> _canvases;
     std::optional<Ui::ScopedCanvasServices> _canvasScope;
     HandlerList<> _toolWindows{"tool window"};
+    HandlerList<Input&> _inputSources{"input source"};
     // Declared late, destroyed early: scene objects go with the engine, and their components
     // leave the services above (and free their GL objects) as they go.
     std::unique_ptr<Engine> _engine;

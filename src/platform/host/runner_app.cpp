@@ -12,6 +12,7 @@
 #include "platform/host/demo_scene.h"
 #include "platform/host/host_ads.h"
 #include "platform/host/runner_options.h"
+#include "platform/random.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/key_value_store.h"
@@ -41,15 +42,25 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+void PrintLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 constexpr const char* NoDisplayHint =
     "runner: no display to open a window on. Run with --headless to play without graphics, or set "
     "SDL_VIDEODRIVER=offscreen to render without a display.\n";
 
 int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments,
         const GameStarter& game) {
+    if (options.seed) Random::Global().Seed(*options.seed);
+    // The bot's play never reaches the player's saved progress: its runs keep their record in
+    // memory, so each starts where the command line says and repeats.
     const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
     std::filesystem::create_directories(dataFolder);
-    KeyValueStore store = KeyValueStore::InFolder(dataFolder);
+    KeyValueStore store = options.autoplay ? KeyValueStore(std::filesystem::path(KeyValueStore::InMemory))
+                                           : KeyValueStore::InFolder(dataFolder);
     ScopedKeyValueStore installedStore(store);
 
     HostOptions hostOptions;
@@ -68,7 +79,9 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
         BuildDemoScene(host);
     } else {
         AdsSdk& ads = OpenHostAds(host, options, arguments);
-        failure = game(host, GameLaunch{options.host, ads, options.level, options.bonus});
+        GameLaunch launch{options.host, ads, options.level, options.bonus, std::nullopt};
+        if (options.autoplay) launch.autoplay = AutoplayLaunch{options.levels, PrintLine};
+        failure = game(host, launch);
     }
     auto reportFailure = [&]() -> bool {
         if (!failure) return false;
@@ -79,7 +92,8 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
 
     RunOptions run;
     run.keepRunning = [&] { return !(failure && failure()); };
-    run.fixedFrameTime = options.frames.has_value() || options.screenshot.has_value();
+    // Nobody watches a headless run: it steps fixed frames as fast as the machine allows.
+    run.fixedFrameTime = options.frames.has_value() || options.screenshot.has_value() || options.headless;
     if (options.screenshot) {
         const std::int64_t frames = options.frames.value_or(1);
         if (frames > 1) host.Run({frames - 1, true, run.keepRunning});

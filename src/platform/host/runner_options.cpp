@@ -31,6 +31,10 @@ constexpr std::string_view Usage =
     "  --ads MODE             every advert answers success, fail or unavailable, without the\n"
     "                         overlay (headless runs default to success; the editor host shows\n"
     "                         no adverts)\n"
+    "  --autoplay             a steering bot plays (touches fed as a finger's), printing one\n"
+    "                         line per level; headless runs go as fast as the machine allows\n"
+    "  --levels K             with --autoplay: play K levels, then exit (default 1)\n"
+    "  --seed S               start the engine's random numbers at seed S, so runs repeat\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
@@ -57,6 +61,7 @@ std::string_view RunnerUsage() { return Usage; }
 
 std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<const std::string_view> arguments) {
     RunnerOptions options;
+    bool levelsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -112,6 +117,22 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             options.level = level;
         } else if (option == "--bonus") {
             options.bonus = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
+        } else if (option == "--levels") {
+            const auto text = value();
+            if (!text) return missing("a number of levels");
+            const std::optional<std::int32_t> levels = WholeNumber<std::int32_t>(*text);
+            if (!levels || *levels < 1)
+                return RunnerOptionsError{"--levels must be a whole number of at least 1, not '" + std::string(*text) + "'"};
+            levelsGiven = true;
+            options.levels = *levels;
+        } else if (option == "--seed") {
+            const auto text = value();
+            if (!text) return missing("a seed, a whole number of at least 0");
+            options.seed = WholeNumber<std::uint64_t>(*text);
+            if (!options.seed)
+                return RunnerOptionsError{"--seed must be a whole number of at least 0, not '" + std::string(*text) + "'"};
         } else if (option == AdsOption) {
             const auto mode = value();
             if (!mode) return missing(AdsValues);
@@ -129,6 +150,12 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
     if (options.demo && (options.level || options.bonus || options.ads))
         return RunnerOptionsError{"--demo opens the engine demo, which has no levels and no adverts: drop --level, "
                                   "--bonus and --ads"};
+    if (levelsGiven && !options.autoplay)
+        return RunnerOptionsError{"--levels needs --autoplay: it is the number of levels the bot plays"};
+    if (options.autoplay && options.host == HostKind::Editor)
+        return RunnerOptionsError{"--autoplay steers with touches, which --host editor does not read: drop one of them"};
+    if (options.autoplay && (options.demo || options.screenshot))
+        return RunnerOptionsError{"--autoplay plays the game's levels: drop --demo and --screenshot"};
     if (options.headless && options.screenshot)
         return RunnerOptionsError{"--screenshot draws a picture and --headless draws nothing: use one of them"};
     return options;

@@ -33,6 +33,12 @@ struct RunnerOptions {
     bool bonus = false;
     /// --ads MODE: every advert answers this way (no overlay); headless runs default to success.
     std::optional<ScriptedAdsResult> ads;
+    /// --autoplay: a steering bot plays the levels and prints one line per level.
+    bool autoplay = false;
+    /// --levels K (with --autoplay): the number of levels the bot plays before the run ends.
+    std::int32_t levels = 1;
+    /// --seed S: the engine's global random source starts at this seed, so runs repeat.
+    std::optional<std::uint64_t> seed;
 };
 
 /// A command line that cannot be run; the message says what is wrong.
@@ -54,6 +60,14 @@ std::filesystem::path FindAssetsFolder(const RunnerOptions& options, const std::
 
 /// Reports the fault that stopped the game's start-up once its scenes began to load, if any.
 using StartupFailure = std::function<std::optional<std::string>()>;
+
+/// What --autoplay asks of the game.
+struct AutoplayLaunch {
+    /// Levels to play; then the loop quits.
+    std::int32_t levels = 1;
+    /// Receives each finished level's line (without a line break).
+    std::function<void(std::string_view line)> printLine;
+};
 /// What the host hands the game it starts.
 struct GameLaunch {
     HostKind kind = HostKind::Device;
@@ -62,6 +76,8 @@ struct GameLaunch {
     /// --level N, as players see it (from 1), and --bonus.
     std::optional<std::int32_t> level;
     bool bonus = false;
+    /// --autoplay: the game lets its steering bot play.
+    std::optional<AutoplayLaunch> autoplay = std::nullopt;
 };
 
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine

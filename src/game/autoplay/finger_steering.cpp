@@ -1,0 +1,74 @@
+#include "game/autoplay/finger_steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/vector3.h"
+
+namespace Game::Autoplay {
+
+namespace {
+
+constexpr float Half = 0.5f;
+// The finger keeps this share of the screen's width away from its sides.
+constexpr float EdgeShare = 0.05f;
+// A hero that moved less than this in a frame is at rest.
+constexpr float RestingMove = 1e-3f;
+// At rest this far from the estimate for this many frames, the estimate is stale.
+constexpr float StaleDistance = 0.25f;
+constexpr int StaleFrames = 20;
+// Below this many world units per pixel the camera cannot steer (a degenerate projection).
+constexpr float MinWorldPerPixel = 1e-6f;
+
+Platform::Vector2 Middle(Platform::Vector2 screen) { return screen * Half; }
+
+} // namespace
+
+void FingerSteering::Tap(Platform::Vector2 position) {
+    _finger.Press(position);
+    _finger.Lift();
+}
+
+void FingerSteering::Release() { _finger.Lift(); }
+
+void FingerSteering::Reset() {
+    _finger.Lift();
+    _target = 0.0f;
+    _restingFrames = 0;
+}
+
+void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
+    const bool resting = std::abs(frame.HeroX - _lastHeroX) < RestingMove;
+    _lastHeroX = frame.HeroX;
+    _restingFrames = resting && std::abs(frame.HeroX - _target) > StaleDistance ? _restingFrames + 1 : 0;
+    if (_finger.IsDown() && _restingFrames >= StaleFrames) {
+        _finger.Lift();
+        return;
+    }
+    if (!_finger.IsDown()) {
+        // A new touch: the hero's target is where he stands until the finger moves.
+        _finger.Press(Middle(frame.ScreenSize));
+        _target = frame.HeroX;
+        _restingFrames = 0;
+        return;
+    }
+
+    const float wanted = std::clamp(wantedX, -frame.MaxOffsetX, frame.MaxOffsetX);
+    const Platform::Vector2 at = _finger.Position();
+    const float here = frame.Camera.ScreenToWorldPoint(Platform::Vector3(at.x, at.y, frame.Depth)).x;
+    const float right = frame.Camera.ScreenToWorldPoint(Platform::Vector3(at.x + 1.0f, at.y, frame.Depth)).x;
+    const float worldPerPixel = right - here;
+    if (!(std::abs(worldPerPixel) > MinWorldPerPixel)) return;
+
+    const float pixels = (wanted - _target) / DragShare / worldPerPixel;
+    const float x = at.x + pixels;
+    const float edge = frame.ScreenSize.x * EdgeShare;
+    if (x < edge || x > frame.ScreenSize.x - edge) {
+        _finger.Lift();
+        return;
+    }
+    _finger.MoveTo({x, at.y});
+    _target = wanted;
+}
+
+} // namespace Game::Autoplay

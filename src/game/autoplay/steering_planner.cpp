@@ -1,0 +1,181 @@
+#include "game/autoplay/steering_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Game::Autoplay {
+
+namespace {
+
+// Half the hero's width per unit of his scale (his capsule's radius) and half a mob's: how near
+// across they touch.
+constexpr float HeroReachPerScale = 0.3f;
+constexpr float MobReach = 0.25f;
+// The moving machines are seen in their pose of this frame: keep this much more room.
+constexpr float ObstacleMargin = 0.35f;
+
+// What meeting each thing is worth. A mob of the hero's colour is a level, one of another colour
+// a level lost and a little more; touching an obstacle or an unbreakable wall ends the run.
+constexpr float MobGain = 10.0f;
+constexpr float MobLoss = 12.0f;
+constexpr float PainterGain = 4.0f;
+constexpr float WallBreakGain = 3.0f;
+constexpr float ButtonGain = 40.0f;
+constexpr float LavaLossPerSlice = 8.0f;
+constexpr float FatalLoss = 1000.0f;
+// Cells the hero cannot be in (across a split road's dividing line).
+constexpr float Unreachable = -std::numeric_limits<float>::max() / 4.0f;
+// Nearer things count a little more than farther ones, so the hero does not put off a mob.
+constexpr float SliceDiscount = 0.98f;
+// The hero eases towards his target: plan with this share of his top sideways speed.
+constexpr float LateralSpeedShare = 0.7f;
+// The plan's lane this many slices ahead is where the hero is steered now.
+constexpr std::size_t AimSlices = 2;
+// Below this forward speed (before the run) lane changes are planned as at this speed.
+constexpr float MinPlanningSpeed = 1.0f;
+// Two x values closer than this are the same position for the split-road check.
+constexpr float SameX = 1e-3f;
+
+} // namespace
+
+SteeringPlanner::SteeringPlanner(PlannerLimits limits)
+    : _limits(limits), _score(LaneCount * SliceCount), _value(LaneCount * SliceCount),
+      _next(LaneCount * SliceCount), _splitRoad(SliceCount) {
+    if (!(limits.MaxOffsetX > 0.0f))
+        throw std::invalid_argument("SteeringPlanner: the road's lateral limit must be > 0, not " +
+                                    std::to_string(limits.MaxOffsetX) + " (HeroSettings.MaxMoveOffsetX)");
+    if (!(limits.LateralSpeed > 0.0f))
+        throw std::invalid_argument("SteeringPlanner: the hero's sideways speed must be > 0, not " +
+                                    std::to_string(limits.LateralSpeed) + " (HeroSettings.RunningSpeedX)");
+    _laneSpacing = 2.0f * limits.MaxOffsetX / static_cast<float>(LaneCount - 1);
+}
+
+float SteeringPlanner::LaneX(std::size_t lane) const {
+    return -_limits.MaxOffsetX + _laneSpacing * static_cast<float>(lane);
+}
+
+float SteeringPlanner::SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const {
+    return hero.Z + SliceLength * static_cast<float>(slice);
+}
+
+std::size_t SteeringPlanner::NearestLane(float x) const {
+    const float lane = std::round((x + _limits.MaxOffsetX) / _laneSpacing);
+    return static_cast<std::size_t>(std::clamp(lane, 0.0f, static_cast<float>(LaneCount - 1)));
+}
+
+float SteeringPlanner::Plan(const HeroSnapshot& hero, const TrackSnapshot& track,
+                            std::span<const DataTypes::RoadPositionData> roads) {
+    _heroScale = hero.Scale;
+    ScoreCells(hero, track);
+    MarkSplitRoads(hero, roads);
+    const float speed = std::max(hero.Speed, MinPlanningSpeed);
+    const float shiftPerSlice = _limits.LateralSpeed * LateralSpeedShare * SliceLength / speed;
+    SolvePaths(std::max<std::size_t>(1, static_cast<std::size_t>(shiftPerSlice / _laneSpacing)));
+
+    std::size_t lane = NearestLane(hero.X);
+    for (std::size_t slice = 0; slice < AimSlices; ++slice) lane = _next[Cell(slice, lane)];
+    return LaneX(lane);
+}
+
+// Adds `score` to every cell the hero, `reach` wide on each side, would touch the area from.
+void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score) {
+    const float heroReach = HeroReachPerScale * hero.Scale + reach;
+    for (std::size_t slice = 0; slice < SliceCount; ++slice) {
+        const float startZ = SliceStartZ(hero, slice);
+        if (area.MaxZ < startZ || area.MinZ >= startZ + SliceLength) continue;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const float x = LaneX(lane);
+            if (x + heroReach < area.MinX || x - heroReach > area.MaxX) continue;
+            _score[Cell(slice, lane)] += score;
+        }
+    }
+}
+
+void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track) {
+    std::fill(_score.begin(), _score.end(), 0.0f);
+    // The hero's colour where a mob stands: that of the last painter before it, else his own.
+    auto colorAt = [&](float z) {
+        Constants::ColorType color = hero.Color;
+        float lastPainterZ = -std::numeric_limits<float>::max();
+        for (const PainterSpot& painter : track.Painters)
+            if (painter.Area.MaxZ <= z && painter.Area.MaxZ > lastPainterZ) {
+                lastPainterZ = painter.Area.MaxZ;
+                color = painter.Color;
+            }
+        return color;
+    };
+    for (const MobSpot& mob : track.Mobs) {
+        const float score = colorAt(mob.Z) == mob.Color ? MobGain : -MobLoss;
+        ScoreArea(hero, {mob.X, mob.X, mob.Z, mob.Z}, MobReach, score);
+    }
+    for (const PainterSpot& painter : track.Painters) ScoreArea(hero, painter.Area, 0.0f, PainterGain);
+    for (const WallSpot& wall : track.Walls) {
+        // The walls controller's rule: smashed when share x level > hero level.
+        const bool breakable = !(_limits.WallBreakShare * static_cast<float>(wall.Level) > static_cast<float>(hero.Level));
+        ScoreArea(hero, wall.Area, 0.0f, breakable ? WallBreakGain : -FatalLoss);
+    }
+    for (const HazardSpot& hazard : track.Hazards) {
+        if (hazard.Kind == HazardKind::Obstacle)
+            ScoreArea(hero, hazard.Area, ObstacleMargin, -FatalLoss);
+        else
+            ScoreArea(hero, hazard.Area, 0.0f, -LavaLossPerSlice);
+    }
+    for (const Footprint& button : track.Buttons) ScoreArea(hero, button, 0.0f, ButtonGain);
+}
+
+void SteeringPlanner::MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads) {
+    std::size_t road = 0;
+    for (std::size_t slice = 0; slice < SliceCount; ++slice) {
+        const float z = SliceStartZ(hero, slice) + SliceLength * 0.5f;
+        while (road < roads.size() && roads[road].EndZ < z) ++road;
+        const bool onSplit = road < roads.size() && roads[road].StartZ <= z && roads[road].HasHeightDifference;
+        _splitRoad[slice] = onSplit ? &roads[road] : nullptr;
+        if (!onSplit) continue;
+        // Too near the dividing line for a hero of this size: he is never there.
+        for (std::size_t lane = 0; lane < LaneCount; ++lane)
+            if (std::abs(roads[road].Clamp(LaneX(lane), LaneX(lane), _heroScale) - LaneX(lane)) > SameX)
+                _score[Cell(slice, lane)] = Unreachable;
+    }
+}
+
+// On a split piece the hero stays on the part he is on.
+bool SteeringPlanner::CanMove(std::size_t slice, std::size_t from, std::size_t to) const {
+    const DataTypes::RoadPositionData* split = _splitRoad[slice];
+    if (split == nullptr) return true;
+    return std::abs(split->Clamp(LaneX(from), LaneX(to), _heroScale) - LaneX(to)) <= SameX;
+}
+
+void SteeringPlanner::SolvePaths(std::size_t laneReach) {
+    const std::size_t last = SliceCount - 1;
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        _value[Cell(last, lane)] = _score[Cell(last, lane)];
+        _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
+    }
+    for (std::size_t slice = last; slice-- > 0;) {
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const std::size_t first = lane > laneReach ? lane - laneReach : 0;
+            const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
+            std::size_t best = lane;
+            float bestValue = Unreachable * 2.0f;
+            std::size_t bestShift = LaneCount;
+            for (std::size_t to = first; to < end; ++to) {
+                if (!CanMove(slice + 1, lane, to)) continue;
+                const float value = _value[Cell(slice + 1, to)];
+                const std::size_t shift = to > lane ? to - lane : lane - to;
+                // Ties keep the hero's line: the smallest change wins, then the lane to the left.
+                if (value > bestValue || (value == bestValue && shift < bestShift)) {
+                    best = to;
+                    bestValue = value;
+                    bestShift = shift;
+                }
+            }
+            _next[Cell(slice, lane)] = static_cast<std::uint8_t>(best);
+            _value[Cell(slice, lane)] = _score[Cell(slice, lane)] + SliceDiscount * std::max(bestValue, Unreachable);
+        }
+    }
+}
+
+} // namespace Game::Autoplay

@@ -1,0 +1,76 @@
+#pragma once
+// Where the steering bot wants the hero: the planner lays a grid of lanes across the road and
+// slices along it over the stretch ahead, scores every cell by what the hero would meet there
+// (mobs of the colour he will have there, painters, walls he can or cannot break, obstacles,
+// lava, switch-off buttons) and finds the best path the hero's sideways speed allows through
+// the grid, lane changes limited per slice and split roads crossed nowhere. The x to steer to
+// is that path's lane a little ahead of the hero.
+//
+// Pure: it reads the snapshot it is given and nothing else. The grid is sized once, so planning
+// allocates nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/autoplay/track_snapshot.h"
+#include "game/foundation/data/road_position_data.h"
+
+namespace Game::Autoplay {
+
+/// The game's rules the plan keeps to, from the settings of the level being played.
+struct PlannerLimits {
+    /// The hero's sideways limit on either side of the centre line (HeroSettings.MaxMoveOffsetX).
+    float MaxOffsetX = 0.0f;
+    /// The hero's top sideways speed, units per second (HeroSettings.RunningSpeedX).
+    float LateralSpeed = 0.0f;
+    /// The share of a wall's level the hero needs to break it (WallSettings.WallBreakMinPercent).
+    float WallBreakShare = 0.0f;
+};
+
+class SteeringPlanner {
+public:
+    static constexpr std::size_t LaneCount = 15;
+    static constexpr std::size_t SliceCount = 48;
+    /// Length of one slice along the road.
+    static constexpr float SliceLength = 0.75f;
+    /// How far ahead of the hero the plan looks.
+    static constexpr float LookAhead = SliceLength * static_cast<float>(SliceCount);
+
+    /// Throws std::invalid_argument when the limits give no road to steer on (a lateral limit
+    /// or speed that is not above 0).
+    explicit SteeringPlanner(PlannerLimits limits);
+
+    /// The sideways position to steer the hero to now. `roads` are the level's road pieces in
+    /// construction order (GameModel.RoadPositions).
+    float Plan(const HeroSnapshot& hero, const TrackSnapshot& track,
+               std::span<const DataTypes::RoadPositionData> roads);
+
+    /// The x of lane `lane` (below LaneCount), from the left limit to the right one.
+    float LaneX(std::size_t lane) const;
+    const PlannerLimits& Limits() const { return _limits; }
+
+private:
+    std::size_t Cell(std::size_t slice, std::size_t lane) const { return slice * LaneCount + lane; }
+    float SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const;
+    void ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track);
+    void ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score);
+    void MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads);
+    void SolvePaths(std::size_t laneReach);
+    bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
+    std::size_t NearestLane(float x) const;
+
+    PlannerLimits _limits;
+    float _laneSpacing = 0.0f;
+    // Per cell: what the hero meets there, the best total from there on, the next lane of the
+    // best path.
+    std::vector<float> _score;
+    std::vector<float> _value;
+    std::vector<std::uint8_t> _next;
+    // Per slice: the split road piece under the slice's middle, or null.
+    std::vector<const DataTypes::RoadPositionData*> _splitRoad;
+    float _heroScale = 1.0f;
+};
+
+} // namespace Game::Autoplay

@@ -1,0 +1,88 @@
+#pragma once
+// What the steering bot sees of the track ahead of the hero, as plain records in world units:
+// the scanner (track_scanner.h) fills one from the level's views each frame, and the planner
+// (steering_planner.h) reads nothing else, so it can be tried on hand-made tracks.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/foundation/constants/color_type.h"
+
+namespace Game::Autoplay {
+
+/// The ground an object covers, seen from above: [MinX, MaxX] across, [MinZ, MaxZ] along.
+struct Footprint {
+    float MinX = 0.0f;
+    float MaxX = 0.0f;
+    float MinZ = 0.0f;
+    float MaxZ = 0.0f;
+
+    /// The same area grown by `margin` on every side.
+    Footprint Grown(float margin) const { return {MinX - margin, MaxX + margin, MinZ - margin, MaxZ + margin}; }
+};
+
+/// A mob still standing, at the centre of its contact volume.
+struct MobSpot {
+    float X = 0.0f;
+    float Z = 0.0f;
+    Constants::ColorType Color = Constants::ColorType::First;
+};
+
+/// A painter gate: running through it gives the hero its colour.
+struct PainterSpot {
+    Footprint Area;
+    Constants::ColorType Color = Constants::ColorType::First;
+};
+
+/// An intact wall.
+struct WallSpot {
+    Footprint Area;
+    /// The wall's level; the hero needs a share of it to break through.
+    std::int32_t Level = 0;
+};
+
+enum class HazardKind {
+    /// A moving machine's dangerous part: touching it ends the run.
+    Obstacle,
+    /// A lava cell: it slows the hero and costs him levels while he is in it.
+    Lava,
+};
+
+struct HazardSpot {
+    Footprint Area;
+    HazardKind Kind = HazardKind::Obstacle;
+};
+
+/// The track ahead. Clear() keeps the capacity, so refilling it every frame allocates nothing
+/// once the lists have grown to the level's size.
+struct TrackSnapshot {
+    std::vector<MobSpot> Mobs;
+    std::vector<PainterSpot> Painters;
+    std::vector<WallSpot> Walls;
+    std::vector<HazardSpot> Hazards;
+    /// Switch-off buttons of armed obstacles.
+    std::vector<Footprint> Buttons;
+
+    void Clear() {
+        Mobs.clear();
+        Painters.clear();
+        Walls.clear();
+        Hazards.clear();
+        Buttons.clear();
+    }
+};
+
+/// The hero as the planner needs him.
+struct HeroSnapshot {
+    float X = 0.0f;
+    float Z = 0.0f;
+    /// His scale (CharacterScaleUtil of his level): his reach grows with it.
+    float Scale = 1.0f;
+    std::int32_t Level = 0;
+    Constants::ColorType Color = Constants::ColorType::First;
+    /// Forward speed in units per second (0 before the run starts).
+    float Speed = 0.0f;
+};
+
+} // namespace Game::Autoplay
