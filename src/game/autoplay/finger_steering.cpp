@@ -17,6 +17,10 @@ constexpr float RestingMove = 1e-3f;
 // At rest this far from the estimate for this many frames, the estimate is stale.
 constexpr float StaleDistance = 0.25f;
 constexpr int StaleFrames = 20;
+// Targets this close are the same.
+constexpr float SameTarget = 1e-3f;
+// A finger move below this many pixels is no move.
+constexpr float MinFingerMove = 0.5f;
 // Below this many world units per pixel the camera cannot steer (a degenerate projection).
 constexpr float MinWorldPerPixel = 1e-6f;
 
@@ -31,6 +35,13 @@ void FingerSteering::Tap(Platform::Vector2 position) {
 
 void FingerSteering::Release() { _finger.Lift(); }
 
+// A lifted finger leaves the hero's target where he stands.
+void FingerSteering::Regrip(float heroX) {
+    _finger.Lift();
+    _target = heroX;
+    _restingFrames = 0;
+}
+
 void FingerSteering::Reset() {
     _finger.Lift();
     _target = 0.0f;
@@ -42,7 +53,7 @@ void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
     _lastHeroX = frame.HeroX;
     _restingFrames = resting && std::abs(frame.HeroX - _target) > StaleDistance ? _restingFrames + 1 : 0;
     if (_finger.IsDown() && _restingFrames >= StaleFrames) {
-        _finger.Lift();
+        Regrip(frame.HeroX);
         return;
     }
     if (!_finger.IsDown()) {
@@ -60,15 +71,16 @@ void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
     const float worldPerPixel = right - here;
     if (!(std::abs(worldPerPixel) > MinWorldPerPixel)) return;
 
-    const float pixels = (wanted - _target) / DragShare / worldPerPixel;
-    const float x = at.x + pixels;
+    // As far as the screen allows; a finger already at its side lifts, to press again at the
+    // middle next frame and go on from there.
     const float edge = frame.ScreenSize.x * EdgeShare;
-    if (x < edge || x > frame.ScreenSize.x - edge) {
-        _finger.Lift();
+    const float x = std::clamp(at.x + (wanted - _target) / DragShare / worldPerPixel, edge, frame.ScreenSize.x - edge);
+    if (std::abs(x - at.x) < MinFingerMove && std::abs(wanted - _target) > SameTarget) {
+        Regrip(frame.HeroX);
         return;
     }
     _finger.MoveTo({x, at.y});
-    _target = wanted;
+    _target += (x - at.x) * worldPerPixel * DragShare;
 }
 
 } // namespace Game::Autoplay

@@ -2,10 +2,11 @@
 // Turns the x the planner wants into the bot's finger movements. The hero's steering drags his
 // target by a share of the finger's sideways movement in the world, measured at the hero's
 // depth through the gameplay camera; this keeps its own estimate of that target and moves the
-// finger by the pixels that bring the target to the wanted x. The finger lifts and presses
-// again at the middle of the screen when it would leave the screen, and when the hero has come
-// to rest away from the estimate (a road's limits held him back): a new touch starts from the
-// hero's own position, so the estimate is true again.
+// finger by the pixels that bring the target to the wanted x, as far as the screen allows. The
+// finger lifts and presses again at the middle of the screen when it has reached the side of
+// the screen, and when the hero has come to rest away from the estimate (a road's limits held
+// him back): a lifted finger leaves the target where the hero stands, so the estimate is true
+// again.
 //
 // Main thread only; allocates nothing.
 
@@ -49,6 +50,8 @@ public:
     float TargetEstimate() const { return _target; }
 
 private:
+    void Regrip(float heroX);
+
     ScriptedFinger& _finger;
     float _target = 0.0f;
     float _lastHeroX = 0.0f;
