@@ -22,10 +22,6 @@ class PathController : public Tavix::Essence::Controller<> {
     TAVIX_BASE(PathController, Tavix::Essence::Controller<>)
 
 public:
-    /// The most vertices the merged path may have, and the most indices in each of its
-    /// sub-meshes.
-    static constexpr std::int32_t MaxArraySize = 32767;
-
     /// Vectors gathered behind each other into an array whose capacity is fixed at creation.
     class VectorArray {
     public:

@@ -131,15 +131,16 @@ TEST_F(PathControllerTest, EachLevelLoadedRebuildsThePathFromTheCurrentPieces) {
     EXPECT_EQ(view->Mesh()->vertexCount(), first + segments.back()->Mesh()->vertexCount());
 }
 
-TEST_F(PathControllerTest, PiecesBeyondTheArrayCapacityAreLeftShownWithAnError) {
+TEST_F(PathControllerTest, ALongPathMergesWholeHoweverManyVerticesItHas) {
+    constexpr int LongPathVertices = 40000;  // beyond what 16-bit indices could address
     float z = 0.0f;
     const int roadVertices = AddRoad(z, 40.0f, false).Mesh()->vertexCount();
-    while (static_cast<int>(segments.size()) * roadVertices <= PathController::MaxArraySize) AddRoad(z += 40.0f, 40.0f, false);
+    while (static_cast<int>(segments.size()) * roadVertices <= LongPathVertices) AddRoad(z += 40.0f, 40.0f, false);
     LoadLevel();
-    EXPECT_FALSE(view->Mesh());
-    for (const PathSegmentView* piece : segments) EXPECT_TRUE(piece->IsRendererVisible());
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("at most 32767"), std::string::npos) << log.Errors()[0];
+    ASSERT_TRUE(view->Mesh());
+    EXPECT_EQ(view->Mesh()->vertexCount(), static_cast<int>(segments.size()) * roadVertices);
+    for (const PathSegmentView* piece : segments) EXPECT_FALSE(piece->IsRendererVisible());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(PathControllerArraysTest, ArraysAppendBehindTheUsedPartUpToTheirCapacity) {
