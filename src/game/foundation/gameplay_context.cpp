@@ -8,7 +8,15 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/obstacles/lava_settings.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/hud/canvas/canvas_controller.h"
+#include "game/hud/canvas/canvas_util.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/factory/objects_factory.h"
+#include "game/level/factory/prefabs_settings.h"
+#include "game/level/walls/wall_settings.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -35,10 +43,14 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
     registry.Register<Configs::DebugSettings>();
     // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
-    // LavaSettings,
+    registry.Register<Configs::LavaSettings>();
     registry.Register<Configs::LevelsData>();
-    // ObstaclesSettings, PrefabsSettings, RageSettings, ScaleSettings, SkinShopSettings,
-    // SlowMoSettings, UpgradeSettings, WallSettings, WinPopupSettings.
+    registry.Register<Configs::ObstaclesSettings>();
+    registry.Register<Configs::PrefabsSettings>();
+    // RageSettings, ScaleSettings, SkinShopSettings,
+    // SlowMoSettings, UpgradeSettings,
+    registry.Register<Configs::WallSettings>();
+    // WinPopupSettings.
 }
 
 void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {
@@ -90,11 +102,19 @@ void GameplayContext::InstallBindings() {
     Bind<Models::GameModel>();
     // SkinShopModel
 
-    // Services: AdsService, CharacterScaleUtil, CanvasUtil, ColorUtil, UpgradeUtil,
-    // ObjectsFactory, WallBuilder.
+    // Services: AdsService, CharacterScaleUtil,
+    Bind<Services::CanvasUtil>();
+    // ColorUtil, UpgradeUtil,
+    Bind<Services::ObjectsFactory>();
+    // WallBuilder.
 
-    // Shared view lists (BindEmptyList): GemView, LavaView, LavaColliderView, MobView,
-    // ObstacleView, PainterView, PathSegmentView, RotatingCircleView, WallView.
+    // Shared view lists (BindEmptyList):
+    BindEmptyList<Views::Gameplay::GemView>();
+    BindEmptyList<Views::Gameplay::LavaView>();
+    BindEmptyList<Views::Gameplay::LavaColliderView>();
+    // MobView, ObstacleView,
+    BindEmptyList<Views::Gameplay::PainterView>();
+    // PathSegmentView, RotatingCircleView, WallView.
 
     // Views.
     if (!_mainCamera)
@@ -103,7 +123,10 @@ void GameplayContext::InstallBindings() {
                                     "camera's object.");
     BindInstance(*_mainCamera);
     // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
-    // HeroView, HeroCrownView, LevelView, PathView, RageView, SkinView, BalanceView, CanvasView,
+    // HeroView, HeroCrownView,
+    BindFromHierarchy<Views::Gameplay::LevelView>();
+    // PathView, RageView, SkinView, BalanceView,
+    BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
@@ -116,7 +139,8 @@ void GameplayContext::InstallBindings() {
     // PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController, CanvasController,
+    // TapticController, WallsController, BalanceController,
+    BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController, RestartButtonController, SettingsMenuController, TutorialController,

@@ -6,10 +6,17 @@
 #include <stdexcept>
 
 #include "game/foundation/preloader.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
+#include "game/level/factory/level_object_views.h"
+#include "game/level/factory/prefab_templates.h"
+#include "game/level/path/path_views.h"
+#include "game/hud/canvas/canvas_view.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
+#include "platform/render/components/render_components.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scene_manager.h"
+#include "ui/components/ui_components.h"
 
 namespace Game {
 
@@ -22,12 +29,18 @@ Tavix::Essence::ApplicationHost ContextHost(DataTypes::Host host) {
                                            : Tavix::Essence::ApplicationHost::Device;
 }
 
-void RegisterComponents(Platform::ComponentRegistry& registry) {
+void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesystem::path& assetsFolder) {
     if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
+    if (!registry.Find("MeshRenderer")) Platform::RegisterRenderComponents(registry, assetsFolder);
     if (!registry.Find("Canvas")) Platform::Ui::RegisterCanvasComponent(registry);
     if (!registry.Find(GameplayContext::TemplateTypeName)) GameplayContext::Register(registry);
     if (!registry.Find(Components::PreloaderComponent::TemplateTypeName))
         Components::PreloaderComponent::Register(registry);
+    if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
+    if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
+    if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
+    if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    Components::RegisterUiComponents(registry);
 }
 
 /// The one component of type T on the template's root; a StartupError otherwise.
@@ -47,7 +60,7 @@ T& RequireOnRoot(const Platform::Engine& engine, Platform::GameObject& root, con
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
     DataTypes::GameFlags::Configure(options.host);
-    RegisterComponents(engine.Components());
+    RegisterComponents(engine.Components(), engine.AssetsFolder());
 
     auto scenes = std::make_shared<GameScenes>();
     scenes->_options = options;
@@ -56,6 +69,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         GameplayContext::RegisterSettings(registry);
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
         GameplayContext::PrepareSettings(*settings);
+        Services::CheckPrefabTemplates(*settings, engine.Templates());
         scenes->_settings = std::move(settings);
 
         Platform::GameObject& preloader = engine.Templates().Get(GameScenes::PreloaderTemplate);
@@ -64,6 +78,8 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
             .LoadUi(engine.AssetsFolder());
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+        if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
+            hud->CheckDocument(engine.AssetsFolder());
     } catch (const StartupError&) {
         throw;
     } catch (const std::exception& fault) {

@@ -7,9 +7,9 @@
 //     while (running) { engine.RunFrame(dt); if (scenes->Failure()) { print it; exit non-zero; } }
 //
 // RegisterGameScenes reads and checks every piece of designer data start-up needs (the settings
-// assets of the gameplay context, the scene templates, the preloader's layout) before anything
-// runs, so a missing or broken file stops start-up at once with one StartupError naming the
-// file, the field and what was expected. Faults found later, while the main scene is built or
+// assets of the gameplay context, the scene templates, the preloader's layout, the HUD's UI
+// document) before anything runs, so a missing or broken file stops start-up at once with one
+// StartupError naming the file, the field and what was expected. Faults found later, while the main scene is built or
 // its context initialises (a view missing from the scene, a binding asked for twice), are
 // logged by the engine and kept in Failure().
 

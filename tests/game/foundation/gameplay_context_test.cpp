@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/obstacles/lava_settings.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/factory/prefabs_settings.h"
+#include "game/level/walls/wall_settings.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -22,7 +26,8 @@ TEST_F(GameplayContextTest, CreatesTheSingletonControllersInBindingOrder) {
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController"}));
+    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController",
+                                                 "Game.Controllers.Canvas.CanvasController"}));
 }
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
@@ -31,7 +36,11 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
     EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::DebugSettings),
-                                                      typeid(Game::Configs::LevelsData)}));
+                                                      typeid(Game::Configs::LavaSettings),
+                                                      typeid(Game::Configs::LevelsData),
+                                                      typeid(Game::Configs::ObstaclesSettings),
+                                                      typeid(Game::Configs::PrefabsSettings),
+                                                      typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());

@@ -132,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "UnlockSkinProgress": 0})",
                        {"DebugSettings.json", "Level", ">= 0"}},
         BrokenFileCase{"settings_not_json", "settings/DebugSettings.json", "{", {"DebugSettings.json", "JSON"}},
+        BrokenFileCase{"prefab_template_missing",
+                       "settings/PrefabsSettings.json",
+                       R"({"PainterPrefab": "PainterView", "GemPrefab": "Missing", "LavaPrefab": "LavaView",
+                           "LavaColliderPrefab": "LavaColliderView", "ArenaPrefab": "ArenaView",
+                           "CirclePrefab": "CircleView", "RoadPrefab": "RoadView",
+                           "StartCirclePrefab": "StartCircleView"})",
+                       {"PrefabsSettings.json", "GemPrefab", "Missing"}},
         BrokenFileCase{"missing_main_template", "templates/Main.json", std::nullopt, {"templates/Main.json"}},
         BrokenFileCase{"main_template_bad_camera",
                        "templates/Main.json",
@@ -151,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"preloader_layout_value",
                        "ui/Preloader.json",
                        R"({"name": "Preloader", "widgets": [{"type": "CanvasGroup", "alpha": 2}]})",
-                       {"ui/Preloader.json", "alpha"}}),
+                       {"ui/Preloader.json", "alpha"}},
+        BrokenFileCase{"hud_without_screen_button",
+                       "ui/Hud.json",
+                       R"({"name": "Hud", "children": [{"name": "ScreenButton"}]})",
+                       {"ui/Hud.json", "_screenButton", "ScreenButton"}}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 
 #include "platform/ui/box_layout.h"
@@ -143,12 +145,23 @@ TEST(LayoutLoader, UnreadableFilesAreNamed) {
                 ::testing::ThrowsMessage<UiLayoutError>(::testing::StrEq(missing.string() + ": can't open the file")));
 }
 
+bool HasComponents(const nlohmann::json& node) {
+    if (!node.is_object()) return false;
+    if (node.contains("components")) return true;
+    auto children = node.find("children");
+    return children != node.end() && children->is_array() &&
+           std::any_of(children->begin(), children->end(), [](const nlohmann::json& child) { return HasComponents(child); });
+}
+
 TEST(LayoutLoader, TheShippedLayoutsLoad) {
     const char* assets = std::getenv("RUNNER_ASSETS");
     ASSERT_NE(assets, nullptr) << "the tests run with RUNNER_ASSETS set to the assets folder";
     int loaded = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(assets) / "ui")) {
         if (entry.path().extension() != ".json") continue;
+        // Documents whose nodes carry the game's UI components are read by the game's loader
+        // (ui/components/ui_document.h), and tested there.
+        if (HasComponents(nlohmann::json::parse(std::ifstream(entry.path())))) continue;
         EXPECT_NO_THROW(LoadLayout(entry.path())) << entry.path();
         ++loaded;
     }

@@ -3,69 +3,61 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/math/matrix4x4.h"
-#include "platform/math/quaternion.h"
-#include "platform/render/primitives.h"
+#include "platform/scene/game_object.h"
 
 namespace Game::Services {
+
 namespace {
 
-using Platform::Vector3;
+using Views::Gameplay::BrickView;
+using Views::Gameplay::WallView;
 
-constexpr float Half = 0.5f;
+constexpr const char* WallObjectName = "Wall";
+constexpr const char* BrickObjectName = "Brick";
 
-Platform::Mesh MakeBrickMesh(const Configs::WallSettings& settings) {
-    if (settings.BrickMesh != Configs::WallSettings::BoxBrickMesh)
-        throw std::invalid_argument("WallBuilder: WallSettings.BrickMesh \"" + settings.BrickMesh +
-                                    "\" is not a known brick mesh; use \"" +
-                                    std::string(Configs::WallSettings::BoxBrickMesh) + "\"");
-    Platform::Mesh brick = Platform::Primitives::Box(settings.BrickSize);
-    brick.name = "Brick";
-    return brick;
+template <class View>
+View& TemplateView(Platform::TemplateLibrary& templates, const std::string& name, const char* field) {
+    Platform::GameObject& root = templates.Get(name);
+    if (View* view = root.GetComponent<View>()) return *view;
+    throw std::invalid_argument("WallBuilder: the template '" + name + "' (WallSettings." + field + ") has no " +
+                                Tavix::ShortTypeName<View>() + " on its root object '" + root.name() + "'");
 }
 
 } // namespace
 
-WallBuilder::WallBuilder(const Configs::WallSettings& settings)
-    : _settings(settings), _brickMesh(MakeBrickMesh(settings)) {
-    for (std::int32_t rows = settings.MinWallSize; rows < settings.MaxWallSize; ++rows) GenerateStaticMesh(rows);
+WallBuilder::WallBuilder(Platform::Transform& obstacleContainer, std::vector<WallView*>& walls,
+                         const Configs::WallSettings& settings, Platform::TemplateLibrary& templates)
+    : _settings(settings), _layout(settings),
+      _brickFactory(obstacleContainer.gameObject().scene(),
+                    TemplateView<BrickView>(templates, settings.BrickPrefab, "BrickPrefab"), nullptr, BrickObjectName),
+      _wallFactory(obstacleContainer.gameObject().scene(),
+                   TemplateView<WallView>(templates, settings.WallPrefab, "WallPrefab"), &obstacleContainer,
+                   WallObjectName),
+      _walls(walls) {}
+
+WallView& WallBuilder::CreateWall(float zPos) {
+    WallView& wall = _wallFactory.Create();
+    Platform::Transform& transform = wall.transform();
+    Platform::Vector3 position = transform.localPosition();
+    position.z = zPos;
+    transform.SetLocalPosition(position);
+    _walls.push_back(&wall);
+    return wall;
 }
 
-std::vector<Vector3> WallBuilder::GetBrickPositions(std::int32_t rows, float zPos) const {
-    if (rows < 0)
-        throw std::invalid_argument("WallBuilder.GetBrickPositions: a wall of " + std::to_string(rows) +
-                                    " rows; the row count must be >= 0");
-    const float w = _settings.BrickSize.x;
-    const float h = _settings.BrickSize.y;
-    const std::int32_t columns = _settings.WallCols;
-    const float left = w * static_cast<float>(columns) * Half - w * Half;
-    std::vector<Vector3> positions;
-    positions.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-    for (std::int32_t row = rows - 1; row >= 0; --row) {
-        const bool odd = row % 2 == 1;
-        const std::int32_t count = odd ? columns - 1 : columns;
-        for (std::int32_t column = 0; column < count; ++column) {
-            const float x = w * static_cast<float>(column) - left + (odd ? w * Half : 0.0f);
-            positions.push_back({x, h * static_cast<float>(row), zPos});
-        }
+BrickView& WallBuilder::CreateBrick(Platform::Transform& parent) {
+    BrickView& brick = _brickFactory.Create(&parent);
+    brick.SetShape(_layout.BrickMesh(), _settings.BrickSize);
+    return brick;
+}
+
+void WallBuilder::Clear() {
+    for (WallView* wall : _walls) {
+        if (wall == nullptr) continue;
+        _brickFactory.Dispose(wall->Bricks());
+        wall->Clear();
     }
-    return positions;
-}
-
-std::shared_ptr<const Platform::Mesh> WallBuilder::GetStaticMesh(std::int32_t rows) {
-    if (const auto found = _staticMeshes.find(rows); found != _staticMeshes.end()) return found->second;
-    return GenerateStaticMesh(rows);
-}
-
-std::shared_ptr<const Platform::Mesh> WallBuilder::GenerateStaticMesh(std::int32_t rows) {
-    const std::vector<Vector3> positions = GetBrickPositions(rows, 0.0f);
-    std::vector<Platform::CombineInstance> bricks;
-    bricks.reserve(positions.size());
-    for (const Vector3& position : positions)
-        bricks.push_back({&_brickMesh, Platform::Matrix4x4::TRS(position, Platform::Quaternion::identity(), Vector3::one())});
-    auto mesh = std::make_shared<const Platform::Mesh>(Platform::Mesh::Combine(bricks, "Wall_" + std::to_string(rows)));
-    _staticMeshes[rows] = mesh;
-    return mesh;
+    _wallFactory.Dispose(_walls);
 }
 
 } // namespace Game::Services

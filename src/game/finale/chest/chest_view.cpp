@@ -1,0 +1,56 @@
+#include "game/finale/chest/chest_view.h"
+
+#include "game/foundation/constants/tags.h"
+
+namespace Game::Views::Gameplay {
+
+namespace {
+
+void Play(Platform::ParticleSystem& system) {
+    if (Platform::ParticleEffect* effect = system.effect()) effect->Play();
+}
+
+} // namespace
+
+ChestView::ChestView(const ChestView& other)
+    : Cloneable(other),
+      _animator(other._animator),
+      _damageFx(other._damageFx),
+      _openFx(other._openFx),
+      _shineFx(other._shineFx),
+      _completeEffects(other._completeEffects) {}
+
+void ChestView::PlayAnimation(int trigger) { _animator->SetTrigger(trigger); }
+
+void ChestView::PlayDamageFx() { Play(*_damageFx); }
+
+void ChestView::PlayOpenFx() { Play(*_openFx); }
+
+void ChestView::PlayShineFx() { Play(*_shineFx); }
+
+void ChestView::StopShineFx() {
+    if (Platform::ParticleEffect* effect = _shineFx->effect()) effect->Stop();
+}
+
+void ChestView::PlayCompleteFx() {
+    for (Platform::ParticleSystem* system : _completeEffects->GetComponentsInChildren<Platform::ParticleSystem>(true))
+        Play(*system);
+}
+
+void ChestView::SetVisibility(bool visible) { gameObject().SetActive(visible); }
+
+bool ChestView::IsVisible() const { return gameObject().activeSelf(); }
+
+void ChestView::OnTriggerEnter(Platform::Collider& other) {
+    if (other.gameObject().CompareTag(Constants::Tags::Hero)) TriggerEnter.Invoke();
+}
+
+void ChestView::LoadFields(ChestView& view, Platform::FieldReader& fields) {
+    fields.ReadReference("animator", view._animator);
+    fields.ReadReference("damageFx", view._damageFx);
+    fields.ReadReference("openFx", view._openFx);
+    fields.ReadReference("shineFx", view._shineFx);
+    fields.ReadReference("completeEffects", view._completeEffects);
+}
+
+} // namespace Game::Views::Gameplay

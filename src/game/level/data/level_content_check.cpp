@@ -1,0 +1,258 @@
+#include "game/level/data/level_content_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "game/foundation/data/road_position_data.h"
+
+namespace Game::Configs {
+namespace {
+
+using Constants::LevelObjectType;
+using Constants::LevelSegmentType;
+using Constants::LevelType;
+using Constants::RoadType;
+using DataTypes::LevelObjectData;
+using DataTypes::RoadData;
+using DataTypes::RoadPositionData;
+
+/// Slack for comparing positions computed in floats with the limits.
+constexpr float PositionTolerance = 1e-4f;
+/// Budget a rotating circle adds, as construction counts it.
+constexpr std::int32_t RotatingCircleBudget = 2;
+
+/// The x range a hero keeps to on one road.
+struct Lane {
+    float Min = 0.0f;
+    float Max = 0.0f;
+    bool Holds(float x) const { return x >= Min - PositionTolerance && x <= Max + PositionTolerance; }
+};
+
+std::string Text(float value) {
+    std::ostringstream stream;
+    stream << value;
+    return stream.str();
+}
+
+std::string LaneText(const Lane& lane) { return "[" + Text(lane.Min) + ", " + Text(lane.Max) + "]"; }
+
+std::string RowList(const std::vector<float>& rows) {
+    std::string text;
+    for (float row : rows) text += (text.empty() ? "" : ", ") + Text(row);
+    return text;
+}
+
+/// What one road gives the level budget and what a player who steers well takes from it.
+struct RoadYield {
+    std::int32_t CountedRows = 0;
+    std::int32_t ReachableRows = 0;
+};
+
+class ContentWalker {
+public:
+    ContentWalker(LevelsData& levels, const LevelContentRules& rules, const WallSettings& walls)
+        : _levels(levels), _rules(rules), _walls(walls) {}
+
+    LevelContentReport Run(std::int32_t rotations) {
+        if (!(_rules.RowSpacing() > 1.0f))
+            Fault("rules: grid rows lie " + Text(_rules.RowSpacing()) +
+                  " apart; mobs of neighbouring rows may then count once, which this check does not model "
+                  "(it needs GridSizeZ x SpeedScale > 1)");
+        for (std::size_t i = 0; i < _levels.Roads().size(); ++i) AnalyseRoad(*_levels.Roads()[i], i);
+        for (LevelType type : {LevelType::Regular, LevelType::GemRush}) {
+            const std::int32_t total = _levels.GetTotalLevels(type);
+            const std::int32_t rotation = type == LevelType::Regular
+                                              ? static_cast<std::int32_t>(_levels.ShuffledRegularLevels().size())
+                                              : total;
+            for (std::int32_t number = 0; number < total + rotations * rotation; ++number) Walk(number, type);
+        }
+        return std::move(_report);
+    }
+
+private:
+    void Fault(std::string text) { _report.Faults.push_back(std::move(text)); }
+
+    std::vector<Lane> Lanes(Constants::RoadProfileType profile) const {
+        const float limit = _rules.MaxMoveOffsetX;
+        if (!RoadPositionData::IsSplit(profile)) return {{-limit, limit}};
+        const float middle = RoadPositionData::DividingLineShare(profile) * limit;
+        const float gap = RoadPositionData::OffsetX * _rules.MaxHeroScale;
+        return {{-limit, middle - gap}, {middle + gap, limit}};
+    }
+
+    void AnalyseRoad(const RoadData& road, std::size_t index) {
+        const std::string name = "road " + std::to_string(road.Id()) + " (_roads[" + std::to_string(index) + "])";
+        const float lastRow = static_cast<float>(_rules.RowsPerStep * std::max(0, road.Steps - 1));
+
+        std::map<float, std::vector<float>> mobRows;           // row -> x of its MobA
+        std::map<float, std::set<float>> otherColourColumns;  // row -> columns of MobB, MobC
+        std::map<float, std::set<float>> lavaColumns;         // row -> lava columns
+        bool hasLavaCells = false;
+        for (std::size_t i = 0; i < road.Objects().size(); ++i) {
+            const LevelObjectData& object = road.Objects()[i];
+            const Platform::Vector3 at = object.GridPosition();
+            const std::string where = name + " _objects[" + std::to_string(i) + "]";
+            if (std::floor(at.x) != at.x || std::floor(at.z) != at.z) {
+                Fault(where + ": grid column and row must be whole numbers (" + Text(at.x) + ", " + Text(at.z) + ")");
+                continue;
+            }
+            const float x = _rules.ColumnX(at.x);
+            if (std::abs(x) > _rules.RoadHalfWidth + PositionTolerance)
+                Fault(where + ": column " + Text(at.x) + " lies at x " + Text(x) + ", off the road (its edges are at ±" +
+                      Text(_rules.RoadHalfWidth) + ")");
+            if (at.z > lastRow)
+                Fault(where + ": row " + Text(at.z) + " lies beyond the road's last row " + Text(lastRow) + " (Steps " +
+                      std::to_string(road.Steps) + ")");
+            switch (object.Type()) {
+            case LevelObjectType::MobA: mobRows[at.z].push_back(x); break;
+            case LevelObjectType::MobB:
+            case LevelObjectType::MobC: otherColourColumns[at.z].insert(at.x); break;
+            case LevelObjectType::Lava: {
+                hasLavaCells = true;
+                const auto step = static_cast<float>(_rules.LavaGridStep);
+                if (at.y != 0.0f || std::fmod(at.x, step) != 0.0f || std::fmod(at.z, step) != 0.0f)
+                    Fault(where + ": lava at (" + Text(at.x) + ", " + Text(at.y) + ", " + Text(at.z) +
+                          ") is off the lava grid (every " + std::to_string(_rules.LavaGridStep) +
+                          "th column and row, height 0); the lava mesh does not draw it");
+                else
+                    lavaColumns[at.z].insert(at.x);
+                break;
+            }
+            default: break;
+            }
+        }
+
+        if (hasLavaCells && !road.HasLava)
+            Fault(name + ": has lava cells but HasLava is false; the game would put lava volumes there and show no lava");
+        if (road.HasLava && !hasLavaCells) Fault(name + ": HasLava is true but no cell is lava; its lava mesh is empty");
+        const std::size_t lavaLanes = static_cast<std::size_t>((_rules.GridCellsX + _rules.LavaGridStep - 1) / _rules.LavaGridStep);
+        for (const auto& [row, columns] : lavaColumns)
+            if (columns.size() >= lavaLanes) Fault(name + ": row " + Text(row) + " is lava across the whole road");
+
+        // The hero keeps to one lane of a split road; he takes the one with more of his mobs.
+        const std::vector<Lane> lanes = Lanes(road.ProfileType());
+        std::size_t best = 0;
+        std::vector<std::int32_t> reachable(lanes.size(), 0);
+        for (std::size_t l = 0; l < lanes.size(); ++l) {
+            for (const auto& [row, xs] : mobRows)
+                if (std::any_of(xs.begin(), xs.end(), [&](float x) { return lanes[l].Holds(x); })) ++reachable[l];
+            if (reachable[l] > reachable[best]) best = l;
+        }
+        const Lane& lane = lanes[best];
+        std::vector<float> missed;
+        for (const auto& [row, xs] : mobRows)
+            if (std::none_of(xs.begin(), xs.end(), [&](float x) { return lane.Holds(x); })) missed.push_back(row);
+        if (!missed.empty())
+            Fault(name + ": the mobs of the hero's colour in rows " + RowList(missed) +
+                  " are out of his reach (he keeps to x in " + LaneText(lane) +
+                  (lanes.size() > 1 ? " on this split road" : "") + ")");
+
+        for (const auto& [row, taken] : otherColourColumns) {
+            bool freeColumn = false;
+            for (std::int32_t column = 0; column < _rules.GridCellsX && !freeColumn; ++column)
+                freeColumn = lane.Holds(_rules.ColumnX(static_cast<float>(column))) &&
+                             !taken.contains(static_cast<float>(column));
+            if (!freeColumn)
+                Fault(name + ": row " + Text(row) + " holds mobs of other colours in every column the hero can run "
+                      "through (x in " + LaneText(lane) + ")");
+        }
+
+        _yields[road.Id()] = {static_cast<std::int32_t>(mobRows.size()), reachable[best]};
+    }
+
+    std::int32_t BossLevelDelta(std::int32_t levelNumber) {
+        const auto& rows = _levels.DifficultyData();
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            if (row->MinLevel() <= levelNumber + 1) return _bossLevelDelta = row->BossLevelDelta();
+        return _bossLevelDelta;
+    }
+
+    void Walk(std::int32_t levelNumber, LevelType type) {
+        const bool isGemRush = type == LevelType::GemRush;
+        const DataTypes::LevelData& level = *_levels.GetLevelData(levelNumber, type);
+        LevelWalk walk;
+        walk.Type = type;
+        walk.LevelNumber = levelNumber;
+        walk.LevelIndex = level.Id;
+        walk.IsVaried = levelNumber >= _levels.GetTotalLevels(type);
+        const std::string name = std::string(isGemRush ? "gem-rush" : "regular") + " level number " +
+                                 std::to_string(levelNumber) + " (_levels[" + std::to_string(level.Id) + "]" +
+                                 (walk.IsVaried ? ", varied roads)" : ")");
+        if (walk.IsVaried) {
+            if (isGemRush) _levels.UpdateGemRushRoadIndices(levelNumber);
+            else _levels.UpdateRoadIndices(levelNumber);
+        }
+
+        std::int32_t budget = isGemRush ? _rules.HeroLevelInGemRush : 0;
+        std::int32_t reach = budget;
+        for (std::size_t s = 0; s < level.Segments.size(); ++s) {
+            const DataTypes::LevelSegmentData& segment = level.Segments[s];
+            const std::string where = name + " Segments[" + std::to_string(s) + "]";
+            switch (segment.Type()) {
+            case LevelSegmentType::Road: {
+                const RoadData& road =
+                    walk.IsVaried ? _levels.GetRandomRoadData(segment.Value()) : _levels.GetRoadData(segment.Value());
+                if (isGemRush && road.Type() != RoadType::GemRush) {
+                    if (!walk.IsVaried)
+                        Fault(where + ": road " + std::to_string(road.Id()) +
+                              " is not a GemRush road; gem-rush levels build nothing for it");
+                    break;
+                }
+                const RoadYield& yield = _yields.at(road.Id());
+                budget += yield.CountedRows;
+                reach += yield.ReachableRows;
+                break;
+            }
+            case LevelSegmentType::Wall: {
+                const std::int32_t damage = _walls.GetWallDamage(budget - _walls.WallMaxLevelDelta);
+                walk.Walls.push_back({s, budget, damage, reach});
+                const float needed = _walls.WallBreakMinPercent * static_cast<float>(budget);
+                if (!isGemRush && needed > static_cast<float>(reach))
+                    Fault(where + ": the wall has level " + std::to_string(budget) + " and needs hero level " +
+                          Text(needed) + " to break; a player who steers well arrives with " + std::to_string(reach));
+                budget = std::max(0, budget - damage);
+                reach = std::max(0, reach - damage);
+                break;
+            }
+            case LevelSegmentType::RotatingCircle:
+                budget += RotatingCircleBudget;
+                reach += RotatingCircleBudget;
+                break;
+            default: break;
+            }
+        }
+        walk.FinalBudget = budget;
+        walk.ReachableLevel = reach;
+        if (!isGemRush) {
+            walk.BossLevel = std::max(1, budget - BossLevelDelta(levelNumber));
+            if (reach < walk.BossLevel)
+                Fault(name + ": the boss has level " + std::to_string(walk.BossLevel) +
+                      "; a player who steers well arrives with " + std::to_string(reach));
+        }
+        _report.Walks.push_back(std::move(walk));
+    }
+
+    LevelsData& _levels;
+    const LevelContentRules& _rules;
+    const WallSettings& _walls;
+    LevelContentReport _report;
+    std::map<std::int32_t, RoadYield> _yields;
+    std::int32_t _bossLevelDelta = 0;
+};
+
+} // namespace
+
+float LevelContentRules::ColumnX(float column) const {
+    const float gridOffsetX = static_cast<float>(GridCellsX - 1) * GridSizeX * 0.5f;
+    return GridSizeX * column - gridOffsetX;
+}
+
+LevelContentReport CheckLevelContent(LevelsData& levels, const LevelContentRules& rules, const WallSettings& walls,
+                                     std::int32_t rotations) {
+    return ContentWalker(levels, rules, walls).Run(rotations);
+}
+
+} // namespace Game::Configs

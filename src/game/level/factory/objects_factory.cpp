@@ -1,0 +1,72 @@
+#include "game/level/factory/objects_factory.h"
+
+#include "game/level/factory/prefab_templates.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace Game::Services {
+
+using namespace Views::Gameplay;
+
+namespace {
+
+Platform::TemplateLibrary& RunningTemplates() {
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!engine)
+        throw Tavix::TavixException(
+            "ObjectsFactory: no engine runs, so there is no template store to find the level's templates in.");
+    return engine->Templates();
+}
+
+} // namespace
+
+// Classes not written yet stay as comments at their places in the registration order.
+ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSettings& settings,
+                               std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
+                               std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
+    : _levelView(levelView), _scene(&levelView.gameObject().scene()) {
+    const PrefabTemplates templates(settings, RunningTemplates());
+    _roadPrefab = templates.Road;
+
+    RegisterFactory<ArenaView>(templates.Arena, &levelView.PathContainer(), "Arena");
+    RegisterFactory<RoadView>(templates.Road, &levelView.PathContainer(), "Road");
+    RegisterFactory<CircleView>(templates.Circle, &levelView.PathContainer(), "Circle");
+    RegisterFactory<StartCircleView>(templates.StartCircle, &levelView.PathContainer(), "StartCircle");
+    // ObstacleView_0 … ObstacleView_7: RegisterObstacleFactory<ObstacleView_k>(k, its template).
+    // MobView: MobsContainer, "Mob", the shared mob list.
+    RegisterFactory<GemView>(templates.Gem, &levelView.GemsContainer(), "Gem", &gems);
+    RegisterFactory<PainterView>(templates.Painter, &levelView.ObstacleContainer(), "Painter", &painters);
+    // RotatingCircleView: ObstacleContainer, "RotatingCircle", the shared rotating-circle list.
+    RegisterFactory<LavaView>(templates.Lava, &levelView.LavaContainer(), "Lava", &lavas);
+    RegisterFactory<LavaColliderView>(templates.LavaCollider, &levelView.LavaContainer(), "LavaCollider",
+                                      &lavaColliders);
+}
+
+ObjectsFactory::ObstacleBase& ObjectsFactory::InstantiateObstacle(int type) {
+    const int kind = type >= 0 && type < TotalObstacles ? type : 0;
+    const ObstacleMaker make = _obstacleMakers[static_cast<std::size_t>(kind)];
+    if (!make)
+        throw Tavix::TavixException("ObjectsFactory.InstantiateObstacle(" + std::to_string(type) +
+                                    "): no view is registered for obstacle kind " + std::to_string(kind) +
+                                    "; register it with RegisterObstacleFactory.");
+    return make(*this);
+}
+
+void ObjectsFactory::Clear() {
+    for (ITavixFactory* factory : _order) factory->Clear();
+}
+
+bool ObjectsFactory::IsLoaded() const { return static_cast<bool>(_roadPrefab); }
+
+std::string ObjectsFactory::ObstacleObjectName(int kind) { return "Obstacle_" + std::to_string(kind + 1); }
+
+void ObjectsFactory::RequireFreeObstacleKind(int kind) const {
+    if (kind < 0 || kind >= TotalObstacles)
+        throw Tavix::TavixException("ObjectsFactory.RegisterObstacleFactory: obstacle kind " + std::to_string(kind) +
+                                    " is outside 0 to " + std::to_string(TotalObstacles - 1) + ".");
+    if (_obstacleMakers[static_cast<std::size_t>(kind)])
+        throw Tavix::TavixException("ObjectsFactory.RegisterObstacleFactory: obstacle kind " + std::to_string(kind) +
+                                    " has a view already; register each kind once.");
+}
+
+} // namespace Game::Services

@@ -1,0 +1,55 @@
+#include "game/level/factory/prefab_templates.h"
+
+#include <exception>
+
+#include "framework/core/type_name.h"
+#include "game/foundation/settings/settings_error.h"
+#include "platform/scene/game_object.h"
+
+namespace Game::Services {
+
+namespace {
+
+template <class T>
+T& FindPrefab(Platform::TemplateLibrary& templates, std::string_view field, const std::string& name) {
+    const std::string fieldName(field);
+    Platform::GameObject* root = nullptr;
+    try {
+        root = &templates.Get(name);
+    } catch (const std::exception& fault) {
+        throw Configs::FieldError(fieldName, fieldName + ": no template \"" + name + "\": " + fault.what());
+    }
+    T* view = root->GetComponent<T>();
+    if (!view)
+        throw Configs::FieldError(fieldName, fieldName + ": the template \"" + name + "\" has no " +
+                                                 Tavix::ShortTypeName<T>() + " on its root object '" + root->name() +
+                                                 "'");
+    return *view;
+}
+
+} // namespace
+
+PrefabTemplates::PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates)
+    : Painter(FindPrefab<Views::Gameplay::PainterView>(templates, "PainterPrefab", settings.PainterPrefab)),
+      Gem(FindPrefab<Views::Gameplay::GemView>(templates, "GemPrefab", settings.GemPrefab)),
+      Lava(FindPrefab<Views::Gameplay::LavaView>(templates, "LavaPrefab", settings.LavaPrefab)),
+      LavaCollider(FindPrefab<Views::Gameplay::LavaColliderView>(templates, "LavaColliderPrefab",
+                                                                 settings.LavaColliderPrefab)),
+      Arena(FindPrefab<Views::Gameplay::ArenaView>(templates, "ArenaPrefab", settings.ArenaPrefab)),
+      Circle(FindPrefab<Views::Gameplay::CircleView>(templates, "CirclePrefab", settings.CirclePrefab)),
+      Road(FindPrefab<Views::Gameplay::RoadView>(templates, "RoadPrefab", settings.RoadPrefab)),
+      StartCircle(
+          FindPrefab<Views::Gameplay::StartCircleView>(templates, "StartCirclePrefab", settings.StartCirclePrefab)) {}
+
+void CheckPrefabTemplates(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates) {
+    for (const Configs::SettingsSet::Entry& entry : settings.Entries()) {
+        if (entry.Type != typeid(Configs::PrefabsSettings)) continue;
+        try {
+            [[maybe_unused]] const PrefabTemplates found(settings.Get<Configs::PrefabsSettings>(), templates);
+        } catch (const Configs::FieldError& fault) {
+            throw Configs::SettingsError(entry.File, fault.Field(), fault.what());
+        }
+    }
+}
+
+} // namespace Game::Services

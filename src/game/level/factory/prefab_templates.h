@@ -1,0 +1,41 @@
+#pragma once
+// The object templates PrefabsSettings names, found in the engine's template store: each is the
+// view component on the root of its template, which the object factory's pools copy.
+
+#include <string>
+#include <string_view>
+
+#include "game/foundation/settings/settings_registry.h"
+#include "game/gameplay/gems/gem_view.h"
+#include "game/gameplay/lava/lava_collider_view.h"
+#include "game/gameplay/lava/lava_view.h"
+#include "game/gameplay/painters/painter_view.h"
+#include "game/level/factory/prefabs_settings.h"
+#include "game/level/path/path_segment_view.h"
+#include "game/level/path/road_view.h"
+#include "platform/scene/template_library.h"
+
+namespace Game::Services {
+
+/// The templates in the settings' field order. Finding them reads every template file.
+struct PrefabTemplates {
+    /// Throws Configs::FieldError naming the first field whose template cannot be read or does
+    /// not carry its view on its root.
+    PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates);
+
+    Views::Gameplay::PainterView& Painter;
+    Views::Gameplay::GemView& Gem;
+    Views::Gameplay::LavaView& Lava;
+    Views::Gameplay::LavaColliderView& LavaCollider;
+    Views::Gameplay::ArenaView& Arena;
+    Views::Gameplay::CircleView& Circle;
+    Views::Gameplay::RoadView& Road;
+    Views::Gameplay::StartCircleView& StartCircle;
+};
+
+/// Checks the templates of the loaded PrefabsSettings, if the set holds one; throws
+/// Configs::SettingsError naming the file and the field: "assets/settings/PrefabsSettings.json:
+/// GemPrefab: no template "Gems": ...".
+void CheckPrefabTemplates(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates);
+
+} // namespace Game::Services

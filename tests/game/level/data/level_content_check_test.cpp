@@ -1,0 +1,164 @@
+#include "game/level/data/level_content_check.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "levels_content.h"
+
+namespace {
+
+using namespace LevelsTest;
+using Game::Configs::CheckLevelContent;
+using Game::Configs::LevelContentReport;
+using Game::Configs::LevelContentRules;
+using Game::Configs::LevelsData;
+using Game::Configs::WallSettings;
+using Json = nlohmann::json;
+
+WallSettings Walls() {
+    WallSettings walls;
+    walls.WallMaxLevelDelta = 2;
+    walls.WallBreakMinPercent = 0.5f;
+    walls.WallAffectPercent = 0.25f;
+    return walls;
+}
+
+LevelContentRules Rules() {
+    LevelContentRules rules;
+    rules.GridSizeX = 1.0f; // columns 0 ... 8 at x -4 ... 4, the hero reaches ±3.5
+    return rules;
+}
+
+Json Object(int type, float x, float z, float y = 0) {
+    return {{"_type", type}, {"_gridPosition", {{"x", x}, {"y", y}, {"z", z}}}};
+}
+
+constexpr int MobA = 1, MobB = 2, Gem = 5, Lava = 6;
+
+// Four regular levels: road 1, a rotating circle, a wall, a painter, road 2; a gem-rush level of
+// road 3. Road 1 holds two mobs of the hero's colour in each of 8 rows, road 2 one in 4 rows.
+Json Content() {
+    const Level regular{LevelType::Regular,
+                        {{LevelSegmentType::Road, 1},
+                         {LevelSegmentType::RotatingCircle, 0},
+                         {LevelSegmentType::Wall, 0},
+                         {LevelSegmentType::Painter, 0},
+                         {LevelSegmentType::Road, 2}}};
+    Json json = StoredLevels({regular, regular, regular, regular, {LevelType::GemRush, {{LevelSegmentType::Road, 3}}}},
+                             {{1, RoadType::Center}, {2, RoadType::Center}, {3, RoadType::GemRush}});
+    for (int row = 0; row < 16; row += 2) {
+        json["_roads"][0]["_objects"].push_back(Object(MobA, 3, row));
+        json["_roads"][0]["_objects"].push_back(Object(MobA, 5, row));
+    }
+    for (int row = 0; row < 8; row += 2) json["_roads"][1]["_objects"].push_back(Object(MobA, 4, row));
+    json["_roads"][2]["_objects"].push_back(Object(Gem, 4, 0));
+    return json;
+}
+
+LevelContentReport Check(const Json& json) {
+    auto levels = Game::Configs::ParseSettings<LevelsData>(json.dump(), "LevelsData.json");
+    levels.Initialize();
+    return CheckLevelContent(levels, Rules(), Walls());
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& fault : faults) text += fault + "\n";
+    return text;
+}
+
+TEST(LevelContentCheckTest, WalksEachLevelWithTheBudgetOfConstruction) {
+    const LevelContentReport report = Check(Content());
+    EXPECT_TRUE(report.Faults.empty()) << Joined(report.Faults);
+    // Four authored regular levels and two turns of their one-level rotation; one gem-rush
+    // level and two turns of it.
+    ASSERT_EQ(report.Walks.size(), 4u + 2u + 1u + 2u);
+
+    const Game::Configs::LevelWalk& first = report.Walks[0];
+    ASSERT_EQ(first.Walls.size(), 1u);
+    // 8 rows (two mobs each count once) + 2 for the circle; damage round(0.25 x (10 - 2)) = 2.
+    EXPECT_EQ(first.Walls[0].WallLevel, 10);
+    EXPECT_EQ(first.Walls[0].Damage, 2);
+    EXPECT_EQ(first.Walls[0].ReachableLevel, 10);
+    EXPECT_EQ(first.FinalBudget, 12);
+    EXPECT_EQ(first.ReachableLevel, 12);
+    EXPECT_EQ(first.BossLevel, 10); // the difficulty row's delta is 2
+    EXPECT_TRUE(report.Walks[4].IsVaried);
+    EXPECT_EQ(report.Walks[6].Type, LevelType::GemRush);
+    EXPECT_EQ(report.Walks[6].FinalBudget, Rules().HeroLevelInGemRush);
+}
+
+TEST(LevelContentCheckTest, ReportsWhatAPlayerWhoSteersWellCannotWin) {
+    const auto road1 = [](Json& j) -> Json& { return j["_roads"][0]; };
+    const auto road2 = [](Json& j) -> Json& { return j["_roads"][1]; };
+    const struct {
+        const char* name;
+        std::function<void(Json&)> change;
+        std::vector<std::string> faults; // each is found in some reported fault
+    } cases[] = {
+        {"the hero's mobs beyond his reach",
+         [&](Json& j) {
+             for (Json& object : road1(j)["_objects"]) object["_gridPosition"]["x"] = 0;
+         },
+         {"road 1 (_roads[0]): the mobs of the hero's colour in rows 0, 2, 4, 6, 8, 10, 12, 14 are out of his reach "
+          "(he keeps to x in [-3.5, 3.5])",
+          "regular level number 0 (_levels[0]) Segments[2]: the wall has level 10 and needs hero level 5 to break; "
+          "a player who steers well arrives with 2",
+          "regular level number 0 (_levels[0]): the boss has level 10; a player who steers well arrives with 4"}},
+        {"the hero's mobs on both parts of a split road",
+         [&](Json& j) {
+             road1(j)["_profileType"] = static_cast<int>(RoadProfileType::LeftHalf);
+             for (Json& object : road1(j)["_objects"])
+                 object["_gridPosition"]["x"] = object["_gridPosition"]["z"].get<float>() < 8 ? 7 : 1;
+         },
+         {"road 1 (_roads[0]): the mobs of the hero's colour in rows 0, 2, 4, 6 are out of his reach (he keeps to "
+          "x in [-3.5, -0.7] on this split road)"}},
+        {"an empty level",
+         [](Json& j) { j["_levels"][0]["Segments"] = Json::array(); },
+         {"regular level number 0 (_levels[0]): the boss has level 1; a player who steers well arrives with 0"}},
+        {"mobs of other colours across the road",
+         [&](Json& j) {
+             for (int column = 0; column <= 8; ++column) road2(j)["_objects"].push_back(Object(MobB, column, 2));
+         },
+         {"road 2 (_roads[1]): row 2 holds mobs of other colours in every column the hero can run through"}},
+        {"lava across the road",
+         [&](Json& j) {
+             road2(j)["HasLava"] = true;
+             for (int column : {0, 4, 8}) road2(j)["_objects"].push_back(Object(Lava, column, 4));
+         },
+         {"road 2 (_roads[1]): row 4 is lava across the whole road"}},
+        {"lava cells the game would not show",
+         [&](Json& j) { road2(j)["_objects"].push_back(Object(Lava, 4, 4)); },
+         {"road 2 (_roads[1]): has lava cells but HasLava is false"}},
+        {"lava off the lava grid, and a lava flag without lava",
+         [&](Json& j) {
+             road2(j)["HasLava"] = true;
+             road2(j)["_objects"].push_back(Object(Lava, 2, 4));
+             j["_roads"][2]["HasLava"] = true;
+         },
+         {"road 2 (_roads[1]) _objects[4]: lava at (2, 0, 4) is off the lava grid",
+          "road 3 (_roads[2]): HasLava is true but no cell is lava"}},
+        {"objects off the road and beyond its rows",
+         [&](Json& j) {
+             road2(j)["_objects"].push_back(Object(Gem, 10, 2));
+             road2(j)["_objects"].push_back(Object(Gem, 4, 17));
+         },
+         {"road 2 (_roads[1]) _objects[4]: column 10 lies at x 6, off the road (its edges are at ±4)",
+          "road 2 (_roads[1]) _objects[5]: row 17 lies beyond the road's last row 16 (Steps 5)"}},
+        {"a gem-rush level naming a road of another kind",
+         [](Json& j) { j["_levels"][4]["Segments"][0]["_value"] = 2; },
+         {"gem-rush level number 0 (_levels[4]) Segments[0]: road 2 is not a GemRush road"}},
+    };
+    for (const auto& test : cases) {
+        Json json = Content();
+        test.change(json);
+        const std::string faults = Joined(Check(json).Faults);
+        for (const std::string& expected : test.faults)
+            EXPECT_NE(faults.find(expected), std::string::npos) << test.name << ": expected\n  " << expected
+                                                                << "\namong\n" << faults;
+    }
+}
+
+} // namespace
