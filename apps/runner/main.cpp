@@ -12,10 +12,16 @@ Game::DataTypes::Host GameHostOf(Platform::HostKind kind) {
     return kind == Platform::HostKind::Editor ? Game::DataTypes::Host::Editor : Game::DataTypes::Host::Device;
 }
 
+Game::StartupOptions StartupOptionsOf(const Platform::GameLaunch& launch) {
+    Game::StartupOptions options{GameHostOf(launch.kind), &launch.ads, {}};
+    if (launch.level) options.start = Game::LevelStartAt(*launch.level, launch.bonus);
+    return options;
+}
+
 // Registers the preloader and main scenes (reading and checking their designer data first) and
 // loads the preloader; the returned check reports a fault found once the scenes are loading.
-Platform::StartupFailure StartGame(Platform::Host& host, Platform::HostKind kind) {
-    std::shared_ptr<Game::GameScenes> scenes = Game::RegisterGameScenes(host.engine(), {GameHostOf(kind)});
+Platform::StartupFailure StartGame(Platform::Host& host, const Platform::GameLaunch& launch) {
+    std::shared_ptr<Game::GameScenes> scenes = Game::RegisterGameScenes(host.engine(), StartupOptionsOf(launch));
     Game::StartGame(host.engine());
     return [scenes] { return scenes->Failure(); };
 }

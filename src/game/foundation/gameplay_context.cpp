@@ -1,22 +1,36 @@
 #include "game/foundation/gameplay_context.h"
 
 #include <exception>
+#include <memory>
 
 #include "framework/core/tavix_exception.h"
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/input/keyboard_controller.h"
+#include "game/input/mouse_controller.h"
+#include "game/input/touch_controller.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
+#include "game/level/flow/level_controller.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/ads/ads_service.h"
+#include "platform/input/current_input.h"
 #include "platform/loop/main_loop.h"
 #include "platform/time/time.h"
 
@@ -28,27 +42,37 @@ constexpr int TargetFrameRate = 60;
 
 } // namespace
 
+using Controllers::Gameplay::LevelController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     auto copy = std::make_unique<GameplayContext>();
     copy->_mainCamera = _mainCamera;
     copy->_settings = _settings;
+    copy->_adsSdk = _adsSdk;
+    copy->_levelStart = _levelStart;
     copy->SetHost(Host());
     return copy;
 }
 
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
-    // BuildLevelSettings, CameraSettings, ColorSettings, CommonSettings,
+    registry.Register<Configs::BuildLevelSettings>();
+    // CameraSettings,
+    registry.Register<Configs::ColorSettings>();
+    registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings, GemRushSettings, HeroSettings,
+    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    registry.Register<Configs::GemRushSettings>();
+    registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
     registry.Register<Configs::LevelsData>();
     registry.Register<Configs::ObstaclesSettings>();
     registry.Register<Configs::PrefabsSettings>();
-    // RageSettings, ScaleSettings, SkinShopSettings,
-    // SlowMoSettings, UpgradeSettings,
+    // RageSettings,
+    registry.Register<Configs::ScaleSettings>();
+    // SkinShopSettings, SlowMoSettings, UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
 }
@@ -89,6 +113,15 @@ void GameplayContext::InstallSettings() {
     _settings->InstallInto(Container());
 }
 
+void GameplayContext::BindAdsSdk() {
+    if (!_adsSdk)
+        throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
+                                    "' has no ads SDK: start-up must hand the host's provider over "
+                                    "(StartupOptions::ads) before the context starts.");
+    // Bound under the interface: an instance binding would go under the provider's own type.
+    Container().Bind<Platform::AdsSdk>([sdk = _adsSdk]() -> Platform::AdsSdk& { return *sdk; });
+}
+
 // The order of this list is the order of controller creation, ticks and events. Entries whose
 // types are not written yet stay as comments at their places.
 void GameplayContext::InstallBindings() {
@@ -101,10 +134,15 @@ void GameplayContext::InstallBindings() {
     // Models.
     Bind<Models::GameModel>();
     // SkinShopModel
+    BindInstance(_levelStart);
 
-    // Services: AdsService, CharacterScaleUtil,
+    // Services.
+    BindAdsSdk();
+    Bind<Services::AdsService>();
+    Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
-    // ColorUtil, UpgradeUtil,
+    Bind<Services::ColorUtil>();
+    // UpgradeUtil,
     Bind<Services::ObjectsFactory>();
     // WallBuilder.
 
@@ -131,12 +169,22 @@ void GameplayContext::InstallBindings() {
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
 
-    // Input: the editor host KeyboardController, MouseController; devices TouchController.
+    // Input: the editor host reads keyboard and mouse, devices the touches.
+    BindInstance(Platform::CurrentInput());
+    if (Host() == Tavix::Essence::ApplicationHost::Editor) {
+        BindInstance(std::make_shared<Services::ScreenshotService>(Services::ScreenshotService::ForRunningApplication()));
+        BindController<Controllers::Input::KeyboardController>();
+        BindController<Controllers::Input::MouseController>();
+    } else {
+        BindController<Controllers::Input::TouchController>();
+    }
 
-    // AttributionController, AdsController, AnalyticsController, BuildLevelController,
-    // CameraController, EnvironmentController, GemsController, HeroController,
-    // HeroCrownController, LavaController, LevelController, MobsController, ObstaclesController,
-    // PaintersController, PathController,
+    // AttributionController,
+    BindController<AdsController>();
+    // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
+    // GemsController, HeroController, HeroCrownController, LavaController,
+    BindController<LevelController>();
+    // MobsController, ObstaclesController, PaintersController, PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
     // TapticController, WallsController, BalanceController,

@@ -5,7 +5,8 @@
 // binding order is the order in which the singleton controllers are created, tick and hear
 // each event.
 //
-// The scene's builder sets the settings (SetSettings) before the context starts; the designer
+// The scene's builder sets the settings (SetSettings) and the ads provider (SetAdsSdk), and
+// may set the run's start level (SetLevelStart), before the context starts; the designer
 // sets `_mainCamera` in the scene's template. While the application quits or goes to the
 // background (paused, or the focus lost) the player record is saved.
 
@@ -14,6 +15,8 @@
 #include <string>
 
 #include "framework/core/context_base.h"
+#include "game/foundation/data/level_start_data.h"
+#include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/loop/loop_connection.h"
 #include "platform/scene/component_registry.h"
@@ -34,6 +37,11 @@ public:
 
     /// The settings assets this context installs by type; required before it starts.
     void SetSettings(std::shared_ptr<const Configs::SettingsSet> settings) { _settings = std::move(settings); }
+    /// The ads provider the services show adverts through; required before the context starts,
+    /// and it must outlive the context.
+    void SetAdsSdk(Platform::AdsSdk& sdk) { _adsSdk = &sdk; }
+    /// Where this run starts (the command line's choice); by default the stored record's level.
+    void SetLevelStart(const DataTypes::LevelStartData& start) { _levelStart = start; }
     /// Called with the message when the start-up of this context fails (before the engine logs
     /// the exception).
     std::function<void(const std::string& message)> OnStartupFailed;
@@ -57,12 +65,15 @@ protected:
 
 private:
     void InstallSettings();
+    void BindAdsSdk();
     void OnFocusChanged(bool hasFocus);
     void OnPauseChanged(bool paused);
     void OnApplicationBackground();
 
     Platform::ObjectRef<Platform::CameraBrain> _mainCamera;
     std::shared_ptr<const Configs::SettingsSet> _settings;
+    Platform::AdsSdk* _adsSdk = nullptr;
+    DataTypes::LevelStartData _levelStart;
     Platform::LoopConnection _focusConnection;
     Platform::LoopConnection _pauseConnection;
 };

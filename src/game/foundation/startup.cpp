@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
@@ -56,12 +57,38 @@ T& RequireOnRoot(const Platform::Engine& engine, Platform::GameObject& root, con
     return *found;
 }
 
+std::string ShownLevel(std::int32_t level) { return "Level " + std::to_string(level + 1); }
+
+/// The start the options ask for, checked against the loaded settings.
+void CheckLevelStart(const DataTypes::LevelStartData& start, const Configs::SettingsSet& settings) {
+    if (start.Level && *start.Level < 0)
+        throw StartupError("The start level must be Level 1 or later, not " + ShownLevel(*start.Level) + ".");
+    if (!start.IsGemRushMode) return;
+    if (!start.Level)
+        throw StartupError("A gem-rush start needs the regular level it follows (--bonus goes with --level N).");
+    const auto& gemRush = settings.Get<Configs::GemRushSettings>();
+    if (gemRush.IsFollowedByGemRush(*start.Level)) return;
+    const std::int32_t every = gemRush.LevelsBetweenGemRush;
+    throw StartupError("--bonus: no gem-rush level follows " + ShownLevel(*start.Level) + ". With " +
+                       "LevelsBetweenGemRush " + std::to_string(every) + " (" +
+                       Configs::SettingsAssetPath<Configs::GemRushSettings>().generic_string() +
+                       ") one follows Level " + std::to_string(every) + ", " + std::to_string(2 * every) +
+                       ", " + std::to_string(3 * every) + " and every multiple of " + std::to_string(every) +
+                       ".");
+}
+
 } // namespace
+
+DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
+    return DataTypes::LevelStartData{shownLevel - 1, bonus};
+}
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
     DataTypes::GameFlags::Configure(options.host);
     RegisterComponents(engine.Components(), engine.AssetsFolder());
 
+    if (!options.ads)
+        throw StartupError("The game needs the host's ads provider: StartupOptions::ads is not set.");
     auto scenes = std::make_shared<GameScenes>();
     scenes->_options = options;
     try {
@@ -70,6 +97,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
+        CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
 
         Platform::GameObject& preloader = engine.Templates().Get(GameScenes::PreloaderTemplate);
@@ -120,6 +148,8 @@ void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene
         GameplayContext& context =
             RequireOnRoot<GameplayContext>(engine, copy, MainTemplate, GameplayContext::TemplateTypeName);
         context.SetSettings(_settings);
+        context.SetAdsSdk(*_options.ads);
+        context.SetLevelStart(_options.start);
         context.SetHost(ContextHost(_options.host));
         context.OnStartupFailed = [this](const std::string& message) { Fail(message); };
         _context = Platform::ObjectRef<GameplayContext>(&context);

@@ -2,7 +2,7 @@
 // How the executable starts the game:
 //
 //     Platform::Engine engine({assetsFolder});
-//     auto scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device});  // may throw
+//     auto scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &adsSdk});  // may throw
 //     Game::StartGame(engine);
 //     while (running) { engine.RunFrame(dt); if (scenes->Failure()) { print it; exit non-zero; } }
 //
@@ -13,6 +13,7 @@
 // its context initialises (a view missing from the scene, a binding asked for twice), are
 // logged by the engine and kept in Failure().
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,8 +21,10 @@
 #include <string>
 
 #include "game/foundation/data/game_flags.h"
+#include "game/foundation/data/level_start_data.h"
 #include "game/foundation/gameplay_context.h"
 #include "game/foundation/settings/settings_registry.h"
+#include "platform/ads/ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
 
@@ -30,7 +33,16 @@ namespace Game {
 struct StartupOptions {
     /// The program the game runs in; sets the build flags and the contexts' host.
     DataTypes::Host host = DataTypes::Host::Device;
+    /// The host's ads provider; required. It must outlive the game's scenes.
+    Platform::AdsSdk* ads = nullptr;
+    /// Where the run starts; by default the stored record's level. A gem-rush start must name
+    /// a regular level that a gem-rush level follows.
+    DataTypes::LevelStartData start;
 };
+
+/// The start at the level players see as "Level `shownLevel`" (from 1: GameModel.Level is one
+/// less), or at the gem-rush level that follows it when `bonus`.
+DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus);
 
 /// Designer data that start-up cannot use; what() names the file, the field and the fault.
 class StartupError : public std::runtime_error {
@@ -71,7 +83,8 @@ private:
 
 /// Registers the game's component types with the engine, reads and checks the designer data
 /// (see above) and registers "Preloader" (build index 0) and "Main" (build index 1). Configures
-/// GameFlags for the host. Throws StartupError.
+/// GameFlags for the host. Throws StartupError, also for options it cannot run (no ads
+/// provider, a start level without a gem-rush level after it).
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options);
 
 /// Loads the preloader's scene, which loads the main scene and then unloads itself.

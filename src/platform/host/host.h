@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "platform/engine/engine.h"
+#include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/components/scene_rendering.h"
 #include "platform/render/renderer.h"
@@ -118,6 +119,7 @@ private:
     SceneRendering _rendering;
     ScopedSceneRendering _renderingScope{_rendering};
     Input _input;
+    ScopedInput _inputScope{_input};
     std::unique_ptr<Ui::Fonts> _fonts;
     std::unique_ptr<Ui::ImGuiHost> _imgui;
     bool _imguiSdl = false;

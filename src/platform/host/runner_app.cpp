@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/demo_scene.h"
+#include "platform/host/host_ads.h"
 #include "platform/host/runner_options.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/data_folder.h"
@@ -63,8 +64,12 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     }
     Host host(hostOptions);
     StartupFailure failure;
-    if (options.demo || !game) BuildDemoScene(host);
-    else failure = game(host, options.host);
+    if (options.demo || !game) {
+        BuildDemoScene(host);
+    } else {
+        AdsSdk& ads = OpenHostAds(host, options, arguments);
+        failure = game(host, GameLaunch{options.host, ads, options.level, options.bonus});
+    }
     auto reportFailure = [&]() -> bool {
         if (!failure) return false;
         std::optional<std::string> fault = failure();

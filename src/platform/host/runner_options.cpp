@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/ads/open_ads_sdk.h"
+
 namespace Platform {
 
 namespace {
@@ -23,10 +25,26 @@ constexpr std::string_view Usage =
     "                         user's data folder)\n"
     "  --assets DIR           the designer data folder (else RUNNER_ASSETS, else the checkout's\n"
     "                         assets folder)\n"
+    "  --level N              start this run at Level N (1 = the first level) instead of the\n"
+    "                         saved level\n"
+    "  --bonus                with --level N: start on the gem-rush level that follows Level N\n"
+    "  --ads MODE             every advert answers success, fail or unavailable, without the\n"
+    "                         overlay (headless runs default to success; the editor host shows\n"
+    "                         no adverts)\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
 constexpr std::string_view AnimationsFolder = "animations";
+constexpr std::string_view AdsValues = "success, fail or unavailable";
+
+/// The whole of `text` as a number; none for anything else.
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
 
 bool HoldsAssets(const std::filesystem::path& folder) {
     std::error_code error;
@@ -48,7 +66,12 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
         auto missing = [&](std::string_view what) {
             return RunnerOptionsError{std::string(option) + " needs " + std::string(what)};
         };
-        if (option == "--help" || option == "-h") {
+        if (option.starts_with(AdsOption) && option.size() > AdsOption.size() && option[AdsOption.size()] == '=') {
+            const std::string_view mode = option.substr(AdsOption.size() + 1);
+            options.ads = ParseScriptedAdsResult(mode);
+            if (!options.ads)
+                return RunnerOptionsError{"--ads must be " + std::string(AdsValues) + ", not '" + std::string(mode) + "'"};
+        } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--host") {
             const auto kind = value();
@@ -61,9 +84,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
         } else if (option == "--frames") {
             const auto text = value();
             if (!text) return missing("a number of frames");
-            std::int64_t frames = 0;
-            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
-            if (error != std::errc{} || end != text->data() + text->size() || frames < 1)
+            const std::optional<std::int64_t> frames = WholeNumber<std::int64_t>(*text);
+            if (!frames || *frames < 1)
                 return RunnerOptionsError{"--frames must be a whole number of at least 1, not '" + std::string(*text) + "'"};
             options.frames = frames;
         } else if (option == "--screenshot") {
@@ -80,10 +102,33 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             const auto folder = value();
             if (!folder) return missing("a folder");
             options.assets = std::filesystem::path(*folder);
+        } else if (option == "--level") {
+            const auto text = value();
+            if (!text) return missing("a level number, 1 for the first level");
+            const std::optional<std::int32_t> level = WholeNumber<std::int32_t>(*text);
+            if (!level || *level < 1)
+                return RunnerOptionsError{"--level must be a level number of at least 1 (as players see it), not '" +
+                                          std::string(*text) + "'"};
+            options.level = level;
+        } else if (option == "--bonus") {
+            options.bonus = true;
+        } else if (option == AdsOption) {
+            const auto mode = value();
+            if (!mode) return missing(AdsValues);
+            options.ads = ParseScriptedAdsResult(*mode);
+            if (!options.ads)
+                return RunnerOptionsError{"--ads must be " + std::string(AdsValues) + ", not '" + std::string(*mode) + "'"};
         } else {
             return RunnerOptionsError{"unknown option '" + std::string(option) + "'"};
         }
     }
+    if (options.bonus && !options.level)
+        return RunnerOptionsError{"--bonus needs --level N: it starts on the gem-rush level that follows Level N"};
+    if (options.ads && options.host == HostKind::Editor)
+        return RunnerOptionsError{"--ads has no effect with --host editor, which shows no adverts: drop one of them"};
+    if (options.demo && (options.level || options.bonus || options.ads))
+        return RunnerOptionsError{"--demo opens the engine demo, which has no levels and no adverts: drop --level, "
+                                  "--bonus and --ads"};
     if (options.headless && options.screenshot)
         return RunnerOptionsError{"--screenshot draws a picture and --headless draws nothing: use one of them"};
     return options;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/ads/ads_sdk.h"
+#include "platform/ads/scripted_ads_sdk.h"
 #include "platform/host/host.h"
 
 namespace Platform {
@@ -25,6 +27,12 @@ struct RunnerOptions {
     bool demo = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assets;
+    /// --level N: start at the level players see as "Level N" (from 1) instead of the stored one.
+    std::optional<std::int32_t> level;
+    /// --bonus (with --level): start on the gem-rush level that follows that level.
+    bool bonus = false;
+    /// --ads MODE: every advert answers this way (no overlay); headless runs default to success.
+    std::optional<ScriptedAdsResult> ads;
 };
 
 /// A command line that cannot be run; the message says what is wrong.
@@ -46,9 +54,19 @@ std::filesystem::path FindAssetsFolder(const RunnerOptions& options, const std::
 
 /// Reports the fault that stopped the game's start-up once its scenes began to load, if any.
 using StartupFailure = std::function<std::optional<std::string>()>;
+/// What the host hands the game it starts.
+struct GameLaunch {
+    HostKind kind = HostKind::Device;
+    /// The run's ads provider; it outlives the game's scenes.
+    AdsSdk& ads;
+    /// --level N, as players see it (from 1), and --bonus.
+    std::optional<std::int32_t> level;
+    bool bonus = false;
+};
+
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine
-/// supply it); throws for designer data that cannot be used.
-using GameStarter = std::function<StartupFailure(Host& host, HostKind kind)>;
+/// supply it); throws for designer data or options that cannot be used.
+using GameStarter = std::function<StartupFailure(Host& host, const GameLaunch& launch)>;
 
 /// The whole program: parses, runs the host, prints errors to stderr. Returns the exit code
 /// (0 success, 1 failure while running, 2 a bad command line). Without a game, or with --demo,

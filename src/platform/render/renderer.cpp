@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -139,19 +142,29 @@ Image Renderer::ReadPixels(const RenderTarget& target) const {
 
 void Renderer::CaptureScreenshot(const std::filesystem::path& path) const { WritePng(ReadPixels(), path); }
 
-void Renderer::RequestScreenshot(std::filesystem::path path) { _requestedScreenshots.push_back(std::move(path)); }
+void Renderer::RequestScreenshot(std::filesystem::path path) { CaptureFrame(std::move(path), {}); }
+
+Extent Renderer::PixelSize() const { return _window.DrawableSize(); }
+
+void Renderer::CaptureFrame(std::filesystem::path path, Done done) {
+    _requestedScreenshots.push_back({std::move(path), std::move(done)});
+}
 
 void Renderer::EndFrame() {
     if (_requestedScreenshots.empty()) return;
     Image frame = ReadPixels();
-    for (const std::filesystem::path& path : _requestedScreenshots) {
+    // Taken out first: a `done` may ask for the next frame's picture.
+    std::vector<RequestedScreenshot> requested = std::exchange(_requestedScreenshots, {});
+    for (RequestedScreenshot& screenshot : requested) {
+        std::optional<std::string> error;
         try {
-            WritePng(frame, path);
-        } catch (const std::runtime_error& error) {
-            Log::Error(error.what());
+            WritePng(frame, screenshot.path);
+        } catch (const std::runtime_error& failure) {
+            error = failure.what();
         }
+        if (screenshot.done) screenshot.done(error);
+        else if (error) Log::Error(*error);
     }
-    _requestedScreenshots.clear();
 }
 
 std::size_t Renderer::uploadedMeshCount() const { return _state->drawer.uploadedMeshCount(); }

@@ -20,6 +20,7 @@
 #include "platform/render/image.h"
 #include "platform/render/render_item.h"
 #include "platform/render/render_target.h"
+#include "platform/render/screen_capture.h"
 #include "platform/window/window.h"
 
 namespace Platform {
@@ -47,7 +48,7 @@ struct RendererOptions {
     bool instancing = true;
 };
 
-class Renderer {
+class Renderer final : public ScreenCapture {
 public:
     /// Compiles every shader; throws GraphicsError when the window has no graphics or a shader
     /// fails to build.
@@ -75,8 +76,13 @@ public:
     /// Asks for a PNG of the frame being made, written once it is complete (EndFrame), so a key
     /// handler early in the frame captures the whole picture, UI included.
     void RequestScreenshot(std::filesystem::path path);
+    /// The window's drawable size.
+    Extent PixelSize() const override;
+    /// RequestScreenshot that reports its outcome to `done` instead of the log.
+    void CaptureFrame(std::filesystem::path path, Done done) override;
     /// Call after the last drawing of a frame, before Window::Present: writes the requested
-    /// screenshots. A file that cannot be written is reported to the log as an error.
+    /// screenshots. A file that cannot be written is reported to its capture's `done`, or to the
+    /// log as an error when it has none.
     void EndFrame();
 
     /// Number of meshes with a GPU copy now (released ones are gone after the next Render).
@@ -89,7 +95,11 @@ private:
     struct State;
     std::unique_ptr<State> _state;
     Window& _window;
-    std::vector<std::filesystem::path> _requestedScreenshots;
+    struct RequestedScreenshot {
+        std::filesystem::path path;
+        Done done;
+    };
+    std::vector<RequestedScreenshot> _requestedScreenshots;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
-// The game's scenes registered with the fixture's headless engine, an in-memory store, and
-// helpers that run frames until a point of start-up is reached. Header-only.
+// The game's scenes registered with the fixture's headless engine, an in-memory store, an input
+// installed as the host's would be, and helpers that run frames until a point of start-up is
+// reached. Header-only.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/startup.h"
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/input/current_input.h"
 #include "platform/storage/current_store.h"
 #include "support/engine_fixture.h"
 
@@ -33,7 +36,7 @@ protected:
 
     /// Registers the scenes for `host` and loads the preloader.
     void StartGame(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
-        scenes = Game::RegisterGameScenes(engine, {host});
+        scenes = Game::RegisterGameScenes(engine, {host, &ads, start});
         Game::StartGame(engine);
     }
 
@@ -74,6 +77,12 @@ protected:
 
     Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
     Platform::ScopedKeyValueStore useStore{store};
+    /// The run's ads provider: every advert answers "success" on the next frame.
+    Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
+    /// Where the run starts; set before StartGame.
+    Game::DataTypes::LevelStartData start;
+    Platform::Input input;
+    Platform::ScopedInput useInput{input};
     std::shared_ptr<Game::GameScenes> scenes;
 };
 

@@ -6,7 +6,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
@@ -20,27 +26,54 @@ using Game::Controllers::Gameplay::PlayerStateController;
 
 class GameplayContextTest : public TestSupport::GameStartFixture {};
 
-TEST_F(GameplayContextTest, CreatesTheSingletonControllersInBindingOrder) {
-    StartAndLoad();
+struct HostControllers {
+    Game::DataTypes::Host host;
+    std::vector<std::string> controllers;
+};
+
+class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
+
+TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
+    StartAndLoad(GetParam().host);
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, (std::vector<std::string>{"Game.Controllers.Gameplay.PlayerStateController",
-                                                 "Game.Controllers.Canvas.CanvasController"}));
+    EXPECT_EQ(created, GetParam().controllers);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, ControllerOrderTest,
+    ::testing::Values(HostControllers{Game::DataTypes::Host::Device,
+                                      {"Game.Controllers.Input.TouchController",
+                                       "Game.Controllers.Infra.AdsController",
+                                       "Game.Controllers.Gameplay.LevelController",
+                                       "Game.Controllers.Gameplay.PlayerStateController",
+                                       "Game.Controllers.Canvas.CanvasController"}},
+                      HostControllers{Game::DataTypes::Host::Editor,
+                                      {"Game.Controllers.Input.KeyboardController",
+                                       "Game.Controllers.Input.MouseController",
+                                       "Game.Controllers.Infra.AdsController",
+                                       "Game.Controllers.Gameplay.LevelController",
+                                       "Game.Controllers.Gameplay.PlayerStateController",
+                                       "Game.Controllers.Canvas.CanvasController"}}),
+    [](const auto& info) { return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device"; });
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     StartAndLoad();
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
-    EXPECT_EQ(settings, (std::vector<std::type_index>{typeid(Game::Configs::DebugSettings),
-                                                      typeid(Game::Configs::LavaSettings),
-                                                      typeid(Game::Configs::LevelsData),
-                                                      typeid(Game::Configs::ObstaclesSettings),
-                                                      typeid(Game::Configs::PrefabsSettings),
-                                                      typeid(Game::Configs::WallSettings)}));
+    EXPECT_EQ(settings, (std::vector<std::type_index>{
+                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::ColorSettings),
+                            typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
+                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
+                            typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
+                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
+    EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
+              scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);
     EXPECT_EQ(&context.Container().GetInstance<Game::Configs::LevelsData>(),
               &scenes->Settings().Get<Game::Configs::LevelsData>());
     EXPECT_EQ(Game::DataTypes::GameFlags::Settings(), &scenes->Settings().Get<Game::Configs::DebugSettings>());

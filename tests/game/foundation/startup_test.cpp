@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/data/player_state_storage.h"
 #include "game/foundation/preloader.h"
 #include "game/foundation/game_start_fixture.h"
 #include "platform/scene/scene_manager.h"
@@ -65,6 +66,63 @@ TEST_F(StartupTest, AContextThatCannotStartIsReportedAsTheStartUpFailure) {
     EXPECT_FALSE(scenes->Context()->IsInitialized());
 }
 
+struct StartLevelCase {
+    const char* name;
+    Game::DataTypes::LevelStartData start;
+    std::int32_t level;
+    bool gemRush;
+};
+
+class StartLevelTest : public TestSupport::GameStartFixture, public ::testing::WithParamInterface<StartLevelCase> {
+protected:
+    static constexpr std::int32_t StoredLevel = 9;
+};
+
+TEST_P(StartLevelTest, TheFirstLevelIsTheOneTheOptionsName) {
+    Game::DataTypes::PlayerStateData stored;
+    stored.Level = StoredLevel;
+    Game::Services::SavePlayerState(stored);
+    start = GetParam().start;
+    StartAndLoad();
+    EXPECT_EQ(Model().Level, GetParam().level);
+    EXPECT_EQ(Model().IsGemRushMode, GetParam().gemRush);
+}
+
+// The shipped GemRushSettings put a gem-rush level after every third level.
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartLevelTest,
+    ::testing::Values(StartLevelCase{"record", {}, 9, false},
+                      StartLevelCase{"level_5", Game::LevelStartAt(5, false), 4, false},
+                      StartLevelCase{"bonus_after_level_6", Game::LevelStartAt(6, true), 5, true}),
+    [](const ::testing::TestParamInfo<StartLevelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, OptionsTheGameCannotRunStopStartUpSayingWhy) {
+    struct Case {
+        Game::StartupOptions options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{Game::DataTypes::Host::Device, nullptr, {}},
+         "The game needs the host's ads provider: StartupOptions::ads is not set."},
+        {{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(4, true)},
+         "--bonus: no gem-rush level follows Level 4. With LevelsBetweenGemRush 3 (settings/GemRushSettings.json) one "
+         "follows Level 3, 6, 9 and every multiple of 3."},
+        {{Game::DataTypes::Host::Device, &ads, {std::nullopt, true}},
+         "A gem-rush start needs the regular level it follows (--bonus goes with --level N)."},
+        {{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(0, false)},
+         "The start level must be Level 1 or later, not Level 0."},
+    };
+    for (const Case& c : cases) {
+        try {
+            Game::RegisterGameScenes(engine, c.options);
+            ADD_FAILURE() << "start-up went on; expected: " << c.message;
+        } catch (const Game::StartupError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(engine.Scenes().sceneCountInBuildSettings(), 0) << "no scene is registered";
+}
+
 // A copy of the repository's assets in a temporary folder, with one file changed.
 class BrokenAssets {
 public:
@@ -108,8 +166,9 @@ TEST_P(BrokenFileTest, StopsStartUpWithOneMessageNamingTheFileAndTheField) {
     else
         assets.Remove(broken.file);
     Platform::Engine engine({assets.Folder()});
+    Platform::ScriptedAdsSdk ads(engine.Loop(), Platform::ScriptedAdsResult::Success);
     try {
-        Game::RegisterGameScenes(engine, {});
+        Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
         FAIL() << "start-up went on";
     } catch (const Game::StartupError& error) {
         const std::string message = error.what();

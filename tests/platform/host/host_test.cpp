@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/input/current_input.h"
 #include "platform/render/components/camera_output.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/render/screen_capture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -161,6 +163,17 @@ TEST_F(HostTest, HeadlessSteadyFramesAllocateNothing) {
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(host->renderer(), nullptr);
     EXPECT_THROW(host->RequestScreenshot("never.png"), std::logic_error);
+}
+
+TEST_F(HostTest, InstallsItsInputAndItsRendererAsTheScreenCaptureWhileItLives) {
+    for (DisplayMode display : {DisplayMode::Headless, DisplayMode::Offscreen}) {
+        Open(display);
+        EXPECT_EQ(&CurrentInput(), &host->input());
+        EXPECT_EQ(ScreenCapture::Current(), host->renderer()) << "none when headless";
+        host.reset();
+        EXPECT_FALSE(HasCurrentInput());
+        EXPECT_EQ(ScreenCapture::Current(), nullptr);
+    }
 }
 
 } // namespace

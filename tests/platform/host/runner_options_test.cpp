@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,32 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(std::get<RunnerOptions>(Parse({"--screenshot", "x.png"})).screenshot, std::filesystem::path("x.png"));
 }
 
+TEST(RunnerOptionsTest, ReadsTheStartLevelAndTheAdverts) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<std::int32_t> level;
+        bool bonus;
+        std::optional<ScriptedAdsResult> ads;
+    };
+    const std::vector<Case> cases{
+        {{}, std::nullopt, false, std::nullopt},
+        {{"--level", "1"}, 1, false, std::nullopt},
+        {{"--level", "12", "--bonus"}, 12, true, std::nullopt},
+        {{"--bonus", "--level", "3"}, 3, true, std::nullopt},
+        {{"--ads", "fail"}, std::nullopt, false, ScriptedAdsResult::Fail},
+        {{"--ads=unavailable", "--headless"}, std::nullopt, false, ScriptedAdsResult::Unavailable},
+        {{"--ads", "fail", "--ads", "success"}, std::nullopt, false, ScriptedAdsResult::Success},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<RunnerOptions>(parsed)) << std::get<RunnerOptionsError>(parsed).message;
+        const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+        EXPECT_EQ(options.level, c.level);
+        EXPECT_EQ(options.bonus, c.bonus);
+        EXPECT_EQ(options.ads, c.ads);
+    }
+}
+
 TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -43,6 +70,19 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--headless", "--screenshot", "a.png"},
          "--screenshot draws a picture and --headless draws nothing: use one of them"},
+        {{"--level"}, "--level needs a level number, 1 for the first level"},
+        {{"--level", "0"}, "--level must be a level number of at least 1 (as players see it), not '0'"},
+        {{"--level", "-2"}, "--level must be a level number of at least 1 (as players see it), not '-2'"},
+        {{"--level", "99999999999"},
+         "--level must be a level number of at least 1 (as players see it), not '99999999999'"},
+        {{"--bonus"}, "--bonus needs --level N: it starts on the gem-rush level that follows Level N"},
+        {{"--ads"}, "--ads needs success, fail or unavailable"},
+        {{"--ads", "maybe"}, "--ads must be success, fail or unavailable, not 'maybe'"},
+        {{"--ads="}, "--ads must be success, fail or unavailable, not ''"},
+        {{"--host", "editor", "--ads", "fail"},
+         "--ads has no effect with --host editor, which shows no adverts: drop one of them"},
+        {{"--demo", "--level", "2"},
+         "--demo opens the engine demo, which has no levels and no adverts: drop --level, --bonus and --ads"},
     };
     for (const Case& c : cases) {
         auto parsed = Parse(c.arguments);
@@ -52,7 +92,8 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
 }
 
 TEST(RunnerOptionsTest, HelpListsEveryOption) {
-    for (const char* option : {"--help", "--host", "--headless", "--frames", "--screenshot", "--demo", "--data-dir", "--assets"})
+    for (const char* option : {"--help", "--host", "--headless", "--frames", "--screenshot", "--demo", "--data-dir",
+                               "--assets", "--level", "--bonus", "--ads"})
         EXPECT_NE(RunnerUsage().find(option), std::string_view::npos) << option;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the character components for object templates: "HeroView", "MobView", "BossView",
+// "StaticFigureMesh" and "AnimationEventRelay". Field lists are in each component's header.
+
+#include "platform/animation/animation_assets.h"
+#include "platform/scene/component_registry.h"
+
+namespace Game::Views::Gameplay {
+
+/// `assets` (the engine's animation data) must outlive the registry.
+void RegisterCharacterViews(Platform::ComponentRegistry& registry, const Platform::AnimationAssets& assets);
+
+} // namespace Game::Views::Gameplay

@@ -1,0 +1,105 @@
+// The settings assets of the level flow and level construction: BuildLevelSettings,
+// CommonSettings, GemRushSettings and HeroSettings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/common_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
+#include "game/foundation/settings/settings_loader.h"
+
+namespace {
+
+using namespace Game::Configs;
+
+std::filesystem::path Assets() {
+    const char* assets = std::getenv("RUNNER_ASSETS");
+    if (!assets) throw std::runtime_error("RUNNER_ASSETS is not set: run the tests through ctest");
+    return assets;
+}
+
+/// The error of T's shipped asset with `field` set to `value` (JSON), or "" when it loads.
+template <class T>
+std::string ErrorWith(const std::string& field, const std::string& value) {
+    const std::filesystem::path file = Assets() / SettingsAssetPath<T>();
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str());
+    json[field] = nlohmann::json::parse(value);
+    try {
+        ParseSettings<T>(json.dump(), SettingsAssetPath<T>().generic_string());
+        return "";
+    } catch (const SettingsError& error) {
+        return error.what();
+    }
+}
+
+TEST(LevelSettingsTest, TheShippedAssetsLoadWithPhoneRunnerValues) {
+    const auto hero = LoadSettings<HeroSettings>(Assets());
+    const auto gemRush = LoadSettings<GemRushSettings>(Assets());
+    const auto common = LoadSettings<CommonSettings>(Assets());
+    const auto build = LoadSettings<BuildLevelSettings>(Assets());
+    EXPECT_EQ(hero.SpeedScale, 1.0f);
+    EXPECT_LT(hero.MaxMoveOffsetX, build.GridCellsX * build.GridSizeX / 2) << "the hero stays on the road";
+    EXPECT_GE(gemRush.HeroSpeed, 8.0f);
+    EXPECT_LE(gemRush.HeroSpeed, 10.0f);
+    EXPECT_EQ(gemRush.LevelsBetweenGemRush, 3);
+    EXPECT_GT(common.MinLevelForInterstitial, 0) << "no interstitial after the very first level";
+    EXPECT_FALSE(build.GemsCirclesPatterns.empty());
+}
+
+TEST(LevelSettingsTest, ValuesThatWouldBreakALevelNameTheFileAndTheField) {
+    struct Case {
+        std::string (*errorWith)(const std::string& field, const std::string& value);
+        const char* field;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&ErrorWith<GemRushSettings>, "LevelsBetweenGemRush", "0",
+         "settings/GemRushSettings.json: LevelsBetweenGemRush must be >= 1"},
+        {&ErrorWith<GemRushSettings>, "MaxChestPunches", "0", "settings/GemRushSettings.json: MaxChestPunches must be >= 1"},
+        {&ErrorWith<GemRushSettings>, "Timeout", "0", "settings/GemRushSettings.json: Timeout must be > 0"},
+        {&ErrorWith<HeroSettings>, "MaxMoveOffsetX", "0", "settings/HeroSettings.json: MaxMoveOffsetX must be > 0"},
+        {&ErrorWith<HeroSettings>, "SpeedScale", "-1", "settings/HeroSettings.json: SpeedScale must be > 0"},
+        {&ErrorWith<HeroSettings>, "RotationOffsetX", "0", "settings/HeroSettings.json: RotationOffsetX must be > 0"},
+        {&ErrorWith<HeroSettings>, "MinBossScaleForWin", "1.5",
+         "settings/HeroSettings.json: MinBossScaleForWin must be <= 1"},
+        {&ErrorWith<CommonSettings>, "MinLevelForInterstitial", "-1",
+         "settings/CommonSettings.json: MinLevelForInterstitial must be >= 0"},
+        {&ErrorWith<CommonSettings>, "RotatingCircleCycles", "0",
+         "settings/CommonSettings.json: RotatingCircleCycles must be > 0"},
+        {&ErrorWith<CommonSettings>, "FlashColor", R"({"r": 2, "g": 1, "b": 1, "a": 1})",
+         "settings/CommonSettings.json: FlashColor.r must be <= 1"},
+        {&ErrorWith<CommonSettings>, "AttributionSdkToken", R"("")",
+         "settings/CommonSettings.json: AttributionSdkToken must not be empty"},
+        {&ErrorWith<BuildLevelSettings>, "GridSizeX", "0", "settings/BuildLevelSettings.json: GridSizeX must be > 0"},
+        {&ErrorWith<BuildLevelSettings>, "LastSegmentScale", "0",
+         "settings/BuildLevelSettings.json: LastSegmentScale must be > 0"},
+        {&ErrorWith<BuildLevelSettings>, "GridCellsX", "7.5",
+         "settings/BuildLevelSettings.json: GridCellsX must be a whole number of columns"},
+        {&ErrorWith<BuildLevelSettings>, "GemsCirclesPatterns", "[]",
+         "settings/BuildLevelSettings.json: GemsCirclesPatterns must not be empty"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = c.errorWith(c.field, c.value);
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.field << " = " << c.value << ": " << error;
+    }
+    EXPECT_EQ(ErrorWith<BuildLevelSettings>("RoadStartSize", "0"), "") << "a road may start at its first row";
+}
+
+TEST(LevelSettingsTest, AGemRushLevelFollowsEveryRegularLevelNumberedOneBelowAMultiple) {
+    GemRushSettings settings;
+    settings.LevelsBetweenGemRush = 3;
+    for (int level = -1; level <= 9; ++level)
+        EXPECT_EQ(settings.IsFollowedByGemRush(level), level == 2 || level == 5 || level == 8) << level;
+}
+
+} // namespace
