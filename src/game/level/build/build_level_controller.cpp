@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/callback.h"
 #include "framework/values/list_ext.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
@@ -14,11 +15,12 @@
 #include "game/gameplay/gems/gem_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/lava/lava_view.h"
-#include "game/gameplay/mobs/mob_view.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/painters/painter_view.h"
 #include "game/level/path/road_view.h"
 #include "game/level/walls/wall_view.h"
+#include "platform/render/mesh.h"
 #include "platform/engine/engine.h"
 #include "platform/math/quaternion.h"
 #include "platform/random.h"
@@ -90,10 +92,7 @@ BuildLevelController::BuildLevelController(
     _grid.SizeZ = settings.GridSizeZ;
     _grid.CellsX = settings.GridCellsX;
     _grid.SpeedScale = heroSettings.SpeedScale;
-}
-
-void BuildLevelController::Initialize() {
-    AddListener(Constants::Events::LoadLevel, &BuildLevelController::OnLoadLevel);
+    AddListener(Constants::Events::LoadLevel, Tavix::Signals::BindMethod<&BuildLevelController::OnLoadLevel>(this));
 }
 
 void BuildLevelController::OnLoadLevel() {
@@ -130,7 +129,7 @@ void BuildLevelController::ApplyDifficulty() {
 }
 
 std::int32_t BuildLevelController::LevelNumber(LevelType type) const {
-    if (type == LevelType::Regular || DataTypes::GameFlags::IsEditorMode()) return _model.Level;
+    if (type == LevelType::Regular || DataTypes::GameFlags::IsEditorMode) return _model.Level;
     return LevelLayout::GemRushLevelNumber(_model.Level, _gemRushSettings.LevelsBetweenGemRush);
 }
 
@@ -156,7 +155,7 @@ void BuildLevelController::BuildLevel(LevelType type) {
 
     std::int32_t gemCirclesBuilt = 0;
     if (level != nullptr) {
-        for (const DataTypes::LevelSegmentData& segment : level->Segments()) {
+        for (const DataTypes::LevelSegmentData& segment : level->Segments) {
             switch (segment.Type()) {
             case LevelSegmentType::Road: CreateRoad(segment.Value(), isVaried, isGemRush); break;
             case LevelSegmentType::Painter: CreatePainter(); break;
@@ -244,7 +243,10 @@ void BuildLevelController::CreateRoadObjects(const DataTypes::RoadData& road, fl
 }
 
 void BuildLevelController::CreateLava(std::int32_t roadId, float z) {
-    const auto mesh = _resources.Load<Platform::Mesh>(LavaMeshName(roadId));
+    // The shown mesh is this level's own copy of the resource, kept per road, so a rebuild
+    // reads and copies nothing.
+    std::shared_ptr<Platform::Mesh>& mesh = _lavaMeshes[roadId];
+    if (!mesh) mesh = std::make_shared<Platform::Mesh>(*_resources.Load<Platform::Mesh>(LavaMeshName(roadId)));
     auto& lava = _objectsFactory.Instantiate<LavaView>(z);
     lava.SetMesh(mesh, _heroSettings.SpeedScale);
 }

@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/controller.h"
@@ -65,8 +67,6 @@ public:
                          const Configs::GemRushSettings& gemRushSettings, Services::ColorUtil& colorUtil,
                          Configs::LevelsData& levelsData, Views::Gameplay::RoadProfileLibrary& roadProfiles,
                          Platform::Resources& resources);
-
-    void Initialize() override;
 
     /// The level budget at the point built last (the hero level reachable there).
     std::int32_t MaxHeroLevel() const { return _maxHeroLevel; }
@@ -124,6 +124,7 @@ private:
     std::int32_t _bossLevelDelta = 0;
     float _cursorZ = 0.0f;
     std::vector<Platform::Vector3> _gemPositions;
+    std::unordered_map<std::int32_t, std::shared_ptr<Platform::Mesh>> _lavaMeshes;
 };
 
 } // namespace Game::Controllers::Gameplay

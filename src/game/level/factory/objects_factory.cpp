@@ -20,9 +20,8 @@ Platform::TemplateLibrary& RunningTemplates() {
 
 } // namespace
 
-// Classes not written yet stay as comments at their places in the registration order.
 ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSettings& settings,
-                               std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
+                               std::vector<MobView*>& mobs, std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
                                std::vector<RotatingCircleView*>& rotatingCircles, std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
     : _levelView(levelView), _scene(&levelView.gameObject().scene()) {
     const PrefabTemplates templates(settings, RunningTemplates());
@@ -40,7 +39,7 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSetti
     RegisterObstacleFactory<ObstacleView_5>(5, templates.Obstacle_5);
     RegisterObstacleFactory<ObstacleView_6>(6, templates.Obstacle_6);
     RegisterObstacleFactory<ObstacleView_7>(7, templates.Obstacle_7);
-    // MobView: MobsContainer, "Mob", the shared mob list.
+    RegisterFactory<MobView>(templates.Mob, &levelView.MobsContainer(), "Mob", &mobs);
     RegisterFactory<GemView>(templates.Gem, &levelView.GemsContainer(), "Gem", &gems);
     RegisterFactory<PainterView>(templates.Painter, &levelView.ObstacleContainer(), "Painter", &painters);
     RegisterFactory<RotatingCircleView>(templates.RotatingCircle, &levelView.ObstacleContainer(), "RotatingCircle",

@@ -20,6 +20,7 @@
 #include "framework/core/tavix_exception.h"
 #include "framework/core/type_name.h"
 #include "framework/pooling/factory.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/lava/lava_view.h"
@@ -92,7 +93,7 @@ public:
     /// Throws TavixException when no engine runs, Configs::FieldError naming the field of a
     /// template that cannot be found.
     ObjectsFactory(Views::Gameplay::LevelView& levelView, const Configs::PrefabsSettings& settings,
-                   std::vector<Views::Gameplay::GemView*>& gems, std::vector<Views::Gameplay::PainterView*>& painters,
+                   std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::GemView*>& gems, std::vector<Views::Gameplay::PainterView*>& painters,
                    std::vector<Views::Gameplay::RotatingCircleView*>& rotatingCircles,
                    std::vector<Views::Gameplay::LavaView*>& lavas,
                    std::vector<Views::Gameplay::LavaColliderView*>& lavaColliders);

@@ -30,7 +30,8 @@ T& FindPrefab(Platform::TemplateLibrary& templates, std::string_view field, cons
 } // namespace
 
 PrefabTemplates::PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates)
-    : Painter(FindPrefab<Views::Gameplay::PainterView>(templates, "PainterPrefab", settings.PainterPrefab)),
+    : Mob(FindPrefab<Views::Gameplay::MobView>(templates, "MobPrefab", settings.MobPrefab)),
+      Painter(FindPrefab<Views::Gameplay::PainterView>(templates, "PainterPrefab", settings.PainterPrefab)),
       Gem(FindPrefab<Views::Gameplay::GemView>(templates, "GemPrefab", settings.GemPrefab)),
       Lava(FindPrefab<Views::Gameplay::LavaView>(templates, "LavaPrefab", settings.LavaPrefab)),
       LavaCollider(FindPrefab<Views::Gameplay::LavaColliderView>(templates, "LavaColliderPrefab",

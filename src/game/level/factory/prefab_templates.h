@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/foundation/settings/settings_registry.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
 #include "game/gameplay/obstacles/obstacle_kinds.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
@@ -25,6 +26,7 @@ struct PrefabTemplates {
     /// not carry its view on its root.
     PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates);
 
+    Views::Gameplay::MobView& Mob;
     Views::Gameplay::PainterView& Painter;
     Views::Gameplay::GemView& Gem;
     Views::Gameplay::LavaView& Lava;

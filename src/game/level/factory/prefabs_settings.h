@@ -11,7 +11,8 @@
 namespace Game::Configs {
 
 struct PrefabsSettings {
-    // Fields of views not written yet stay as comments at their places: MobPrefab (MobView).
+    /// MobView.
+    std::string MobPrefab;
     /// PainterView.
     std::string PainterPrefab;
     /// GemView.
@@ -41,7 +42,8 @@ struct PrefabsSettings {
     std::string ObstaclePrefab_7;
 
     static constexpr auto Fields() {
-        return std::tuple{Field("PainterPrefab", &PrefabsSettings::PainterPrefab).NonEmpty(),
+        return std::tuple{Field("MobPrefab", &PrefabsSettings::MobPrefab).NonEmpty(),
+                          Field("PainterPrefab", &PrefabsSettings::PainterPrefab).NonEmpty(),
                           Field("GemPrefab", &PrefabsSettings::GemPrefab).NonEmpty(),
                           Field("LavaPrefab", &PrefabsSettings::LavaPrefab).NonEmpty(),
                           Field("LavaColliderPrefab", &PrefabsSettings::LavaColliderPrefab).NonEmpty(),

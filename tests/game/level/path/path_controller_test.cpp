@@ -7,6 +7,7 @@
 #include "game/foundation/constants/events.h"
 #include "game/level/path/path_meshes.h"
 #include "game/level/path/path_views.h"
+#include "platform/render/components/render_components.h"
 #include "game/level/path/road_view.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/transform.h"
@@ -43,6 +44,7 @@ public:
 class PathControllerTest : public TestSupport::EngineFixture {
 protected:
     PathControllerTest() {
+        Platform::RegisterRenderComponents(engine.Components(), TestSupport::AssetsFolder());
         Game::Views::Gameplay::RegisterPathViews(engine.Components());
         view = Platform::Instantiate(engine.Templates().Get("PathView")).GetComponent<PathView>();
     }
