@@ -270,10 +270,12 @@ void BuildLevelController::CreateMob(LevelObjectType kind, Platform::Vector3 pos
     SetLocalRotationY(mob.transform(), rotationY);
     mob.Initialize(color, _colorUtil.GetColorValue(color));
     if (!isCounted || color != _currentColor) return;
-    if (_engagedPositions.insert(LevelLayout::RowKey(position.z)).second) {
-        ++_maxHeroLevel;
-        ++_model.MaxMobsInLevel;
-    }
+    const std::int32_t key = LevelLayout::RowKey(position.z);
+    const auto at = std::lower_bound(_engagedPositions.begin(), _engagedPositions.end(), key);
+    if (at != _engagedPositions.end() && *at == key) return;
+    _engagedPositions.insert(at, key);
+    ++_maxHeroLevel;
+    ++_model.MaxMobsInLevel;
 }
 
 void BuildLevelController::CreateGem(Platform::Vector3 position) {

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -115,7 +114,8 @@ private:
     Views::Gameplay::RoadProfileLibrary& _roadProfiles;
     Platform::Resources& _resources;
 
-    std::set<std::int32_t> _engagedPositions;
+    /// Sorted; a vector so that its storage is kept from level to level.
+    std::vector<std::int32_t> _engagedPositions;
     std::array<Constants::ColorType, 3> _colors{Constants::ColorType::First, Constants::ColorType::Second,
                                                 Constants::ColorType::Third};
     LevelLayout::GridMetrics _grid;

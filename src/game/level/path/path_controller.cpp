@@ -80,7 +80,21 @@ PathController::PathController(Views::Gameplay::PathView& view, std::vector<Path
     AddListener(Constants::Events::LevelLoaded, Tavix::Signals::BindMethod<&PathController::OnLevelLoaded>(this));
 }
 
+bool PathController::IsMergedAlready() {
+    _current.clear();
+    for (const PathSegmentView* segment : _segments)
+        if (const Mesh* mesh = segment->Mesh().get())
+            _current.push_back({mesh, segment->transform().position().z, segment->HasLava()});
+    if (_view.Mesh() && _current == _merged) return true;
+    std::swap(_current, _merged);
+    return false;
+}
+
 void PathController::MergePath() {
+    if (IsMergedAlready()) {
+        for (PathSegmentView* segment : _segments) segment->SetRendererVisible(false);
+        return;
+    }
     // Counted first, so that the arrays are made once at the size of this level's path.
     std::size_t vertexCount = 0;
     std::array<std::size_t, MergedSubMeshCount> indexCounts{};

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/constants/events.h"
+#include "game/gameplay/painters/painter_view.h"
 #include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
@@ -76,6 +80,106 @@ TEST_F(BuildLevelInGameTest, EveryAuthoredLevelBuildsAndARebuildMakesNoNewObject
         EXPECT_GT(Model().GemsInLevel, 0);
     }
     EXPECT_EQ(scenes->Failure(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+using Game::Constants::LevelObjectType;
+using Game::Constants::LevelSegmentType;
+using Game::Constants::LevelType;
+
+// A small level replaces the first authored one: a road with two mobs of the hero's colour in
+// one row, one of another colour and a gem, then a painter, a wall, a rotating circle and an
+// obstacle. Positions are checked against the shipped settings, so tuning does not break it.
+class FixtureLevelTest : public BuildLevelInGameTest {
+protected:
+    void BuildFixture() {
+        StartAndLoad();
+        auto& levels = Get<Game::Configs::LevelsData>();
+        Game::DataTypes::RoadData& road = levels.CreateRoadData();
+        road.Objects() = {{LevelObjectType::MobA, {4, 0, 0}},
+                          {LevelObjectType::MobA, {2, 0, 0}},
+                          {LevelObjectType::MobB, {6, 0, 2}},
+                          {LevelObjectType::Gem, {4, 0, 3}}};
+        levels.GetEditorLevelData(0, LevelType::Regular).Segments = {
+            {LevelSegmentType::Road, road.Id()},          {LevelSegmentType::Painter, 0},
+            {LevelSegmentType::Wall, 0},                  {LevelSegmentType::RotatingCircle, 0},
+            {LevelSegmentType::Obstacle, 7},
+        };
+        Model().Level = 0;
+        Model().IsGemRushMode = false;
+        Reload();
+    }
+};
+
+TEST_F(FixtureLevelTest, ObjectsStandWhereTheGridAndTheCursorPutThem) {
+    BuildFixture();
+    const auto& build = Get<Game::Configs::BuildLevelSettings>();
+    const float speedScale = Get<Game::Configs::HeroSettings>().SpeedScale;
+    const float offsetX = (build.GridCellsX - 1) * build.GridSizeX * 0.5f;
+    const float rowZ = build.RoadStartSize * speedScale;  // level 0 has no opening piece
+    const float roadEnd = (build.RoadStartSize + build.GridSizeZ * 3 + build.RoadEndSize) * speedScale;
+
+    const auto& mobs = List<MobView>();
+    ASSERT_EQ(mobs.size(), 3u + static_cast<std::size_t>(build.CircleMobsAmount));
+    const Platform::Vector3 expected[] = {{4 * build.GridSizeX - offsetX, 0, rowZ},
+                                          {2 * build.GridSizeX - offsetX, 0, rowZ},
+                                          {6 * build.GridSizeX - offsetX, 0, rowZ + 2 * build.GridSizeZ * speedScale}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Platform::Vector3 at = mobs[static_cast<std::size_t>(i)]->transform().localPosition();
+        EXPECT_NEAR(at.x, expected[i].x, 1e-4f);
+        EXPECT_NEAR(at.z, expected[i].z, 1e-4f);
+    }
+    EXPECT_EQ(mobs[0]->Color, Game::Constants::ColorType::First);
+    EXPECT_NE(mobs[2]->Color, Game::Constants::ColorType::First);
+
+    const auto& painters = scenes->Context()->Container().GetInstance<std::vector<PainterView*>>();
+    ASSERT_EQ(painters.size(), 1u);
+    EXPECT_NEAR(painters[0]->transform().localPosition().z, roadEnd + build.CircleSize * 0.5f, 1e-4f);
+    EXPECT_NE(painters[0]->Color(), Game::Constants::ColorType::First);
+
+    const auto& walls = List<WallView>();
+    ASSERT_EQ(walls.size(), 1u);
+    const float wallZ = roadEnd + build.CircleSize + build.CircleSize * 0.5f;
+    EXPECT_NEAR(walls[0]->transform().localPosition().z, wallZ, 1e-4f);
+    EXPECT_EQ(walls[0]->Level, 1) << "one row of the hero's colour before it";
+
+    ASSERT_EQ(List<ObstacleView>().size(), 1u);
+    EXPECT_EQ(List<ObstacleView>()[0]->Type, 7);
+
+    // One row of the hero's colour counts once; the circle adds two; the boss stands in the arena.
+    EXPECT_EQ(Model().MaxMobsInLevel, 1);
+    EXPECT_EQ(Model().GemsInLevel, 1);
+    EXPECT_EQ(Model().HeroMaxLevel, 3);
+    const auto& segments = List<PathSegmentView>();
+    const float arenaZ = segments.back()->transform().localPosition().z;
+    EXPECT_NEAR(Model().BossPosition.z, arenaZ + build.ArenaSize * 0.5f, 1e-4f);
+    EXPECT_EQ(Model().HeroTargetLevel, Model().BossLevel);
+}
+
+TEST_F(FixtureLevelTest, ARebuildReusesThePoolsAndAllocatesNoNewObjects) {
+    BuildFixture();
+    const auto& mobs = List<MobView>();
+    const std::vector<MobView*> first(mobs.begin(), mobs.end());
+    // The first rebuilds grow what keeps its storage afterwards (lists, lava copies).
+    Reload();
+    Reload();
+    std::vector<MobView*> second;
+    second.reserve(mobs.size());
+    // LevelLoaded's other listeners (the player record's save among them) allocate as they
+    // please; they are measured alone and taken off.
+    const TestSupport::AllocationScope loadedScope;
+    scenes->Context()->DispatchEvent(Events::LevelLoaded);
+    const std::size_t loadedAllocations = loadedScope.Count();
+    const TestSupport::AllocationScope scope;
+    Reload();
+    const std::size_t allocations = scope.Count();
+    second.assign(mobs.begin(), mobs.end());
+    EXPECT_EQ(std::set<MobView*>(first.begin(), first.end()), std::set<MobView*>(second.begin(), second.end()));
+    EXPECT_EQ(allocations - loadedAllocations, 0u) << "a warm rebuild allocates";
 }
 
 } // namespace
