@@ -15,8 +15,12 @@
 #include "game/foundation/settings/settings_error.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/gameplay/painters/painters_controller.h"
+#include "game/gameplay/walls/walls_controller.h"
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -28,6 +32,7 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
 #include "platform/input/current_input.h"
@@ -43,7 +48,10 @@ constexpr int TargetFrameRate = 60;
 } // namespace
 
 using Controllers::Gameplay::LevelController;
+using Controllers::Gameplay::MobsController;
+using Controllers::Gameplay::PaintersController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Gameplay::WallsController;
 using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
@@ -150,9 +158,11 @@ void GameplayContext::InstallBindings() {
     BindEmptyList<Views::Gameplay::GemView>();
     BindEmptyList<Views::Gameplay::LavaView>();
     BindEmptyList<Views::Gameplay::LavaColliderView>();
-    // MobView, ObstacleView,
+    BindEmptyList<Views::Gameplay::MobView>();
+    // ObstacleView,
     BindEmptyList<Views::Gameplay::PainterView>();
-    // PathSegmentView, RotatingCircleView, WallView.
+    // PathSegmentView, RotatingCircleView,
+    BindEmptyList<Views::Gameplay::WallView>();
 
     // Views.
     if (!_mainCamera)
@@ -184,10 +194,15 @@ void GameplayContext::InstallBindings() {
     // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
     // GemsController, HeroController, HeroCrownController, LavaController,
     BindController<LevelController>();
-    // MobsController, ObstaclesController, PaintersController, PathController,
+    BindController<MobsController>();
+    // ObstaclesController,
+    BindController<PaintersController>();
+    // PathController,
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController,
+    // TapticController,
+    BindController<WallsController>();
+    // BalanceController,
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
