@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with the character, obstacle, wall and render components, and one gameplay
+// A headless engine with the character, obstacle, wall, level object and render components, and one gameplay
 // context whose bindings the test gives. Events the test listens to are written to `heard` as
 // "Name" or "Name(value)", in the order they are dispatched.
 
@@ -12,6 +12,7 @@
 #include "framework/core/controller.h"
 #include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
+#include "game/level/factory/level_object_views.h"
 #include "platform/render/components/render_components.h"
 #include "platform/scene/instantiate.h"
 #include "support/context_fixture.h"
@@ -25,6 +26,7 @@ protected:
         Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
         Game::Views::Gameplay::RegisterCharacterViews(engine.Components(), engine.AnimationData());
         Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
+        Game::Views::Gameplay::RegisterLevelObjectViews(engine.Components());
     }
 
     /// A live copy of the shipped template `name`, and its view.
