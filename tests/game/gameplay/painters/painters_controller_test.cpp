@@ -61,6 +61,7 @@ TEST_F(PaintersControllerTest, GatesPlayFromTheLoadAndGiveTheirColourUntilTheCle
         {&Events::LevelLoaded, everyColour},  // a second load does not listen twice
         {&Events::LevelClear, {}},
     };
+    EXPECT_FALSE(IsEmitting(*painters[0]));
     for (const Case& test : cases) {
         if (test.event) Dispatch(*test.event);
         RunThroughEveryGate();
