@@ -15,8 +15,12 @@
 #include "game/foundation/settings/settings_error.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/gameplay/painters/painters_controller.h"
+#include "game/gameplay/walls/walls_controller.h"
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -28,6 +32,7 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
 #include "platform/input/current_input.h"
@@ -59,8 +64,11 @@ constexpr std::string_view LevelMeshesFolder = "meshes";
 
 using Controllers::Gameplay::BuildLevelController;
 using Controllers::Gameplay::LevelController;
+using Controllers::Gameplay::MobsController;
+using Controllers::Gameplay::PaintersController;
 using Controllers::Gameplay::PathController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Gameplay::WallsController;
 using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
@@ -247,11 +255,15 @@ void GameplayContext::InstallBindings() {
     // CameraController, EnvironmentController,
     // GemsController, HeroController, HeroCrownController, LavaController,
     BindController<LevelController>();
-    // MobsController, ObstaclesController, PaintersController,
+    BindController<MobsController>();
+    // ObstaclesController,
+    BindController<PaintersController>();
     BindController<PathController>();
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController,
+    // TapticController,
+    BindController<WallsController>();
+    // BalanceController,
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,

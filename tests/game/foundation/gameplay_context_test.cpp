@@ -34,9 +34,15 @@ struct HostControllers {
 
 /// What both hosts make after their input controllers, in binding order.
 const std::vector<std::string> GameControllers{
-    "Game.Controllers.Infra.AdsController",         "Game.Controllers.Gameplay.BuildLevelController",
-    "Game.Controllers.Gameplay.LevelController",    "Game.Controllers.Gameplay.PathController",
-    "Game.Controllers.Gameplay.PlayerStateController", "Game.Controllers.Canvas.CanvasController",
+    "Game.Controllers.Infra.AdsController",
+    "Game.Controllers.Gameplay.BuildLevelController",
+    "Game.Controllers.Gameplay.LevelController",
+    "Game.Controllers.Gameplay.MobsController",
+    "Game.Controllers.Gameplay.PaintersController",
+    "Game.Controllers.Gameplay.PathController",
+    "Game.Controllers.Gameplay.PlayerStateController",
+    "Game.Controllers.Gameplay.WallsController",
+    "Game.Controllers.Canvas.CanvasController",
 };
 
 class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
