@@ -17,6 +17,7 @@
 #include "framework/core/context_base.h"
 #include "game/autoplay/autoplay_run.h"
 #include "game/foundation/data/level_start_data.h"
+#include "game/level/walls/wall_builder.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/loop/loop_connection.h"
@@ -69,6 +70,8 @@ protected:
 private:
     void InstallSettings();
     void BindAdsSdk();
+    void BindWallBuilder();
+    void BindLevelResources();
     void OnFocusChanged(bool hasFocus);
     void OnPauseChanged(bool paused);
     void OnApplicationBackground();
@@ -76,6 +79,7 @@ private:
     Platform::ObjectRef<Platform::CameraBrain> _mainCamera;
     std::shared_ptr<const Configs::SettingsSet> _settings;
     Platform::AdsSdk* _adsSdk = nullptr;
+    std::unique_ptr<Services::WallBuilder> _wallBuilder;
     DataTypes::LevelStartData _levelStart;
     std::shared_ptr<Autoplay::AutoplayRun> _autoplay;
     Platform::LoopConnection _focusConnection;
