@@ -132,6 +132,30 @@ TEST_F(HostTest, TheTopButtonOfTwoTakesThePressAloneAndBothAreDrawn) {
     EXPECT_EQ(lowerClicks, 0);
 }
 
+TEST_F(HostTest, AnInputSourceFeedsAFingerThatTheCanvasesSeeInTheSameFrame) {
+    Open(DisplayMode::Headless);
+    auto& canvas = scene->CreateGameObject("Canvas").AddComponent<Ui::CanvasComponent>();
+    int clicks = 0;
+    AddUiBox(canvas.root(), {0, 0}, {1080, 1920}, Color::red()).AddWidget<Ui::Button>().onClick.AddListener([&] {
+        ++clicks;
+    });
+    constexpr TouchSource Finger{7, 0};
+    int fed = 0;
+    LoopConnection source = host->AddInputSource([&](Input& input) {
+        if (fed == 0) input.FingerDown(Finger, {50, 50});
+        if (fed == 1) input.FingerUp(Finger, {50, 50});
+        ++fed;
+    });
+    host->RunFrame(FrameSeconds);
+    ASSERT_EQ(host->input().touchCount(), 1);
+    EXPECT_EQ(host->input().GetTouch(0).phase, TouchPhase::Began);
+    host->RunFrame(FrameSeconds);
+    EXPECT_EQ(clicks, 1);
+    source.Disconnect();
+    host->RunFrame(FrameSeconds);
+    EXPECT_EQ(fed, 2);
+}
+
 TEST_F(HostTest, ARadialFillOfAQuarterCoversAQuarterOfItsRect) {
     Open();
     auto& canvas = scene->CreateGameObject("Canvas").AddComponent<Ui::CanvasComponent>();

@@ -56,6 +56,30 @@ TEST(RunnerOptionsTest, ReadsTheStartLevelAndTheAdverts) {
     }
 }
 
+TEST(RunnerOptionsTest, ReadsTheAutoplayOptions) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool autoplay;
+        std::int32_t levels;
+        std::optional<std::uint64_t> seed;
+    };
+    const std::vector<Case> cases{
+        {{}, false, 1, std::nullopt},
+        {{"--headless", "--autoplay", "--level", "3"}, true, 1, std::nullopt},
+        {{"--autoplay", "--levels", "5", "--seed", "42"}, true, 5, 42},
+        {{"--seed", "0"}, false, 1, 0},
+        {{"--seed", "18446744073709551615"}, false, 1, 18446744073709551615ull},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<RunnerOptions>(parsed)) << std::get<RunnerOptionsError>(parsed).message;
+        const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+        EXPECT_EQ(options.autoplay, c.autoplay);
+        EXPECT_EQ(options.levels, c.levels);
+        EXPECT_EQ(options.seed, c.seed);
+    }
+}
+
 TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -83,6 +107,14 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
          "--ads has no effect with --host editor, which shows no adverts: drop one of them"},
         {{"--demo", "--level", "2"},
          "--demo opens the engine demo, which has no levels and no adverts: drop --level, --bonus and --ads"},
+        {{"--levels", "3"}, "--levels needs --autoplay: it is the number of levels the bot plays"},
+        {{"--autoplay", "--levels", "0"}, "--levels must be a whole number of at least 1, not '0'"},
+        {{"--autoplay", "--levels"}, "--levels needs a number of levels"},
+        {{"--seed", "-1"}, "--seed must be a whole number of at least 0, not '-1'"},
+        {{"--seed", "7.5"}, "--seed must be a whole number of at least 0, not '7.5'"},
+        {{"--autoplay", "--host", "editor"},
+         "--autoplay steers with touches, which --host editor does not read: drop one of them"},
+        {{"--autoplay", "--demo"}, "--autoplay plays the game's levels: drop --demo and --screenshot"},
     };
     for (const Case& c : cases) {
         auto parsed = Parse(c.arguments);
@@ -93,7 +125,7 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
 
 TEST(RunnerOptionsTest, HelpListsEveryOption) {
     for (const char* option : {"--help", "--host", "--headless", "--frames", "--screenshot", "--demo", "--data-dir",
-                               "--assets", "--level", "--bonus", "--ads"})
+                               "--assets", "--level", "--bonus", "--ads", "--autoplay", "--levels", "--seed"})
         EXPECT_NE(RunnerUsage().find(option), std::string_view::npos) << option;
 }
 
