@@ -1,0 +1,16 @@
+#include "game/autoplay/host_autoplay.h"
+
+#include "game/autoplay/level_report.h"
+
+namespace Game::Autoplay {
+
+HostAutoplay::HostAutoplay(Platform::Host& host, const Platform::AutoplayLaunch& launch)
+    : _run(std::make_shared<AutoplayRun>(
+          launch.levels,
+          [print = launch.printLine](const LevelReport& report) {
+              if (print) print(FormatLevelReport(report));
+          },
+          [&host] { host.engine().Loop().Quit(); })),
+      _feed(host.AddInputSource([run = _run](Platform::Input& input) { run->Finger.Feed(input); })) {}
+
+} // namespace Game::Autoplay

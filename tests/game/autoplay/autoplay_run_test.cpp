@@ -1,0 +1,143 @@
+// Whole runs on a headless host, as `runner --headless` plays them: a scripted finger, and the
+// steering bot, each run twice from the same seed.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/host_autoplay.h"
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/models/game_model.h"
+#include "game/foundation/startup.h"
+#include "game/level/walls/wall_view.h"
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/host/host.h"
+#include "platform/random.h"
+#include "platform/storage/current_store.h"
+#include "platform/storage/key_value_store.h"
+#include "support/engine_fixture.h"
+
+namespace Game::Autoplay {
+namespace {
+
+constexpr std::int32_t FirstLevel = 1;
+constexpr std::uint64_t Seed = 20240611;
+constexpr std::int64_t ScriptedFrames = 900;
+// Enough frames for the bot's levels to end one way or another.
+constexpr std::int64_t BotFrameLimit = 60 * 60 * 8;
+
+// One headless game: an in-memory record, adverts that succeed, the engine's random numbers
+// seeded, the run started at FirstLevel.
+class HeadlessGame {
+public:
+    HeadlessGame() {
+        Platform::HostOptions options;
+        options.display = Platform::DisplayMode::Headless;
+        options.assetsFolder = TestSupport::AssetsFolder();
+        host = std::make_unique<Platform::Host>(options);
+        ads = std::make_unique<Platform::ScriptedAdsSdk>(host->engine().Loop(), Platform::ScriptedAdsResult::Success);
+    }
+    ~HeadlessGame() {
+        DataTypes::GameFlags::Configure(DataTypes::Host::Device);
+        DataTypes::GameFlags::Initialize(nullptr);
+    }
+
+    /// Starts the game, played by `autoplay` when given.
+    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr) {
+        Platform::Random::Global().Seed(Seed);
+        StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(FirstLevel, false)};
+        startup.autoplay = std::move(autoplay);
+        scenes = RegisterGameScenes(host->engine(), startup);
+        StartGame(host->engine());
+    }
+
+    void Run(std::int64_t frames) {
+        host->Run({frames, true, [this] { return !scenes->Failure(); }});
+        ASSERT_FALSE(scenes->Failure()) << *scenes->Failure();
+    }
+
+    // Hero position, level, colour, mobs collected, walls broken and the model's other run fields.
+    std::uint64_t StateHash() {
+        auto& container = scenes->Context()->Container();
+        const Models::GameModel& model = container.GetInstance<Models::GameModel>();
+        std::int32_t wallsBroken = 0;
+        for (const Views::Gameplay::WallView* wall : container.GetInstance<std::vector<Views::Gameplay::WallView*>>())
+            if (!wall->IsIntact()) ++wallsBroken;
+        std::uint64_t hash = 14695981039346656037ull;
+        auto mix = [&hash](std::uint32_t value) { hash = (hash ^ value) * 1099511628211ull; };
+        auto mixVector = [&](const Platform::Vector3& v) {
+            for (const float f : {v.x, v.y, v.z}) mix(std::bit_cast<std::uint32_t>(f));
+        };
+        mixVector(model.HeroPosition);
+        mixVector(model.CameraPointerPosition);
+        for (const std::int32_t value :
+             {model.Level, model.HeroLevel, static_cast<std::int32_t>(model.HeroColor), model.MobsCollected, wallsBroken,
+              static_cast<std::int32_t>(model.HeroState), model.HeroMaxLevel, model.HeroTargetLevel, model.BossLevel,
+              model.GemsCollected, model.GemsInLevel, model.MaxMobsInLevel, static_cast<std::int32_t>(model.IsHeroBeaten)})
+            mix(static_cast<std::uint32_t>(value));
+        mix(std::bit_cast<std::uint32_t>(model.HeroSpeed));
+        return hash;
+    }
+
+    Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
+    Platform::ScopedKeyValueStore useStore{store};
+    std::unique_ptr<Platform::Host> host;
+    std::unique_ptr<Platform::ScriptedAdsSdk> ads;
+    std::shared_ptr<GameScenes> scenes;
+};
+
+// A tap once the level is up, then a drag right, left and back, frame by frame.
+void ScriptedTouches(Platform::Input& input, std::int64_t frame) {
+    constexpr Platform::TouchSource Finger{ScriptedFinger::TouchDevice, 0};
+    constexpr std::int64_t TapFrame = 120;
+    constexpr std::int64_t DragFrom = 140;
+    constexpr std::int64_t DragFrames = 600;
+    const Platform::Vector2 middle = input.screenSize() * 0.5f;
+    if (frame == TapFrame) input.FingerDown(Finger, middle);
+    if (frame == TapFrame + 1) input.FingerUp(Finger, middle);
+    if (frame == DragFrom) input.FingerDown(Finger, middle);
+    if (frame > DragFrom && frame < DragFrom + DragFrames) {
+        const float phase = static_cast<float>(frame - DragFrom) / 120.0f;
+        const float sway = (phase - 2.0f * static_cast<float>(static_cast<int>(phase / 2.0f))) - 1.0f;
+        input.FingerMove(Finger, {middle.x * (1.0f + 0.5f * sway), middle.y});
+    }
+    if (frame == DragFrom + DragFrames) input.FingerUp(Finger, middle);
+}
+
+TEST(AutoplayRunTest, AScriptedTouchSequenceEndsInTheSameStateOnEveryRun) {
+    std::vector<std::uint64_t> hashes;
+    for (int run = 0; run < 2; ++run) {
+        HeadlessGame game;
+        game.Start();
+        std::int64_t frame = 0;
+        Platform::LoopConnection touches =
+            game.host->AddInputSource([&frame](Platform::Input& input) { ScriptedTouches(input, frame++); });
+        game.Run(ScriptedFrames);
+        hashes.push_back(game.StateHash());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
+    constexpr std::int32_t Levels = 2;
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        std::vector<std::string> lines;
+        HeadlessGame game;
+        HostAutoplay bot(*game.host, {Levels, [&lines](std::string_view line) { lines.emplace_back(line); }});
+        game.Start(bot.Run());
+        game.Run(BotFrameLimit);
+        EXPECT_TRUE(game.host->engine().Loop().IsQuitting()) << "the run does not end after its levels";
+        runs.push_back(lines);
+    }
+    ASSERT_EQ(runs[0].size(), static_cast<std::size_t>(Levels));
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+} // namespace
+} // namespace Game::Autoplay
