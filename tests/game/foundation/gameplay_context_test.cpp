@@ -49,14 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                                        "Game.Controllers.Infra.AdsController",
                                        "Game.Controllers.Gameplay.LevelController",
                                        "Game.Controllers.Gameplay.PlayerStateController",
-                                       "Game.Controllers.Canvas.CanvasController"}},
+                                       "Game.Controllers.Canvas.CanvasController",
+                                       "Game.Controllers.Canvas.RestartButtonController",
+                                       "Game.Controllers.Canvas.SettingsMenuController",
+                                       "Game.Controllers.Canvas.TutorialController"}},
                       HostControllers{Game::DataTypes::Host::Editor,
                                       {"Game.Controllers.Input.KeyboardController",
                                        "Game.Controllers.Input.MouseController",
                                        "Game.Controllers.Infra.AdsController",
                                        "Game.Controllers.Gameplay.LevelController",
                                        "Game.Controllers.Gameplay.PlayerStateController",
-                                       "Game.Controllers.Canvas.CanvasController"}}),
+                                       "Game.Controllers.Canvas.CanvasController",
+                                       "Game.Controllers.Canvas.RestartButtonController",
+                                       "Game.Controllers.Canvas.SettingsMenuController",
+                                       "Game.Controllers.Canvas.TutorialController"}}),
     [](const auto& info) { return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device"; });
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
