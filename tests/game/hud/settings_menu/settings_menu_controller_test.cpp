@@ -114,9 +114,10 @@ TEST_F(SettingsMenuTest, TheSwitchesReachStorageWithTheNextSaveAndSurviveARestar
 
 TEST_F(SettingsMenuTest, TheGearIsThereFromEachLoadOrRestartUntilTheRunStarts) {
     StartHud();
-    EXPECT_FALSE(GearShown()) << "hidden until a level is on screen";
-    const std::pair<const Event*, bool> steps[] = {{&Events::LevelLoaded, true}, {&Events::StartRunning, false},
-                                                   {&Events::LevelRestart, true}, {&Events::StartRunning, false}};
+    RunFor(View().ShowTime());
+    EXPECT_TRUE(GearShown()) << "shown by the first level's load";
+    const std::pair<const Event*, bool> steps[] = {{&Events::StartRunning, false}, {&Events::LevelLoaded, true},
+                                                   {&Events::StartRunning, false}, {&Events::LevelRestart, true}};
     for (auto [event, shown] : steps) {
         Dispatch(*event);
         RunFor(View().ShowTime());

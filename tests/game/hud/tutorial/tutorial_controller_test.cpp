@@ -24,6 +24,15 @@ protected:
         settings->IsCreativeMode = value;
         Game::DataTypes::GameFlags::Initialize(settings);
     }
+    /// The first level's load has shown the sliding finger; tests start from a hidden hint.
+    void StartWithTheHintHidden(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
+        StartHud(host);
+        EXPECT_EQ(View().Type(), Type::FingerMoving) << "shown by the first level's load";
+        View().Hide();
+        RunFor(View().ShowTime());
+        ASSERT_EQ(View().Type(), Type::None);
+        ASSERT_FALSE(Panel().activeSelf());
+    }
     void Run(const std::vector<const Event*>& steps) {
         for (const Event* event : steps) {
             Dispatch(*event);
@@ -49,9 +58,7 @@ class TutorialHintTest : public TutorialTest, public ::testing::WithParamInterfa
 TEST_P(TutorialHintTest, ShowsTheHintOfTheMomentAndHidesItWhenItIsOver) {
     const HintCase& hint = GetParam();
     // Creative mode exists only in development builds.
-    StartHud(hint.creativeMode ? Game::DataTypes::Host::Editor : Game::DataTypes::Host::Device);
-    EXPECT_EQ(View().Type(), Type::None);
-    EXPECT_FALSE(Panel().activeSelf());
+    StartWithTheHintHidden(hint.creativeMode ? Game::DataTypes::Host::Editor : Game::DataTypes::Host::Device);
     Run(hint.before);
     SetCreativeMode(hint.creativeMode);
     Run({hint.last});
@@ -106,7 +113,7 @@ TEST_F(TutorialTest, TheHandsFollowTheGameTime) {
 }
 
 TEST_F(TutorialTest, HidingAHiddenHintDoesNothingAndAShowDuringTheFadeOutWins) {
-    StartHud();
+    StartWithTheHintHidden();
     View().Hide();
     EXPECT_EQ(View().RunningCoroutineCount(), 0u);
     EXPECT_FALSE(Panel().activeSelf());
