@@ -25,6 +25,9 @@
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/hud/restart_button/restart_button_controller.h"
+#include "game/hud/settings_menu/settings_menu_controller.h"
+#include "game/hud/tutorial/tutorial_controller.h"
 #include "game/input/keyboard_controller.h"
 #include "game/input/mouse_controller.h"
 #include "game/input/touch_controller.h"
@@ -238,7 +241,11 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
-    // RageBarView, RestartButtonView, SettingsMenuView, TutorialView, UpgradeView, WinPopupView.
+    // RageBarView,
+    BindFromHierarchy<Views::Canvas::RestartButtonView>();
+    BindFromHierarchy<Views::Canvas::SettingsMenuView>();
+    BindFromHierarchy<Views::Canvas::TutorialView>();
+    // UpgradeView, WinPopupView.
 
     // Input: the editor host reads keyboard and mouse, devices the touches.
     BindInstance(Platform::CurrentInput());
@@ -274,7 +281,10 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
-    // RageBarController, RestartButtonController, SettingsMenuController, TutorialController,
+    // RageBarController,
+    BindController<Controllers::Canvas::RestartButtonController>();
+    BindController<Controllers::Canvas::SettingsMenuController>();
+    BindController<Controllers::Canvas::TutorialController>();
     // WinPopupController.
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:

@@ -13,6 +13,9 @@
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/hud/restart_button/restart_button_view.h"
+#include "game/hud/settings_menu/settings_menu_view.h"
+#include "game/hud/tutorial/tutorial_view.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/render/components/render_components.h"
@@ -45,6 +48,11 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    if (!registry.Find(Views::Canvas::RestartButtonView::TemplateTypeName))
+        Views::Canvas::RestartButtonView::Register(registry);
+    if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))
+        Views::Canvas::SettingsMenuView::Register(registry);
+    if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
     Components::RegisterUiComponents(registry);
 }
 
@@ -112,6 +120,8 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
         if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
             hud->CheckDocument(engine.AssetsFolder());
+        for (auto* part : main.GetComponentsInChildren<Views::Canvas::HudDocumentView>(true))
+            part->CheckDocument(engine.AssetsFolder());
     } catch (const StartupError&) {
         throw;
     } catch (const std::exception& fault) {

@@ -43,6 +43,9 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PlayerStateController",
     "Game.Controllers.Gameplay.WallsController",
     "Game.Controllers.Canvas.CanvasController",
+    "Game.Controllers.Canvas.RestartButtonController",
+    "Game.Controllers.Canvas.SettingsMenuController",
+    "Game.Controllers.Canvas.TutorialController",
 };
 
 class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};

@@ -252,13 +252,15 @@ void BuildLevelController::CreateLava(std::int32_t roadId, float z) {
 }
 
 // The ray starts RaycastDistance above the point and sees the road pieces made so far. The
-// height is the hit point's, so an object on a raised height step keeps the road's height and
-// not its own start height minus the distance.
+// height is the hit point's, so an object on a raised height step gets the surface's height and
+// not its own start height minus the distance; and the ray reaches down to y = 0 at least, so a
+// surface below a raised object's grid height is found too.
 float BuildLevelController::RoadHeight(Platform::Vector3 position) const {
     Platform::Engine* engine = Platform::Engine::Current();
     if (engine == nullptr) return 0.0f;
     const Platform::Vector3 origin{position.x, position.y + RaycastDistance, position.z};
-    const auto hit = engine->Raycast(origin, Down, RaycastDistance, RoadsLayerMask());
+    const float reach = RaycastDistance + std::max(position.y, 0.0f);
+    const auto hit = engine->Raycast(origin, Down, reach, RoadsLayerMask());
     return hit ? hit->point.y : 0.0f;
 }
 

@@ -17,6 +17,7 @@
 #include "game/level/path/path_segment_view.h"
 #include "game/level/path/path_view.h"
 #include "game/level/walls/wall_view.h"
+#include "platform/scene/layer_mask.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -180,6 +181,36 @@ TEST_F(FixtureLevelTest, ARebuildReusesThePoolsAndAllocatesNoNewObjects) {
     second.assign(mobs.begin(), mobs.end());
     EXPECT_EQ(std::set<MobView*>(first.begin(), first.end()), std::set<MobView*>(second.begin(), second.end()));
     EXPECT_EQ(allocations - loadedAllocations, 0u) << "a warm rebuild allocates";
+}
+
+} // namespace
+
+namespace {
+
+// On a sloped road an object stands on the surface under it, whatever its height step: the
+// height is the ray's hit point, not the ray's start height minus the distance.
+TEST_F(BuildLevelInGameTest, ObjectsOnASlopedRoadStandOnItsSurface) {
+    StartAndLoad();
+    auto& levels = Get<Game::Configs::LevelsData>();
+    Game::DataTypes::RoadData& road = levels.CreateRoadData();
+    road.SetProfileType(Game::Constants::RoadProfileType::Slide);
+    road.Objects() = {{LevelObjectType::MobB, {4, 0, 4}}, {LevelObjectType::MobB, {4, 2, 6}}};
+    levels.GetEditorLevelData(0, LevelType::Regular).Segments = {{LevelSegmentType::Road, road.Id()}};
+    Model().Level = 0;
+    Model().IsGemRushMode = false;
+    Reload();
+
+    const auto& mobs = List<MobView>();
+    ASSERT_EQ(mobs.size(), 2u);
+    constexpr float Above = 50.0f;
+    for (const MobView* mob : mobs) {
+        const Platform::Vector3 at = mob->transform().position();
+        const auto hit = engine.Raycast({at.x, Above, at.z}, {0, -1, 0}, 2 * Above,
+                                        Platform::LayerMask::GetMask({"Roads"}));
+        ASSERT_TRUE(hit);
+        EXPECT_GT(hit->point.y, 0.05f) << "the mob stands on the hump";
+        EXPECT_NEAR(at.y, hit->point.y, 1e-3f);
+    }
 }
 
 } // namespace
