@@ -13,6 +13,9 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/camera/camera_controller.h"
+#include "game/gameplay/camera/camera_settings.h"
+#include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
@@ -59,7 +62,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::BuildLevelSettings>();
-    // CameraSettings,
+    registry.Register<Configs::CameraSettings>();
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
@@ -160,7 +163,9 @@ void GameplayContext::InstallBindings() {
                                     "': _mainCamera is not set; the scene's template must name the main "
                                     "camera's object.");
     BindInstance(*_mainCamera);
-    // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
+    // BindFromHierarchy: BossView,
+    BindFromHierarchy<Views::Gameplay::CameraView>();
+    // ChestView, EnvironmentView, FlyingCrownView,
     // HeroView, HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
     // PathView, RageView, SkinView, BalanceView,
@@ -181,7 +186,9 @@ void GameplayContext::InstallBindings() {
 
     // AttributionController,
     BindController<AdsController>();
-    // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
+    // AnalyticsController, BuildLevelController,
+    BindController<Controllers::Gameplay::CameraController>();
+    // EnvironmentController,
     // GemsController, HeroController, HeroCrownController, LavaController,
     BindController<LevelController>();
     // MobsController, ObstaclesController, PaintersController, PathController,

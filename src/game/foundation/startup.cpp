@@ -7,6 +7,7 @@
 
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
+#include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/factory/prefab_templates.h"
@@ -41,6 +42,7 @@ void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesy
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     Components::RegisterUiComponents(registry);
 }
 
