@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/tweens/tweener.h"
+#include "framework/tweens/tween_clock.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
+#include "platform/sequences/wait_conditions.h"
 
 namespace Game::Views::Gameplay {
 
@@ -21,17 +22,30 @@ struct Framing {
     float pan;
 };
 
+void ApplyFraming(Platform::VirtualCamera& camera, const Framing& from, const Framing& to, float progress) {
+    camera.recomposer.zoomScale = Platform::Mathf::Lerp(from.zoom, to.zoom, progress);
+    camera.recomposer.tilt = Platform::Mathf::Lerp(from.tilt, to.tilt, progress);
+    camera.recomposer.pan = Platform::Mathf::Lerp(from.pan, to.pan, progress);
+}
+
+// The frame loop of the unscaled tweens (framework/tweens/frame_tween.h), written out: the
+// operand of an inline co_await must not own anything under GCC 12, and the camera reference
+// this holds does.
 Platform::Routine BlendFraming(Platform::ObjectRef<Platform::VirtualCamera> camera, Framing to, float duration) {
-    const Platform::VirtualCamera* live = camera.get();
+    Platform::VirtualCamera* live = camera.get();
     if (!live) co_return;
     const Framing from{live->recomposer.zoomScale, live->recomposer.tilt, live->recomposer.pan};
-    co_await Tavix::Animation::Tweener::TweenUnscaled(duration, [camera, from, to](float progress) {
-        Platform::VirtualCamera* target = camera.get();
-        if (!target) return;
-        target->recomposer.zoomScale = Platform::Mathf::Lerp(from.zoom, to.zoom, progress);
-        target->recomposer.tilt = Platform::Mathf::Lerp(from.tilt, to.tilt, progress);
-        target->recomposer.pan = Platform::Mathf::Lerp(from.pan, to.pan, progress);
-    });
+    if (!(duration > 0.0f)) {
+        ApplyFraming(*live, from, to, 1.0f);
+        co_return;
+    }
+    for (float elapsed = 0.0f; elapsed < duration;) {
+        elapsed += Tavix::Animation::FrameDelta(Tavix::Animation::TweenClock::Unscaled);
+        live = camera.get();
+        if (!live) co_return;
+        ApplyFraming(*live, from, to, elapsed / duration);
+        co_await Platform::NextFrame{};
+    }
 }
 
 std::string CameraNames() {
