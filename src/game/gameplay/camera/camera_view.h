@@ -13,6 +13,7 @@
 // what is wrong), makes Idle current with priority 1 and gives every other camera 0.
 
 #include <array>
+#include <string>
 
 #include "game/gameplay/camera/game_camera_type.h"
 #include "platform/camera/camera_impulse_source.h"

@@ -11,6 +11,7 @@
 #include "game/foundation/models/game_model.h"
 #include "platform/render/components/camera_output.h"
 #include "platform/time/time.h"
+#include "support/allocation_counter.h"
 #include "support/context_fixture.h"
 
 namespace {
@@ -233,6 +234,23 @@ TEST_F(CameraControllerTest, FinaleCamerasAreFramedForTheFightersOnUnscaledTime)
         EXPECT_FLOAT_EQ(framing.pan, pan) << test.event;
         EXPECT_FLOAT_EQ(framing.tilt, tilt) << test.event;
     }
+}
+
+TEST_F(CameraControllerTest, RunningAndFramingFramesAllocateNothing) {
+    Start();
+    Model().HeroLevel = 12;
+    Dispatch(Events::StartRunning);
+    AdvanceSeconds(1.0);
+    {
+        TestSupport::AllocationScope running;
+        AdvanceSeconds(0.5);
+        EXPECT_EQ(running.Count(), 0u) << "following the pointer and blending the offset";
+    }
+    Dispatch(Events::HeroFatality);
+    AdvanceFrame(Frame);
+    TestSupport::AllocationScope framing;
+    AdvanceSeconds(settings.HeroFatalityCameraPreset.BlendDuration / 2.0f);
+    EXPECT_EQ(framing.Count(), 0u) << "while the framing and the brain blend";
 }
 
 TEST_F(CameraControllerTest, AResetStopsTheFramingAndPutsTheIdleCameraForTheLevelKind) {
