@@ -14,6 +14,9 @@
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/gameplay/camera/camera_controller.h"
+#include "game/gameplay/camera/camera_settings.h"
+#include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/characters/mob_view.h"
@@ -89,7 +92,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
 // Settings assets not written yet stay as comments at their places.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::BuildLevelSettings>();
-    // CameraSettings,
+    registry.Register<Configs::CameraSettings>();
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
@@ -232,7 +235,7 @@ void GameplayContext::InstallBindings() {
                                     "camera's object.");
     BindInstance(*_mainCamera);
     BindFromHierarchy<Views::Gameplay::BossView>();
-    // CameraView,
+    BindFromHierarchy<Views::Gameplay::CameraView>();
     BindFromHierarchy<Views::Gameplay::ChestView>();
     // EnvironmentView, FlyingCrownView, HeroView, HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
@@ -266,7 +269,8 @@ void GameplayContext::InstallBindings() {
     BindController<AdsController>();
     // AnalyticsController,
     BindController<BuildLevelController>();
-    // CameraController, EnvironmentController,
+    BindController<Controllers::Gameplay::CameraController>();
+    // EnvironmentController,
     // GemsController, HeroController, HeroCrownController, LavaController,
     BindController<LevelController>();
     BindController<MobsController>();

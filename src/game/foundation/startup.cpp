@@ -7,6 +7,7 @@
 
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
+#include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
@@ -53,6 +54,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))
         Views::Canvas::SettingsMenuView::Register(registry);
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
+    if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     Components::RegisterUiComponents(registry);
 }
 

@@ -11,6 +11,7 @@
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/game_start_fixture.h"
+#include "game/gameplay/camera/camera_settings.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/obstacles/lava_settings.h"
@@ -36,6 +37,7 @@ struct HostControllers {
 const std::vector<std::string> GameControllers{
     "Game.Controllers.Infra.AdsController",
     "Game.Controllers.Gameplay.BuildLevelController",
+    "Game.Controllers.Gameplay.CameraController",
     "Game.Controllers.Gameplay.LevelController",
     "Game.Controllers.Gameplay.MobsController",
     "Game.Controllers.Gameplay.PaintersController",
@@ -75,7 +77,8 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     std::vector<std::type_index> settings;
     for (const auto& entry : scenes->Settings().Entries()) settings.push_back(entry.Type);
     EXPECT_EQ(settings, (std::vector<std::type_index>{
-                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::ColorSettings),
+                            typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
+                            typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
                             typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
