@@ -1,0 +1,128 @@
+// The steering bot playing the longest authored level on a headless host, as `runner --headless
+// --autoplay` runs it: game seconds simulated per CPU second and heap allocations per fixed
+// step once the hero runs. The baseline is the same level with one tap and no steering (the
+// hero runs straight on), measured in the same run, so the ratio is the bot's own cost.
+
+#include <benchmark/benchmark.h>
+
+#include "support/allocation_counter.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "game/autoplay/host_autoplay.h"
+#include "game/autoplay/scripted_finger.h"
+#include "game/foundation/data/game_flags.h"
+#include "game/foundation/models/game_model.h"
+#include "game/foundation/startup.h"
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/host/host.h"
+#include "platform/random.h"
+#include "platform/storage/current_store.h"
+#include "platform/storage/key_value_store.h"
+
+namespace {
+
+// The longest authored level as players count it (docs/levels.md: level number 15).
+constexpr std::int32_t LongestLevel = 16;
+constexpr std::uint64_t Seed = 1;
+constexpr double Frame = 1.0 / 60.0;
+constexpr int StartFrameLimit = 60 * 30;
+// Frames of running before measuring: the first frames of a run warm the pools and caches.
+constexpr int WarmFrames = 60;
+// Measured frames: ten seconds of game time, well inside the level's run.
+constexpr int MeasuredFrames = 600;
+constexpr int FramesBetweenTaps = 30;
+
+std::filesystem::path Assets() {
+    const char* set = std::getenv("RUNNER_ASSETS");
+    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
+}
+
+Platform::HostOptions HeadlessHost() {
+    Platform::HostOptions options;
+    options.display = Platform::DisplayMode::Headless;
+    options.assetsFolder = Assets();
+    return options;
+}
+
+/// The game on a headless host at the longest level, played by the bot or only tapped.
+struct HostedGame {
+    Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
+    Platform::ScopedKeyValueStore useStore{store};
+    Platform::Host host{HeadlessHost()};
+    Platform::ScriptedAdsSdk ads{host.engine().Loop(), Platform::ScriptedAdsResult::Success};
+    std::unique_ptr<Game::Autoplay::HostAutoplay> bot;
+    Game::Autoplay::ScriptedFinger tapper;
+    Platform::LoopConnection taps;
+    std::shared_ptr<Game::GameScenes> scenes;
+    int frame = 0;
+
+    explicit HostedGame(bool steered) {
+        Platform::Random::Global().Seed(Seed);
+        Game::StartupOptions options{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(LongestLevel, false)};
+        if (steered) {
+            // More levels than are played, so the run never quits under the benchmark.
+            bot = std::make_unique<Game::Autoplay::HostAutoplay>(host, Platform::AutoplayLaunch{1000, {}});
+            options.autoplay = bot->Run();
+        } else {
+            taps = host.AddInputSource([this](Platform::Input& input) {
+                if (!Running() && frame % FramesBetweenTaps == 0) {
+                    tapper.Press(input.screenSize() * 0.5f);
+                    tapper.Lift();
+                }
+                tapper.Feed(input);
+            });
+        }
+        scenes = Game::RegisterGameScenes(host.engine(), options);
+        Game::StartGame(host.engine());
+    }
+    ~HostedGame() {
+        scenes.reset();
+        Game::DataTypes::GameFlags::Configure(Game::DataTypes::Host::Device);
+    }
+
+    bool Running() {
+        Game::GameplayContext* context = scenes ? scenes->Context() : nullptr;
+        return context && context->IsInitialized() &&
+               context->Container().GetInstance<Game::Models::GameModel>().HeroState ==
+                   Game::Constants::HeroState::Running;
+    }
+    void Step() {
+        host.RunFrame(Frame);
+        ++frame;
+    }
+    bool RunUntilRunning() {
+        for (int i = 0; i < StartFrameLimit && !Running(); ++i) Step();
+        for (int i = 0; i < WarmFrames && Running(); ++i) Step();
+        return Running();
+    }
+};
+
+void BM_PlayLongestLevel(benchmark::State& state) {
+    const bool steered = state.range(0) != 0;
+    HostedGame game(steered);
+    if (!game.RunUntilRunning()) {
+        state.SkipWithError(game.scenes->Failure() ? game.scenes->Failure()->c_str()
+                                                   : "the hero did not start running on the longest level");
+        return;
+    }
+    BenchSupport::AllocationTally allocations;
+    int runningFrames = 0;
+    for (auto _ : state) {
+        allocations.Measure([&] { game.Step(); });
+        if (game.Running()) ++runningFrames;
+    }
+    const double gameSeconds = static_cast<double>(state.iterations()) * Frame;
+    state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["running_share"] = static_cast<double>(runningFrames) / static_cast<double>(state.iterations());
+    BenchSupport::ReportPerIteration(state, "allocs_per_step", allocations.Count());
+}
+BENCHMARK(BM_PlayLongestLevel)->Arg(0)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
