@@ -36,7 +36,9 @@ protected:
 
     /// Registers the scenes for `host` and loads the preloader.
     void StartGame(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
-        scenes = Game::RegisterGameScenes(engine, {host, &ads, start});
+        Game::StartupOptions options{host, &ads, start};
+        options.autoplay = autoplay;
+        scenes = Game::RegisterGameScenes(engine, options);
         Game::StartGame(engine);
     }
 
@@ -81,6 +83,8 @@ protected:
     Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
     /// Where the run starts; set before StartGame.
     Game::DataTypes::LevelStartData start;
+    /// The steering bot's run, when it plays; set before StartGame.
+    std::shared_ptr<Game::Autoplay::AutoplayRun> autoplay;
     Platform::Input input;
     Platform::ScopedInput useInput{input};
     std::shared_ptr<Game::GameScenes> scenes;

@@ -31,6 +31,8 @@ struct HostControllers {
     Game::DataTypes::Host host;
     /// The host's input controllers, made first.
     std::vector<std::string> input;
+    /// An autoplay run: its steering bot comes right after the input controllers.
+    bool autoplay = false;
 };
 
 /// What both hosts make after their input controllers, in binding order.
@@ -53,6 +55,7 @@ const std::vector<std::string> GameControllers{
 class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
 
 TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
+    if (GetParam().autoplay) autoplay = std::make_shared<Game::Autoplay::AutoplayRun>(1, nullptr, nullptr);
     StartAndLoad(GetParam().host);
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::string> created;
@@ -68,8 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostControllers{Game::DataTypes::Host::Device, {"Game.Controllers.Input.TouchController"}},
                       HostControllers{Game::DataTypes::Host::Editor,
                                       {"Game.Controllers.Input.KeyboardController",
-                                       "Game.Controllers.Input.MouseController"}}),
-    [](const auto& info) { return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device"; });
+                                       "Game.Controllers.Input.MouseController"}},
+                      HostControllers{Game::DataTypes::Host::Device,
+                                      {"Game.Controllers.Input.TouchController",
+                                       "Game.Controllers.Debugging.AutoplayController"},
+                                      true}),
+    [](const auto& info) {
+        if (info.param.autoplay) return "DeviceAutoplay";
+        return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device";
+    });
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
     StartAndLoad();
