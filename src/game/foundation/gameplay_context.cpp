@@ -15,6 +15,8 @@
 #include "game/foundation/settings/settings_error.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/characters/hero_view.h"
+#include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/hud/canvas/canvas_controller.h"
@@ -161,7 +163,8 @@ void GameplayContext::InstallBindings() {
                                     "camera's object.");
     BindInstance(*_mainCamera);
     // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
-    // HeroView, HeroCrownView,
+    BindFromHierarchy<Views::Gameplay::HeroView>();
+    // HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
     // PathView, RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
@@ -182,7 +185,9 @@ void GameplayContext::InstallBindings() {
     // AttributionController,
     BindController<AdsController>();
     // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
-    // GemsController, HeroController, HeroCrownController, LavaController,
+    // GemsController,
+    BindController<Controllers::Gameplay::HeroController>();
+    // HeroCrownController, LavaController,
     BindController<LevelController>();
     // MobsController, ObstaclesController, PaintersController, PathController,
     BindController<PlayerStateController>();

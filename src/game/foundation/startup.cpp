@@ -7,6 +7,7 @@
 
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
+#include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/factory/prefab_templates.h"
@@ -30,7 +31,8 @@ Tavix::Essence::ApplicationHost ContextHost(DataTypes::Host host) {
                                            : Tavix::Essence::ApplicationHost::Device;
 }
 
-void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesystem::path& assetsFolder) {
+void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesystem::path& assetsFolder,
+                        const Platform::AnimationAssets& animations) {
     if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
     if (!registry.Find("MeshRenderer")) Platform::RegisterRenderComponents(registry, assetsFolder);
     if (!registry.Find("Canvas")) Platform::Ui::RegisterCanvasComponent(registry);
@@ -40,6 +42,7 @@ void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesy
     if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
+    if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, animations);
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
     Components::RegisterUiComponents(registry);
 }
@@ -85,7 +88,7 @@ DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
     DataTypes::GameFlags::Configure(options.host);
-    RegisterComponents(engine.Components(), engine.AssetsFolder());
+    RegisterComponents(engine.Components(), engine.AssetsFolder(), engine.AnimationData());
 
     if (!options.ads)
         throw StartupError("The game needs the host's ads provider: StartupOptions::ads is not set.");
