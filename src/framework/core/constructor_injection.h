@@ -27,7 +27,7 @@
 namespace Tavix::Dependency {
 
 /// The most parameters an injected constructor may have.
-inline constexpr std::size_t MaxInjectedParameters = 12;
+inline constexpr std::size_t MaxInjectedParameters = 20;
 
 namespace Detail {
 

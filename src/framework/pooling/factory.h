@@ -112,16 +112,18 @@ public:
         _pool.emplace_back(instance);
         made->second.parked = true;
     }
-    /// Disposes each element, first to last (null or destroyed ones are skipped), then empties
-    /// the list.
+    /// Disposes each element, last to first (null or destroyed ones are skipped), then empties
+    /// the list. The pool hands the last parked object out first, so the next Creates return
+    /// the objects in the list's order: a level rebuilt the same way gets each object back in
+    /// the same place, and whatever the object keeps for its place stays valid.
     void Dispose(std::vector<T*>& list) {
-        for (T* element : list)
-            if (element != nullptr) Dispose(*element);
+        for (auto element = list.rbegin(); element != list.rend(); ++element)
+            if (*element != nullptr) Dispose(**element);
         list.clear();
     }
     void Dispose(std::vector<Platform::ObjectRef<T>>& list) {
-        for (const Platform::ObjectRef<T>& element : list)
-            if (T* live = element.get()) Dispose(*live);
+        for (auto element = list.rbegin(); element != list.rend(); ++element)
+            if (T* live = element->get()) Dispose(*live);
         list.clear();
     }
     /// Disposes each element and clears its slot.

@@ -16,9 +16,13 @@
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/characters/hero_view.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/hero/hero_controller.h"
+#include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/gameplay/painters/painters_controller.h"
+#include "game/gameplay/walls/walls_controller.h"
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -30,10 +34,23 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
 #include "platform/input/current_input.h"
+#include "game/finale/boss/boss_view.h"
+#include "game/finale/chest/chest_view.h"
+#include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/obstacles/rotating_circle_view.h"
+#include "game/level/build/build_level_controller.h"
+#include "game/level/path/path_controller.h"
+#include "game/level/path/path_view.h"
+#include "game/level/path/road_profile_library.h"
+#include "game/level/walls/wall_builder.h"
+#include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
+#include "platform/render/mesh_file.h"
+#include "platform/resources/resources.h"
 #include "platform/time/time.h"
 
 namespace Game {
@@ -41,11 +58,19 @@ namespace Game {
 namespace {
 
 constexpr int TargetFrameRate = 60;
+/// Lava meshes and other level meshes: "Meshes/lava_mesh_3" is assets/meshes/lava_mesh_3.mesh.
+constexpr std::string_view LevelMeshesLogicalFolder = "Meshes";
+constexpr std::string_view LevelMeshesFolder = "meshes";
 
 } // namespace
 
+using Controllers::Gameplay::BuildLevelController;
 using Controllers::Gameplay::LevelController;
+using Controllers::Gameplay::MobsController;
+using Controllers::Gameplay::PaintersController;
+using Controllers::Gameplay::PathController;
 using Controllers::Gameplay::PlayerStateController;
+using Controllers::Gameplay::WallsController;
 using Controllers::Infra::AdsController;
 
 std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
@@ -115,6 +140,43 @@ void GameplayContext::InstallSettings() {
     _settings->InstallInto(Container());
 }
 
+// The builder takes the level's obstacle container and the template store, which the container
+// does not hold: it is made here on first request, from the bindings above.
+void GameplayContext::BindWallBuilder() {
+    Container().Bind<Services::WallBuilder>([this]() -> Services::WallBuilder& {
+        if (!_wallBuilder) {
+            Platform::Engine* engine = Platform::Engine::Current();
+            if (!engine)
+                throw Tavix::TavixException("GameplayContext: the wall builder needs a running engine for the wall "
+                                            "and brick templates.");
+            _wallBuilder = std::make_unique<Services::WallBuilder>(
+                Container().GetInstance<Views::Gameplay::LevelView>().ObstacleContainer(),
+                Container().GetInstance<std::vector<Views::Gameplay::WallView*>>(),
+                Container().GetInstance<Configs::WallSettings>(), engine->Templates());
+        }
+        return *_wallBuilder;
+    });
+}
+
+// Road meshes are shaped for the road's width and the hero's steering limit; lava meshes are
+// resources of the assets folder.
+void GameplayContext::BindLevelResources() {
+    const auto& build = Container().GetInstance<Configs::BuildLevelSettings>();
+    const auto& hero = Container().GetInstance<Configs::HeroSettings>();
+    Views::Gameplay::RoadProfileShape shape;
+    shape.HalfWidth = build.RoadHalfWidth;
+    shape.MaxOffsetX = hero.MaxMoveOffsetX;
+    BindInstance(std::make_shared<Views::Gameplay::RoadProfileLibrary>(shape));
+
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!engine)
+        throw Tavix::TavixException("GameplayContext: level resources need a running engine for the assets folder.");
+    auto resources = std::make_shared<Platform::Resources>(engine->AssetsFolder());
+    resources->MapFolder(LevelMeshesLogicalFolder, LevelMeshesFolder);
+    Platform::RegisterMeshLoader(*resources);
+    BindInstance(resources);
+}
+
 void GameplayContext::BindAdsSdk() {
     if (!_adsSdk)
         throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
@@ -146,15 +208,19 @@ void GameplayContext::InstallBindings() {
     Bind<Services::ColorUtil>();
     // UpgradeUtil,
     Bind<Services::ObjectsFactory>();
-    // WallBuilder.
+    BindWallBuilder();
+    BindLevelResources();
 
     // Shared view lists (BindEmptyList):
     BindEmptyList<Views::Gameplay::GemView>();
     BindEmptyList<Views::Gameplay::LavaView>();
     BindEmptyList<Views::Gameplay::LavaColliderView>();
-    // MobView, ObstacleView,
+    BindEmptyList<Views::Gameplay::MobView>();
+    BindEmptyList<Views::Gameplay::ObstacleView>();
     BindEmptyList<Views::Gameplay::PainterView>();
-    // PathSegmentView, RotatingCircleView, WallView.
+    BindEmptyList<Views::Gameplay::PathSegmentView>();
+    BindEmptyList<Views::Gameplay::RotatingCircleView>();
+    BindEmptyList<Views::Gameplay::WallView>();
 
     // Views.
     if (!_mainCamera)
@@ -162,11 +228,15 @@ void GameplayContext::InstallBindings() {
                                     "': _mainCamera is not set; the scene's template must name the main "
                                     "camera's object.");
     BindInstance(*_mainCamera);
-    // BindFromHierarchy: BossView, CameraView, ChestView, EnvironmentView, FlyingCrownView,
+    BindFromHierarchy<Views::Gameplay::BossView>();
+    // CameraView,
+    BindFromHierarchy<Views::Gameplay::ChestView>();
+    // EnvironmentView, FlyingCrownView,
     BindFromHierarchy<Views::Gameplay::HeroView>();
     // HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
-    // PathView, RageView, SkinView, BalanceView,
+    BindFromHierarchy<Views::Gameplay::PathView>();
+    // RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
@@ -184,15 +254,22 @@ void GameplayContext::InstallBindings() {
 
     // AttributionController,
     BindController<AdsController>();
-    // AnalyticsController, BuildLevelController, CameraController, EnvironmentController,
+    // AnalyticsController,
+    BindController<BuildLevelController>();
+    // CameraController, EnvironmentController,
     // GemsController,
     BindController<Controllers::Gameplay::HeroController>();
     // HeroCrownController, LavaController,
     BindController<LevelController>();
-    // MobsController, ObstaclesController, PaintersController, PathController,
+    BindController<MobsController>();
+    // ObstaclesController,
+    BindController<PaintersController>();
+    BindController<PathController>();
     BindController<PlayerStateController>();
     // RageController, RotatingCirclesController, SkinController, SlowMoController,
-    // TapticController, WallsController, BalanceController,
+    // TapticController,
+    BindController<WallsController>();
+    // BalanceController,
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,

@@ -16,6 +16,7 @@
 
 #include "framework/core/context_base.h"
 #include "game/foundation/data/level_start_data.h"
+#include "game/level/walls/wall_builder.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/loop/loop_connection.h"
@@ -66,6 +67,8 @@ protected:
 private:
     void InstallSettings();
     void BindAdsSdk();
+    void BindWallBuilder();
+    void BindLevelResources();
     void OnFocusChanged(bool hasFocus);
     void OnPauseChanged(bool paused);
     void OnApplicationBackground();
@@ -73,6 +76,7 @@ private:
     Platform::ObjectRef<Platform::CameraBrain> _mainCamera;
     std::shared_ptr<const Configs::SettingsSet> _settings;
     Platform::AdsSdk* _adsSdk = nullptr;
+    std::unique_ptr<Services::WallBuilder> _wallBuilder;
     DataTypes::LevelStartData _levelStart;
     Platform::LoopConnection _focusConnection;
     Platform::LoopConnection _pauseConnection;

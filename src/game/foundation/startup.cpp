@@ -31,8 +31,9 @@ Tavix::Essence::ApplicationHost ContextHost(DataTypes::Host host) {
                                            : Tavix::Essence::ApplicationHost::Device;
 }
 
-void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesystem::path& assetsFolder,
-                        const Platform::AnimationAssets& animations) {
+void RegisterComponents(Platform::Engine& engine) {
+    Platform::ComponentRegistry& registry = engine.Components();
+    const std::filesystem::path& assetsFolder = engine.AssetsFolder();
     if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
     if (!registry.Find("MeshRenderer")) Platform::RegisterRenderComponents(registry, assetsFolder);
     if (!registry.Find("Canvas")) Platform::Ui::RegisterCanvasComponent(registry);
@@ -42,7 +43,7 @@ void RegisterComponents(Platform::ComponentRegistry& registry, const std::filesy
     if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
-    if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, animations);
+    if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
     Components::RegisterUiComponents(registry);
 }
@@ -88,7 +89,7 @@ DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
     DataTypes::GameFlags::Configure(options.host);
-    RegisterComponents(engine.Components(), engine.AssetsFolder(), engine.AnimationData());
+    RegisterComponents(engine);
 
     if (!options.ads)
         throw StartupError("The game needs the host's ads provider: StartupOptions::ads is not set.");

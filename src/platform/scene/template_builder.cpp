@@ -1,5 +1,8 @@
 #include "platform/scene/template_builder.h"
 
+#include <exception>
+
+#include "platform/scene/clone_scope.h"
 #include "platform/scene/layer_mask.h"
 #include "platform/scene/lifecycle.h"
 
@@ -20,10 +23,17 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
                                                        std::string name) {
     if (!node.is_object()) at.Fail("expected an object (a template node)");
     FieldReader reader(node, at, _references);
-    reader.ReadOptional("name", name);
-    std::unique_ptr<GameObject> object = Lifecycle::NewObject(_manager, std::move(name));
+    std::string templateName;
+    std::unique_ptr<GameObject> object;
+    if (reader.ReadOptional("template", templateName)) {
+        object = CopyOfTemplate(templateName, at.Key("template"));
+        if (reader.ReadOptional("name", name)) object->SetName(std::move(name));
+    } else {
+        reader.ReadOptional("name", name);
+        object = Lifecycle::NewObject(_manager, std::move(name));
+    }
 
-    std::string tag{GameObject::DefaultTag};
+    std::string tag{object->tag()};
     reader.ReadOptional("tag", tag);
     object->SetTag(std::move(tag));
     nlohmann::json layer;
@@ -35,7 +45,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
             reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + layer.dump());
         object->SetLayer(number);
     }
-    bool active = true;
+    bool active = object->activeSelf();
     reader.ReadOptional("active", active);
     object->SetActive(active);
 
@@ -59,6 +69,24 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
     }
     reader.RejectUnread("a template node");
     return object;
+}
+
+std::unique_ptr<GameObject> TemplateBuilder::CopyOfTemplate(const std::string& name, const TemplateLocation& at) {
+    if (!_templates) at.Fail("a template node can only start from another template in a template library");
+    const GameObject* original = nullptr;
+    try {
+        original = &_templates(name);
+    } catch (const std::exception& fault) {
+        at.Fail("the template \"" + name + "\" cannot be used: " + fault.what());
+    }
+    CopyMap copies;
+    std::unique_ptr<GameObject> copy;
+    {
+        CloneScope cloning;
+        copy = Lifecycle::CopyTree(*original, copies);
+        cloning.Remap(copies);
+    }
+    return copy;
 }
 
 void TemplateBuilder::AddComponent(GameObject& object, const nlohmann::json& entry, const TemplateLocation& at) {

@@ -1,5 +1,6 @@
 #include "platform/scene/template_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -46,9 +47,21 @@ GameObject& TemplateLibrary::Load(const std::string& name, const nlohmann::json&
     auto found = _templates.find(name);
     if (found != _templates.end() && found->second)
         throw std::invalid_argument("TemplateLibrary: a template named '" + name + "' is already loaded");
-    SceneInternal::TemplateBuilder builder(_manager, _registry, source);
-    GameObject& root =
-        SceneInternal::Lifecycle::Place(builder.Build(document, name), nullptr, &_manager.templateScene());
+    if (std::find(_building.begin(), _building.end(), name) != _building.end())
+        throw TemplateError(source + ": the template copies itself (through \"template\" nodes); a template "
+                                     "may start from other templates only");
+    SceneInternal::TemplateBuilder builder(_manager, _registry, source,
+                                           [this](std::string_view other) -> const GameObject& { return Get(other); });
+    _building.push_back(name);
+    std::unique_ptr<GameObject> tree;
+    try {
+        tree = builder.Build(document, name);
+    } catch (...) {
+        _building.pop_back();
+        throw;
+    }
+    _building.pop_back();
+    GameObject& root = SceneInternal::Lifecycle::Place(std::move(tree), nullptr, &_manager.templateScene());
     _templates.insert_or_assign(name, ObjectRef<GameObject>(root));
     return root;
 }

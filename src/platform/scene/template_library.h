@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,8 @@ private:
     std::filesystem::path _folder;
     std::string _displayFolder;
     std::map<std::string, ObjectRef<GameObject>, std::less<>> _templates;
+    /// Templates being built, so that one that copies itself (directly or not) is refused.
+    std::vector<std::string> _building;
 };
 
 } // namespace Platform

@@ -128,7 +128,7 @@ struct RefusedCase {
 std::string RefusedBecause(const std::string& type, const std::string& reason) {
     return "Can't construct " + type +
            ": it needs exactly one public constructor whose parameters are all references (T& or "
-           "const T&), at most 12 of them, " +
+           "const T&), at most 20 of them, " +
            reason;
 }
 

@@ -28,7 +28,22 @@ class GameplayContextTest : public TestSupport::GameStartFixture {};
 
 struct HostControllers {
     Game::DataTypes::Host host;
-    std::vector<std::string> controllers;
+    /// The host's input controllers, made first.
+    std::vector<std::string> input;
+};
+
+/// What both hosts make after their input controllers, in binding order.
+const std::vector<std::string> GameControllers{
+    "Game.Controllers.Infra.AdsController",
+    "Game.Controllers.Gameplay.BuildLevelController",
+    "Game.Controllers.Gameplay.HeroController",
+    "Game.Controllers.Gameplay.LevelController",
+    "Game.Controllers.Gameplay.MobsController",
+    "Game.Controllers.Gameplay.PaintersController",
+    "Game.Controllers.Gameplay.PathController",
+    "Game.Controllers.Gameplay.PlayerStateController",
+    "Game.Controllers.Gameplay.WallsController",
+    "Game.Controllers.Canvas.CanvasController",
 };
 
 class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
@@ -39,26 +54,17 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     std::vector<std::string> created;
     for (std::size_t i = 0; i < context.RootController()->ChildCount(); ++i)
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
-    EXPECT_EQ(created, GetParam().controllers);
+    std::vector<std::string> expected = GetParam().input;
+    expected.insert(expected.end(), GameControllers.begin(), GameControllers.end());
+    EXPECT_EQ(created, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hosts, ControllerOrderTest,
-    ::testing::Values(HostControllers{Game::DataTypes::Host::Device,
-                                      {"Game.Controllers.Input.TouchController",
-                                       "Game.Controllers.Infra.AdsController",
-                                       "Game.Controllers.Gameplay.HeroController",
-                                       "Game.Controllers.Gameplay.LevelController",
-                                       "Game.Controllers.Gameplay.PlayerStateController",
-                                       "Game.Controllers.Canvas.CanvasController"}},
+    ::testing::Values(HostControllers{Game::DataTypes::Host::Device, {"Game.Controllers.Input.TouchController"}},
                       HostControllers{Game::DataTypes::Host::Editor,
                                       {"Game.Controllers.Input.KeyboardController",
-                                       "Game.Controllers.Input.MouseController",
-                                       "Game.Controllers.Infra.AdsController",
-                                       "Game.Controllers.Gameplay.HeroController",
-                                       "Game.Controllers.Gameplay.LevelController",
-                                       "Game.Controllers.Gameplay.PlayerStateController",
-                                       "Game.Controllers.Canvas.CanvasController"}}),
+                                       "Game.Controllers.Input.MouseController"}}),
     [](const auto& info) { return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device"; });
 
 TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {

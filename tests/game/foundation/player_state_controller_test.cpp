@@ -66,7 +66,8 @@ TEST_F(PlayerStateTest, TheStoredRecordIsLoadedIntoTheModelAndWrittenBackWhole) 
 TEST_F(PlayerStateTest, FirstStartKeepsTheNewPlayerValuesAndStillAnnouncesTheLoad) {
     StartAndLoad();
     ExpectSameRecord(Model(), PlayerStateData{});
-    EXPECT_EQ(store.GetString(PlayerStateData::PlayerStateKey), "");
+    // The first level is built at once, and its LevelLoaded saves the new player's record.
+    ExpectSameRecord(StoredRecord(), PlayerStateData{});
 }
 
 struct SavePoint {

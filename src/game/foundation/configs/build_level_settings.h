@@ -55,6 +55,8 @@ struct BuildLevelSettings {
     /// Lateral size of a lava cell and height of a lava trigger volume.
     float LavaStepX = 0.0f;
     float LavaStepY = 0.0f;
+    /// Half the width of the road surface; the road profiles are shaped for it.
+    float RoadHalfWidth = 0.0f;
 
     // A flat piece or platform of length 0 would leave a degenerate road piece, so those are
     // > 0; a road's own start and end may be 0 (its rows still give it length).
@@ -85,7 +87,8 @@ struct BuildLevelSettings {
                           Field("CircleBeforeSegmentSize", &S::CircleBeforeSegmentSize).Above(0),
                           Field("CircleAfterSegmentSize", &S::CircleAfterSegmentSize).Above(0),
                           Field("LavaStepX", &S::LavaStepX).Above(0),
-                          Field("LavaStepY", &S::LavaStepY).Above(0)};
+                          Field("LavaStepY", &S::LavaStepY).Above(0),
+                          Field("RoadHalfWidth", &S::RoadHalfWidth).Above(0)};
     }
     /// GridCellsX a whole number.
     void Validate(const FieldPath& path) const;

@@ -45,9 +45,11 @@ RoadPositionData::RoadPositionData(RoadProfileType profileType, float startZ, fl
 }
 
 float RoadPositionData::Clamp(float currentX, float targetX, float scale) const {
+    // A big hero's clearance can reach past the road's edge: the edge wins, so the hero is
+    // never sent off the road.
     const float gap = scale * OffsetX;
-    if (currentX < _middleX) return std::min(_leftRange.Clamp(targetX), _middleX - gap);
-    return std::max(_rightRange.Clamp(targetX), _middleX + gap);
+    if (currentX < _middleX) return std::max(std::min(_leftRange.Clamp(targetX), _middleX - gap), _leftRange.Min);
+    return std::min(std::max(_rightRange.Clamp(targetX), _middleX + gap), _rightRange.Max);
 }
 
 } // namespace Game::DataTypes

@@ -20,7 +20,8 @@ public:
                      float maxOffsetX);
 
     /// The x a hero at currentX of the given scale may go to when steering to targetX: within
-    /// the part he is on and at least scale * OffsetX from the dividing line. Meant for pieces
+    /// the part he is on and at least scale * OffsetX from the dividing line, never beyond the
+    /// road's edges (+-maxOffsetX), however big he is. Meant for pieces
     /// with HasHeightDifference.
     float Clamp(float currentX, float targetX, float scale) const;
     /// Whether the profile is one of the split ones (LeftHalf, LeftThird, RightHalf, RightThird).

@@ -186,8 +186,8 @@ void HeroController::Move(float deltaTime) {
     _view.SetPositionX(_currentX);
 }
 
-// A split piece keeps the hero on his part with a clearance growing with his scale; that
-// clearance may reach past the road's edge for a very big hero, so the edge limit applies last.
+// A split piece keeps the hero on his part with a clearance growing with his scale; the road's
+// edges bound every target, on a piece or between pieces.
 float HeroController::LimitTarget(float z) {
     float target = _targetX;
     if (const DataTypes::RoadPositionData* piece = FindRoadPiece(z); piece && piece->HasHeightDifference)

@@ -28,10 +28,20 @@ void LavaView::SetMesh(std::shared_ptr<Platform::Mesh> mesh, float scale) {
         throw std::invalid_argument("LavaView.SetMesh on '" + name() + "': scale " + std::to_string(scale) +
                                     " must be a finite number > 0");
     Platform::MeshFilter& filter = Filter();
-    if (scale == ModelledScale)
+    if (scale == ModelledScale) {
         filter.sharedMesh = std::move(mesh);
-    else
-        filter.sharedMesh = std::make_shared<Platform::Mesh>(GetStretchedMesh(*mesh, scale));
+        _stretched.reset();
+        _stretchedSource.reset();
+        return;
+    }
+    // A pooled pool of lava shown again for the same road keeps its stretched copy, so a
+    // rebuilt level makes no new mesh.
+    if (mesh != _stretchedSource || scale != _stretchedScale) {
+        _stretched = std::make_shared<Platform::Mesh>(GetStretchedMesh(*mesh, scale));
+        _stretchedSource = std::move(mesh);
+        _stretchedScale = scale;
+    }
+    filter.sharedMesh = _stretched;
 }
 
 const std::shared_ptr<Platform::Mesh>& LavaView::Mesh() const { return Filter().sharedMesh; }

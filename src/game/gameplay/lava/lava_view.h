@@ -34,6 +34,10 @@ private:
     Platform::MeshFilter& Filter() const;
 
     Platform::ObjectRef<Platform::MeshFilter> _meshFilter;
+    /// The last stretched copy, of which source at which scale.
+    std::shared_ptr<Platform::Mesh> _stretched;
+    std::shared_ptr<Platform::Mesh> _stretchedSource;
+    float _stretchedScale = 0.0f;
 };
 
 } // namespace Game::Views::Gameplay

@@ -20,10 +20,9 @@ Platform::TemplateLibrary& RunningTemplates() {
 
 } // namespace
 
-// Classes not written yet stay as comments at their places in the registration order.
 ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSettings& settings,
-                               std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
-                               std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
+                               std::vector<MobView*>& mobs, std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
+                               std::vector<RotatingCircleView*>& rotatingCircles, std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
     : _levelView(levelView), _scene(&levelView.gameObject().scene()) {
     const PrefabTemplates templates(settings, RunningTemplates());
     _roadPrefab = templates.Road;
@@ -32,11 +31,19 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSetti
     RegisterFactory<RoadView>(templates.Road, &levelView.PathContainer(), "Road");
     RegisterFactory<CircleView>(templates.Circle, &levelView.PathContainer(), "Circle");
     RegisterFactory<StartCircleView>(templates.StartCircle, &levelView.PathContainer(), "StartCircle");
-    // ObstacleView_0 … ObstacleView_7: RegisterObstacleFactory<ObstacleView_k>(k, its template).
-    // MobView: MobsContainer, "Mob", the shared mob list.
+    RegisterObstacleFactory<ObstacleView_0>(0, templates.Obstacle_0);
+    RegisterObstacleFactory<ObstacleView_1>(1, templates.Obstacle_1);
+    RegisterObstacleFactory<ObstacleView_2>(2, templates.Obstacle_2);
+    RegisterObstacleFactory<ObstacleView_3>(3, templates.Obstacle_3);
+    RegisterObstacleFactory<ObstacleView_4>(4, templates.Obstacle_4);
+    RegisterObstacleFactory<ObstacleView_5>(5, templates.Obstacle_5);
+    RegisterObstacleFactory<ObstacleView_6>(6, templates.Obstacle_6);
+    RegisterObstacleFactory<ObstacleView_7>(7, templates.Obstacle_7);
+    RegisterFactory<MobView>(templates.Mob, &levelView.MobsContainer(), "Mob", &mobs);
     RegisterFactory<GemView>(templates.Gem, &levelView.GemsContainer(), "Gem", &gems);
     RegisterFactory<PainterView>(templates.Painter, &levelView.ObstacleContainer(), "Painter", &painters);
-    // RotatingCircleView: ObstacleContainer, "RotatingCircle", the shared rotating-circle list.
+    RegisterFactory<RotatingCircleView>(templates.RotatingCircle, &levelView.ObstacleContainer(), "RotatingCircle",
+                                        &rotatingCircles);
     RegisterFactory<LavaView>(templates.Lava, &levelView.LavaContainer(), "Lava", &lavas);
     RegisterFactory<LavaColliderView>(templates.LavaCollider, &levelView.LavaContainer(), "LavaCollider",
                                       &lavaColliders);

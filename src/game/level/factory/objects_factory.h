@@ -20,9 +20,12 @@
 #include "framework/core/tavix_exception.h"
 #include "framework/core/type_name.h"
 #include "framework/pooling/factory.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/lava/lava_view.h"
+#include "game/gameplay/obstacles/obstacle_view.h"
+#include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/painters/painter_view.h"
 #include "game/level/factory/level_view.h"
 #include "game/level/factory/prefabs_settings.h"
@@ -41,7 +44,7 @@ public:
     /// Obstacle kinds 0 … TotalObstacles − 1, one view class each.
     static constexpr int TotalObstacles = 8;
     /// What InstantiateObstacle hands out: the common base of the obstacle views.
-    using ObstacleBase = Platform::Component;
+    using ObstacleBase = Views::Gameplay::ObstacleView;
 
     /// A factory of one class, as the catalogue keeps it.
     class ITavixFactory {
@@ -90,7 +93,8 @@ public:
     /// Throws TavixException when no engine runs, Configs::FieldError naming the field of a
     /// template that cannot be found.
     ObjectsFactory(Views::Gameplay::LevelView& levelView, const Configs::PrefabsSettings& settings,
-                   std::vector<Views::Gameplay::GemView*>& gems, std::vector<Views::Gameplay::PainterView*>& painters,
+                   std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::GemView*>& gems, std::vector<Views::Gameplay::PainterView*>& painters,
+                   std::vector<Views::Gameplay::RotatingCircleView*>& rotatingCircles,
                    std::vector<Views::Gameplay::LavaView*>& lavas,
                    std::vector<Views::Gameplay::LavaColliderView*>& lavaColliders);
     ObjectsFactory(const ObjectsFactory&) = delete;

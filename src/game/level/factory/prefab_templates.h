@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "game/foundation/settings/settings_registry.h"
+#include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
+#include "game/gameplay/obstacles/obstacle_kinds.h"
+#include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/lava/lava_view.h"
 #include "game/gameplay/painters/painter_view.h"
@@ -23,14 +26,24 @@ struct PrefabTemplates {
     /// not carry its view on its root.
     PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates);
 
+    Views::Gameplay::MobView& Mob;
     Views::Gameplay::PainterView& Painter;
     Views::Gameplay::GemView& Gem;
     Views::Gameplay::LavaView& Lava;
     Views::Gameplay::LavaColliderView& LavaCollider;
+    Views::Gameplay::RotatingCircleView& RotatingCircle;
     Views::Gameplay::ArenaView& Arena;
     Views::Gameplay::CircleView& Circle;
     Views::Gameplay::RoadView& Road;
     Views::Gameplay::StartCircleView& StartCircle;
+    Views::Gameplay::ObstacleView_0& Obstacle_0;
+    Views::Gameplay::ObstacleView_1& Obstacle_1;
+    Views::Gameplay::ObstacleView_2& Obstacle_2;
+    Views::Gameplay::ObstacleView_3& Obstacle_3;
+    Views::Gameplay::ObstacleView_4& Obstacle_4;
+    Views::Gameplay::ObstacleView_5& Obstacle_5;
+    Views::Gameplay::ObstacleView_6& Obstacle_6;
+    Views::Gameplay::ObstacleView_7& Obstacle_7;
 };
 
 /// Checks the templates of the loaded PrefabsSettings, if the set holds one; throws

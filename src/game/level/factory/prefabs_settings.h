@@ -11,7 +11,8 @@
 namespace Game::Configs {
 
 struct PrefabsSettings {
-    // Fields of views not written yet stay as comments at their places: MobPrefab (MobView).
+    /// MobView.
+    std::string MobPrefab;
     /// PainterView.
     std::string PainterPrefab;
     /// GemView.
@@ -20,7 +21,8 @@ struct PrefabsSettings {
     std::string LavaPrefab;
     /// LavaColliderView.
     std::string LavaColliderPrefab;
-    // RotatingCirclePrefab (RotatingCircleView).
+    /// RotatingCircleView.
+    std::string RotatingCirclePrefab;
     /// ArenaView.
     std::string ArenaPrefab;
     /// CircleView.
@@ -29,17 +31,35 @@ struct PrefabsSettings {
     std::string RoadPrefab;
     /// StartCircleView.
     std::string StartCirclePrefab;
-    // ObstaclePrefab_0 … ObstaclePrefab_7 (ObstacleView_0 … ObstacleView_7).
+    /// ObstacleView_0 … ObstacleView_7.
+    std::string ObstaclePrefab_0;
+    std::string ObstaclePrefab_1;
+    std::string ObstaclePrefab_2;
+    std::string ObstaclePrefab_3;
+    std::string ObstaclePrefab_4;
+    std::string ObstaclePrefab_5;
+    std::string ObstaclePrefab_6;
+    std::string ObstaclePrefab_7;
 
     static constexpr auto Fields() {
-        return std::tuple{Field("PainterPrefab", &PrefabsSettings::PainterPrefab).NonEmpty(),
+        return std::tuple{Field("MobPrefab", &PrefabsSettings::MobPrefab).NonEmpty(),
+                          Field("PainterPrefab", &PrefabsSettings::PainterPrefab).NonEmpty(),
                           Field("GemPrefab", &PrefabsSettings::GemPrefab).NonEmpty(),
                           Field("LavaPrefab", &PrefabsSettings::LavaPrefab).NonEmpty(),
                           Field("LavaColliderPrefab", &PrefabsSettings::LavaColliderPrefab).NonEmpty(),
+                          Field("RotatingCirclePrefab", &PrefabsSettings::RotatingCirclePrefab).NonEmpty(),
                           Field("ArenaPrefab", &PrefabsSettings::ArenaPrefab).NonEmpty(),
                           Field("CirclePrefab", &PrefabsSettings::CirclePrefab).NonEmpty(),
                           Field("RoadPrefab", &PrefabsSettings::RoadPrefab).NonEmpty(),
-                          Field("StartCirclePrefab", &PrefabsSettings::StartCirclePrefab).NonEmpty()};
+                          Field("StartCirclePrefab", &PrefabsSettings::StartCirclePrefab).NonEmpty(),
+                          Field("ObstaclePrefab_0", &PrefabsSettings::ObstaclePrefab_0).NonEmpty(),
+                          Field("ObstaclePrefab_1", &PrefabsSettings::ObstaclePrefab_1).NonEmpty(),
+                          Field("ObstaclePrefab_2", &PrefabsSettings::ObstaclePrefab_2).NonEmpty(),
+                          Field("ObstaclePrefab_3", &PrefabsSettings::ObstaclePrefab_3).NonEmpty(),
+                          Field("ObstaclePrefab_4", &PrefabsSettings::ObstaclePrefab_4).NonEmpty(),
+                          Field("ObstaclePrefab_5", &PrefabsSettings::ObstaclePrefab_5).NonEmpty(),
+                          Field("ObstaclePrefab_6", &PrefabsSettings::ObstaclePrefab_6).NonEmpty(),
+                          Field("ObstaclePrefab_7", &PrefabsSettings::ObstaclePrefab_7).NonEmpty()};
     }
 };
 

@@ -80,8 +80,22 @@ PathController::PathController(Views::Gameplay::PathView& view, std::vector<Path
     AddListener(Constants::Events::LevelLoaded, Tavix::Signals::BindMethod<&PathController::OnLevelLoaded>(this));
 }
 
+bool PathController::IsMergedAlready() {
+    _current.clear();
+    for (const PathSegmentView* segment : _segments)
+        if (const Mesh* mesh = segment->Mesh().get())
+            _current.push_back({mesh, segment->transform().position().z, segment->HasLava()});
+    if (_view.Mesh() && _current == _merged) return true;
+    std::swap(_current, _merged);
+    return false;
+}
+
 void PathController::MergePath() {
-    // Counted first, so content beyond the capacity is refused before anything is hidden.
+    if (IsMergedAlready()) {
+        for (PathSegmentView* segment : _segments) segment->SetRendererVisible(false);
+        return;
+    }
+    // Counted first, so that the arrays are made once at the size of this level's path.
     std::size_t vertexCount = 0;
     std::array<std::size_t, MergedSubMeshCount> indexCounts{};
     for (const PathSegmentView* segment : _segments) {
@@ -92,25 +106,15 @@ void PathController::MergePath() {
         for (int subMesh = 0; subMesh < MergedSubMeshCount; ++subMesh)
             if (destinations[subMesh] >= 0) indexCounts[destinations[subMesh]] += mesh->GetTriangles(subMesh).size();
     }
-    const auto capacity = static_cast<std::size_t>(MaxArraySize);
-    const std::size_t largestIndexCount = *std::max_element(indexCounts.begin(), indexCounts.end());
-    if (vertexCount > capacity || largestIndexCount > capacity) {
-        Platform::Log::Error("PathController: can't merge the path of " + std::to_string(_segments.size()) +
-                             " pieces with " + std::to_string(vertexCount) + " vertices and up to " +
-                             std::to_string(largestIndexCount) + " indices in one sub-mesh; at most " +
-                             std::to_string(MaxArraySize) + " of each fit. The pieces are drawn one by one; "
-                             "split the level into fewer or simpler pieces.");
-        for (PathSegmentView* segment : _segments) segment->SetRendererVisible(true);
-        _view.SetMesh(nullptr);
-        return;
-    }
-
     auto merged = std::make_shared<Mesh>("Path");
     merged->SetSubMeshCount(MergedSubMeshCount);
-    VectorArray vertices(MaxArraySize);
-    VectorArray normals(MaxArraySize);
-    std::array<TrianglesArray, MergedSubMeshCount> triangles{TrianglesArray(MaxArraySize), TrianglesArray(MaxArraySize),
-                                                               TrianglesArray(MaxArraySize)};
+    const auto vertexCapacity = static_cast<std::int32_t>(vertexCount);
+    VectorArray vertices(vertexCapacity);
+    VectorArray normals(vertexCapacity);
+    std::array<TrianglesArray, MergedSubMeshCount> triangles{
+        TrianglesArray(static_cast<std::int32_t>(indexCounts[SurfaceSubMesh])),
+        TrianglesArray(static_cast<std::int32_t>(indexCounts[SecondSubMesh])),
+        TrianglesArray(static_cast<std::int32_t>(indexCounts[ThirdSubMesh]))};
     for (PathSegmentView* segment : _segments) {
         const Mesh* mesh = segment->Mesh().get();
         if (!mesh) continue;

@@ -22,10 +22,6 @@ class PathController : public Tavix::Essence::Controller<> {
     TAVIX_BASE(PathController, Tavix::Essence::Controller<>)
 
 public:
-    /// The most vertices the merged path may have, and the most indices in each of its
-    /// sub-meshes.
-    static constexpr std::int32_t MaxArraySize = 32767;
-
     /// Vectors gathered behind each other into an array whose capacity is fixed at creation.
     class VectorArray {
     public:
@@ -74,6 +70,18 @@ private:
 
     Views::Gameplay::PathView& _view;
     std::vector<Views::Gameplay::PathSegmentView*>& _segments;
+
+    /// What the shown merged mesh was made of, piece by piece: a level rebuilt from the same
+    /// pieces at the same places keeps it instead of merging again.
+    struct MergedPiece {
+        const Platform::Mesh* mesh = nullptr;
+        float z = 0.0f;
+        bool hasLava = false;
+        bool operator==(const MergedPiece&) const = default;
+    };
+    bool IsMergedAlready();
+    std::vector<MergedPiece> _merged;
+    std::vector<MergedPiece> _current;
 };
 
 } // namespace Game::Controllers::Gameplay

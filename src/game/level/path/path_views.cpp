@@ -22,7 +22,7 @@ void RegisterPathViews(Platform::ComponentRegistry& registry) {
     RegisterPiece<CircleView>(registry, "CircleView");
     RegisterPiece<ArenaView>(registry, "ArenaView");
     registry.Register<RoadView>("RoadView", &RoadView::LoadFields);
-    registry.Register<PathView>("PathView");
+    registry.Register<PathView>("PathView", &PathView::LoadFields);
 }
 
 } // namespace Game::Views::Gameplay

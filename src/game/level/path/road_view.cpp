@@ -29,6 +29,11 @@ void RoadView::Initialize(float scale, const Platform::Mesh& roadMesh, const Pla
     if (!_meshCollider)
         throw std::logic_error("RoadView on '" + name() + "' has no MeshCollider: give its template's RoadView a \"meshCollider\"");
     SetHasLava(hasLava);
+    // A pooled piece made again from the same profile at the same length keeps what it has.
+    if (_madeFrom.roadMesh == &roadMesh && _madeFrom.colliderMesh == &colliderMesh && _madeFrom.scale == scale &&
+        Mesh())
+        return;
+    _madeFrom = {&roadMesh, &colliderMesh, scale};
     SetMesh(std::make_shared<const Platform::Mesh>(GetScaledMesh(roadMesh, scale)));
 
     const Platform::Mesh surface = GetScaledMesh(colliderMesh, scale);

@@ -31,7 +31,16 @@ public:
     static void LoadFields(RoadView& view, Platform::FieldReader& fields);
 
 private:
+    /// What the piece's meshes were last made from (the profile's meshes are shared and live as
+    /// long as the game).
+    struct MadeFrom {
+        const Platform::Mesh* roadMesh = nullptr;
+        const Platform::Mesh* colliderMesh = nullptr;
+        float scale = 0.0f;
+    };
+
     Platform::ObjectRef<Platform::MeshCollider> _meshCollider;
+    MadeFrom _madeFrom;
 };
 
 } // namespace Game::Views::Gameplay

@@ -47,6 +47,9 @@ public:
     std::vector<Platform::Vector3> GetBrickPositions(std::int32_t rows, float zPos) const {
         return _layout.GetBrickPositions(rows, zPos);
     }
+    void AppendBrickPositions(std::int32_t rows, float zPos, std::vector<Platform::Vector3>& positions) const {
+        _layout.AppendBrickPositions(rows, zPos, positions);
+    }
     std::shared_ptr<Platform::Mesh> GetStaticMesh(std::int32_t rows) { return _layout.GetStaticMesh(rows); }
     std::shared_ptr<Platform::Mesh> GenerateStaticMesh(std::int32_t rows) { return _layout.GenerateStaticMesh(rows); }
     std::int32_t GetWallRows(float wallHeight) const { return _layout.GetWallRows(wallHeight); }

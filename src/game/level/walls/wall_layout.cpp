@@ -34,6 +34,12 @@ WallLayout::WallLayout(const Configs::WallSettings& settings)
 }
 
 std::vector<Vector3> WallLayout::GetBrickPositions(std::int32_t rows, float zPos) const {
+    std::vector<Vector3> positions;
+    AppendBrickPositions(rows, zPos, positions);
+    return positions;
+}
+
+void WallLayout::AppendBrickPositions(std::int32_t rows, float zPos, std::vector<Vector3>& positions) const {
     if (rows < 0)
         throw std::invalid_argument("WallLayout.GetBrickPositions: a wall of " + std::to_string(rows) +
                                     " rows; the row count must be >= 0");
@@ -41,8 +47,7 @@ std::vector<Vector3> WallLayout::GetBrickPositions(std::int32_t rows, float zPos
     const float h = _settings.BrickSize.y;
     const std::int32_t columns = _settings.WallCols;
     const float left = w * static_cast<float>(columns) * Half - w * Half;
-    std::vector<Vector3> positions;
-    positions.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    positions.reserve(positions.size() + static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
     for (std::int32_t row = rows - 1; row >= 0; --row) {
         const bool odd = row % 2 == 1;
         const std::int32_t count = odd ? columns - 1 : columns;
@@ -51,7 +56,6 @@ std::vector<Vector3> WallLayout::GetBrickPositions(std::int32_t rows, float zPos
             positions.push_back({x, h * static_cast<float>(row), zPos});
         }
     }
-    return positions;
 }
 
 std::shared_ptr<Platform::Mesh> WallLayout::GetStaticMesh(std::int32_t rows) {

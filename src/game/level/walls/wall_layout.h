@@ -25,6 +25,8 @@ public:
     /// The brick centres of a wall of `rows` rows standing at z = zPos: the top row first,
     /// each row from left to right. Throws std::invalid_argument for a negative row count.
     std::vector<Platform::Vector3> GetBrickPositions(std::int32_t rows, float zPos) const;
+    /// GetBrickPositions appended to `positions`, whose storage a caller can keep between walls.
+    void AppendBrickPositions(std::int32_t rows, float zPos, std::vector<Platform::Vector3>& positions) const;
     /// The combined intact-wall mesh for `rows` rows, made and kept on the first request.
     std::shared_ptr<Platform::Mesh> GetStaticMesh(std::int32_t rows);
     /// Makes the combined mesh "Wall_<rows>" (one brick mesh per centre of

@@ -62,11 +62,11 @@ void WallView::Initialize(std::int32_t level, std::int32_t damage, Services::Wal
                                std::to_string(_bricks.size()) +
                                " bricks; WallBuilder.Clear returns them before a wall is built again");
     const float z = transform().position().z;
-    std::vector<Platform::Vector3> positions = wallBuilder.GetBrickPositions(rows, z);
+    _positions.clear();  // a pooled wall keeps the storage for its next level
+    wallBuilder.AppendBrickPositions(rows, z, _positions);
     Level = level;
     Damage = damage;
     Position = {0.0f, 0.0f, z};
-    _positions = std::move(positions);
     _bricks.reserve(_positions.size());
     _brickTransforms.reserve(_positions.size());
     for (const Platform::Vector3& position : _positions) {

@@ -47,6 +47,9 @@ TEST(RoadPositionDataTest, AHeroStaysOnHisPartWithAClearanceThatGrowsWithHisScal
         {RoadProfileType::RightThird, 0.5f, 1.0f, 1.0f, 0.4f},
         {RoadProfileType::LeftHalf, 0.0f, -1.0f, 1.0f, 0.28f},
         {RoadProfileType::RightHalf, -0.1f, 1.0f, 1.0f, -0.28f},
+        // Clearances wider than the part: the road's edge holds.
+        {RoadProfileType::LeftHalf, -1.0f, 0.0f, 10.0f, -2.0f},
+        {RoadProfileType::RightThird, 1.5f, 0.0f, 10.0f, 2.0f},
     };
     for (const Case& test : cases) {
         const RoadPositionData piece(test.profile, 0.0f, 40.0f, MaxOffsetX);

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "game/gameplay/characters/character_views.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/path/path_views.h"
 #include "platform/physics/components/primitive_colliders.h"
@@ -22,6 +24,8 @@ protected:
         Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
         Game::Views::Gameplay::RegisterPathViews(engine.Components());
         Game::Views::Gameplay::RegisterLevelObjectViews(engine.Components());
+        Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
+        Game::Views::Gameplay::RegisterCharacterViews(engine.Components(), engine.AnimationData());
     }
 
     /// The T on a new copy of the repository's template `name`, at the world origin.

@@ -10,6 +10,7 @@
 #include "framework/core/tavix_exception.h"
 #include "game/foundation/game_start_fixture.h"
 #include "game/foundation/settings/settings_loader.h"
+#include "game/gameplay/obstacles/obstacle_kinds.h"
 #include "game/level/factory/level_objects_fixture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -21,9 +22,8 @@ using Game::Services::ObjectsFactory;
 using Platform::Transform;
 using Platform::Vector3;
 
-/// A stand-in for the view of one obstacle kind.
-template <int Kind>
-class StandInObstacle final : public Platform::Cloneable<StandInObstacle<Kind>> {};
+/// A class of no registered kind.
+class UnregisteredView final : public Platform::Cloneable<UnregisteredView> {};
 
 constexpr const char* LevelTemplate = R"({
     "name": "Level",
@@ -49,17 +49,13 @@ protected:
     LevelView& level = *InstantiateTemplate("Level", LevelTemplate).GetComponent<LevelView>();
     Game::Configs::PrefabsSettings settings =
         Game::Configs::LoadSettings<Game::Configs::PrefabsSettings>(TestSupport::AssetsFolder());
+    std::vector<MobView*> mobs;
     std::vector<GemView*> gems;
     std::vector<PainterView*> painters;
+    std::vector<RotatingCircleView*> rotatingCircles;
     std::vector<LavaView*> lavas;
     std::vector<LavaColliderView*> lavaColliders;
-    ObjectsFactory factory{level, settings, gems, painters, lavas, lavaColliders};
-
-    /// An object made from its prefab in the template scene.
-    template <class T>
-    T& Prefab() {
-        return engine.Scenes().templateScene().CreateGameObject("Obstacle template").AddComponent<T>();
-    }
+    ObjectsFactory factory{level, settings, mobs, gems, painters, rotatingCircles, lavas, lavaColliders};
 };
 
 struct Made {
@@ -156,26 +152,38 @@ TEST_F(ObjectsFactoryTest, EachInstantiateFormPlacesTheObject) {
 }
 
 TEST_F(ObjectsFactoryTest, InstantiateObstacleMakesTheKindsViewAndFallsBackToKindZero) {
-    factory.RegisterObstacleFactory<StandInObstacle<0>>(0, Prefab<StandInObstacle<0>>());
-    factory.RegisterObstacleFactory<StandInObstacle<3>>(3, Prefab<StandInObstacle<3>>());
     struct Case {
         int type;
-        bool kindThree;
+        int kind;
         const char* name;
     };
-    const Case cases[] = {{0, false, "Obstacle_1"}, {3, true, "Obstacle_4"}, {9, false, "Obstacle_1"},
-                          {8, false, "Obstacle_1"}, {-1, false, "Obstacle_1"}};
+    const Case cases[] = {{0, 0, "Obstacle_1"}, {3, 3, "Obstacle_4"}, {7, 7, "Obstacle_8"}, {9, 0, "Obstacle_1"},
+                          {8, 0, "Obstacle_1"}, {-1, 0, "Obstacle_1"}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.type);
-        Platform::Component& obstacle = factory.InstantiateObstacle(test.type);
-        EXPECT_EQ(dynamic_cast<StandInObstacle<3>*>(&obstacle) != nullptr, test.kindThree);
-        EXPECT_EQ(dynamic_cast<StandInObstacle<0>*>(&obstacle) != nullptr, !test.kindThree);
+        ObstacleView& obstacle = factory.InstantiateObstacle(test.type);
+        EXPECT_EQ(dynamic_cast<ObstacleView_3*>(&obstacle) != nullptr, test.kind == 3);
+        EXPECT_EQ(dynamic_cast<ObstacleView_7*>(&obstacle) != nullptr, test.kind == 7);
+        EXPECT_EQ(dynamic_cast<ObstacleView_0*>(&obstacle) != nullptr, test.kind == 0);
         EXPECT_EQ(obstacle.name(), test.name);
         EXPECT_EQ(obstacle.transform().parent(), &level.ObstacleContainer());
     }
-    EXPECT_EQ(factory.FactoryOf<StandInObstacle<0>>().Instances().size(), 4u);
+    EXPECT_EQ(factory.FactoryOf<ObstacleView_0>().Instances().size(), 4u);
     factory.Clear();
-    EXPECT_TRUE(factory.FactoryOf<StandInObstacle<0>>().Instances().empty());
+    EXPECT_TRUE(factory.FactoryOf<ObstacleView_0>().Instances().empty());
+}
+
+TEST_F(ObjectsFactoryTest, MobsAndRotatingCirclesGoToTheirContainersAndSharedLists) {
+    RotatingCircleView& circle = factory.Instantiate<RotatingCircleView>(12.0f);
+    MobView& onRoad = factory.Instantiate<MobView>();
+    MobView& onCircle = factory.Instantiate<MobView>(&circle.MobsContainer());
+    EXPECT_EQ(rotatingCircles, std::vector<RotatingCircleView*>{&circle});
+    EXPECT_EQ(circle.transform().parent(), &level.ObstacleContainer());
+    EXPECT_EQ(mobs, (std::vector<MobView*>{&onRoad, &onCircle}));
+    EXPECT_EQ(onRoad.transform().parent(), &level.MobsContainer());
+    EXPECT_EQ(onCircle.transform().parent(), &circle.MobsContainer());
+    factory.Clear();
+    EXPECT_TRUE(mobs.empty() && rotatingCircles.empty());
 }
 
 TEST_F(ObjectsFactoryTest, MisuseThrowsNamingWhatIsWrong) {
@@ -189,15 +197,18 @@ TEST_F(ObjectsFactoryTest, MisuseThrowsNamingWhatIsWrong) {
          [&] { factory.RegisterFactory<GemView>(*engine.Templates().Get("GemView").GetComponent<GemView>(), nullptr, "Gem"); },
          "GemView has a factory already"},
         {"an obstacle kind out of range",
-         [&] { factory.RegisterObstacleFactory<StandInObstacle<1>>(8, Prefab<StandInObstacle<1>>()); }, "outside 0 to 7"},
+         [&] {
+             factory.RegisterObstacleFactory<ObstacleView_2>(
+                 8, *engine.Templates().Get("ObstacleView_2").GetComponent<ObstacleView_2>());
+         },
+         "outside 0 to 7"},
         {"an obstacle kind registered twice",
          [&] {
-             factory.RegisterObstacleFactory<StandInObstacle<1>>(1, Prefab<StandInObstacle<1>>());
-             factory.RegisterObstacleFactory<StandInObstacle<2>>(1, Prefab<StandInObstacle<2>>());
+             factory.RegisterObstacleFactory<ObstacleView_2>(
+                 1, *engine.Templates().Get("ObstacleView_2").GetComponent<ObstacleView_2>());
          },
          "obstacle kind 1 has a view already"},
-        {"a class without a factory", [&] { factory.Instantiate<StandInObstacle<7>>(); }, "no factory for StandInObstacle"},
-        {"an obstacle kind without a view", [&] { factory.InstantiateObstacle(5); }, "no view is registered for obstacle kind 5"},
+        {"a class without a factory", [&] { factory.Instantiate<UnregisteredView>(); }, "no factory for UnregisteredView"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

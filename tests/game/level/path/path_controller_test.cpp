@@ -7,6 +7,7 @@
 #include "game/foundation/constants/events.h"
 #include "game/level/path/path_meshes.h"
 #include "game/level/path/path_views.h"
+#include "platform/render/components/render_components.h"
 #include "game/level/path/road_view.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/transform.h"
@@ -43,6 +44,7 @@ public:
 class PathControllerTest : public TestSupport::EngineFixture {
 protected:
     PathControllerTest() {
+        Platform::RegisterRenderComponents(engine.Components(), TestSupport::AssetsFolder());
         Game::Views::Gameplay::RegisterPathViews(engine.Components());
         view = Platform::Instantiate(engine.Templates().Get("PathView")).GetComponent<PathView>();
     }
@@ -131,15 +133,16 @@ TEST_F(PathControllerTest, EachLevelLoadedRebuildsThePathFromTheCurrentPieces) {
     EXPECT_EQ(view->Mesh()->vertexCount(), first + segments.back()->Mesh()->vertexCount());
 }
 
-TEST_F(PathControllerTest, PiecesBeyondTheArrayCapacityAreLeftShownWithAnError) {
+TEST_F(PathControllerTest, ALongPathMergesWholeHoweverManyVerticesItHas) {
+    constexpr int LongPathVertices = 40000;  // beyond what 16-bit indices could address
     float z = 0.0f;
     const int roadVertices = AddRoad(z, 40.0f, false).Mesh()->vertexCount();
-    while (static_cast<int>(segments.size()) * roadVertices <= PathController::MaxArraySize) AddRoad(z += 40.0f, 40.0f, false);
+    while (static_cast<int>(segments.size()) * roadVertices <= LongPathVertices) AddRoad(z += 40.0f, 40.0f, false);
     LoadLevel();
-    EXPECT_FALSE(view->Mesh());
-    for (const PathSegmentView* piece : segments) EXPECT_TRUE(piece->IsRendererVisible());
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("at most 32767"), std::string::npos) << log.Errors()[0];
+    ASSERT_TRUE(view->Mesh());
+    EXPECT_EQ(view->Mesh()->vertexCount(), static_cast<int>(segments.size()) * roadVertices);
+    for (const PathSegmentView* piece : segments) EXPECT_FALSE(piece->IsRendererVisible());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(PathControllerArraysTest, ArraysAppendBehindTheUsedPartUpToTheirCapacity) {

@@ -8,6 +8,7 @@
 
 #include "game/level/path/path_meshes.h"
 #include "game/level/path/path_views.h"
+#include "platform/render/components/render_components.h"
 #include "game/level/path/road_profile_library.h"
 #include "game/foundation/data/road_position_data.h"
 #include "platform/scene/instantiate.h"
@@ -29,7 +30,10 @@ constexpr float RayLength = 20.0f;
 
 class RoadViewTest : public TestSupport::EngineFixture {
 protected:
-    RoadViewTest() { Game::Views::Gameplay::RegisterPathViews(engine.Components()); }
+    RoadViewTest() {
+        Platform::RegisterRenderComponents(engine.Components(), TestSupport::AssetsFolder());
+        Game::Views::Gameplay::RegisterPathViews(engine.Components());
+    }
 
     RoadView& MakeRoad(float z) {
         Platform::GameObject& road = Platform::Instantiate(engine.Templates().Get("RoadView"));

@@ -1,0 +1,85 @@
+#pragma once
+// The static render batch of a level's standing mobs, on the "StaticMobs" object: the
+// low-detail models of the mobs given to Build are merged, where they stand, into one mesh
+// drawn by this object's renderer, each mob's paint carried in its vertex colours. While a mob is
+// in the batch its own low-detail model object is inactive; the batch draws the mob's part only
+// while the mob shows its low-detail model, and repaints it when the mob's colour changes.
+//
+// The merged geometry cannot follow a mob, so a mob that moves away from where it was batched
+// leaves the batch for good (its own model draws again), and mobs that are meant to move
+// (turntables, the rage pull) should not be given to it at all.
+//
+// The low-detail model of a mob is the mesh renderer under its StaticModel whose mesh has the
+// fewest vertices. Mobs whose model uses another material than the first batched one, or whose
+// mesh has another sub-mesh count, are left out. Main thread only; Refresh allocates nothing.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "game/foundation/constants/color_type.h"
+#include "game/gameplay/characters/mob_view.h"
+#include "platform/math/color.h"
+#include "platform/math/vector3.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object_ref.h"
+
+namespace Game::Views::Gameplay {
+
+class StaticMobsBatch final : public Platform::Cloneable<StaticMobsBatch> {
+public:
+    /// The name of the batch's object.
+    static constexpr std::string_view ObjectName = "StaticMobs";
+
+    StaticMobsBatch() = default;
+    /// A copy batches nothing.
+    StaticMobsBatch(const StaticMobsBatch& other) : Cloneable(other) {}
+
+    /// Merges the low-detail models of `mobs` into this object's mesh (a MeshFilter and a
+    /// MeshRenderer are added when absent) and hides their own. A batch built before lets its
+    /// mobs go first. The object must sit at the scene's origin, unturned, at scale 1.
+    void Build(std::span<MobView* const> mobs);
+    /// Follows the batched mobs: drops those that moved, draws the parts of those showing their
+    /// low-detail model, repaints recoloured ones.
+    void Refresh();
+    /// Lets every mob go: their own models draw again and the merged mesh is emptied.
+    void Release();
+
+    /// Whether `mob` is drawn through the batch (it may be hidden in it for now).
+    bool Contains(const MobView& mob) const;
+    /// Mobs in the batch.
+    std::size_t Count() const;
+    /// The merged mesh, or null before Build.
+    const std::shared_ptr<Platform::Mesh>& Mesh() const { return _mesh; }
+
+protected:
+    void OnDestroy() override { Release(); }
+
+private:
+    struct Entry {
+        Platform::ObjectRef<MobView> mob;
+        Platform::ObjectRef<Platform::GameObject> model;
+        std::shared_ptr<const Platform::Mesh> source;
+        Platform::Vector3 position;
+        std::int32_t firstVertex = 0;
+        Constants::ColorType color = Constants::ColorType::First;
+        bool isBatched = false;
+        bool isDrawn = false;
+    };
+
+    static Platform::MeshRenderer* LowDetailRenderer(const MobView& mob);
+    static Platform::Color PaintOf(Platform::MeshRenderer& renderer);
+    void Paint(const Entry& entry, Platform::Color color);
+    void Leave(Entry& entry);
+    void RebuildTriangles();
+
+    std::vector<Entry> _entries;
+    std::shared_ptr<Platform::Mesh> _mesh;
+    std::vector<Platform::Color> _colors;
+    std::vector<std::int32_t> _triangles;
+};
+
+} // namespace Game::Views::Gameplay
