@@ -19,7 +19,9 @@
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/characters/hero_view.h"
 #include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
@@ -237,7 +239,9 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::BossView>();
     BindFromHierarchy<Views::Gameplay::CameraView>();
     BindFromHierarchy<Views::Gameplay::ChestView>();
-    // EnvironmentView, FlyingCrownView, HeroView, HeroCrownView,
+    // EnvironmentView, FlyingCrownView,
+    BindFromHierarchy<Views::Gameplay::HeroView>();
+    // HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
     // RageView, SkinView, BalanceView,
@@ -270,8 +274,9 @@ void GameplayContext::InstallBindings() {
     // AnalyticsController,
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
-    // EnvironmentController,
-    // GemsController, HeroController, HeroCrownController, LavaController,
+    // EnvironmentController, GemsController,
+    BindController<Controllers::Gameplay::HeroController>();
+    // HeroCrownController, LavaController,
     BindController<LevelController>();
     BindController<MobsController>();
     // ObstaclesController,

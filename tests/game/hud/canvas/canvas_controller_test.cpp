@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/models/game_model.h"
 #include "hud_fixture.h"
 
 namespace {
@@ -13,6 +14,8 @@ class CanvasControllerTest : public TestSupport::HudFixture {};
 
 TEST_F(CanvasControllerTest, EveryPressBeforeTheRunDispatchesScreenClicked) {
     StartHud();
+    // A hero who does not start running leaves the button up: the canvas does not filter presses.
+    scenes->Context()->Container().GetInstance<Game::Models::GameModel>().HeroState = Game::Constants::HeroState::Locked;
     Tap();
     Tap();
     EXPECT_EQ(heard, (Heard{"ScreenClicked", "ScreenClicked"})) << "the hero decides which one counts";
