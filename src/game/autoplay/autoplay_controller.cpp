@@ -113,14 +113,19 @@ void AutoplayController::Steer() {
 }
 
 // A hero who stops getting anywhere (held by something the bot cannot see, or a finale that
-// never begins) ends the level as stalled rather than the run hanging.
+// never begins), or who runs on past the boss or the chest, ends the level rather than the run
+// hanging.
 void AutoplayController::WatchHeadway() {
     const double now = Platform::Time::time();
     if (_model.HeroState == HeroState::Running && _model.HeroPosition.z > _headwayZ + HeadwayDistance) {
         _headwayZ = _model.HeroPosition.z;
         _headwayTime = now;
     }
-    if (now - _headwayTime > StallSeconds) _ending = LevelResult::Stalled;
+    const float finaleZ = _model.IsGemRushMode ? _model.ChestPosition.z : _model.BossPosition.z;
+    if (_model.HeroState == HeroState::Running && _model.HeroPosition.z > finaleZ + PastFinaleDistance)
+        _ending = LevelResult::PassedTheFinale;
+    else if (now - _headwayTime > StallSeconds || now - _startTime > LevelSecondsLimit)
+        _ending = LevelResult::Stalled;
 }
 
 void AutoplayController::Report(LevelResult result) {

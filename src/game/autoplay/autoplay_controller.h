@@ -48,6 +48,10 @@ public:
     /// Game seconds without headway (or without an end after the hero stopped running) before
     /// the level counts as stalled.
     static constexpr double StallSeconds = 20.0;
+    /// Game seconds a level may take at most.
+    static constexpr double LevelSecondsLimit = 600.0;
+    /// How far past the boss or the chest the hero may run before the finale counts as missed.
+    static constexpr float PastFinaleDistance = 20.0f;
 
     AutoplayController(Models::GameModel& model, Platform::Input& input, Platform::CameraBrain& camera,
                        Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings,

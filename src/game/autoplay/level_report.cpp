@@ -11,6 +11,7 @@ std::string_view ResultText(LevelResult result) {
     case LevelResult::FailedAtObstacle: return "failed at an obstacle";
     case LevelResult::FailedAtWall: return "failed at a wall";
     case LevelResult::Failed: return "failed";
+    case LevelResult::PassedTheFinale: return "ran past the finale";
     case LevelResult::Stalled: return "stalled";
     case LevelResult::NotStarted: return "did not start";
     }

@@ -22,7 +22,9 @@ enum class LevelResult {
     FailedAtWall,
     /// The run failed some other way.
     Failed,
-    /// The hero made no headway for too long.
+    /// The hero ran past the boss or the chest and nothing took him over.
+    PassedTheFinale,
+    /// The hero made no headway for too long, or the level took too long.
     Stalled,
     /// Tapping the screen did not start the run.
     NotStarted,

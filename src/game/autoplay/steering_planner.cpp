@@ -31,9 +31,9 @@ constexpr float Unreachable = -std::numeric_limits<float>::max() / 4.0f;
 // Nearer things count a little more than farther ones, so the hero does not put off a mob.
 constexpr float SliceDiscount = 0.98f;
 // The hero eases towards his target: plan with this share of his top sideways speed.
-constexpr float LateralSpeedShare = 0.7f;
+constexpr float LateralSpeedShare = 0.5f;
 // The plan's lane this many slices ahead is where the hero is steered now.
-constexpr std::size_t AimSlices = 2;
+constexpr std::size_t AimSlices = 3;
 // Below this forward speed (before the run) lane changes are planned as at this speed.
 constexpr float MinPlanningSpeed = 1.0f;
 // Two x values closer than this are the same position for the split-road check.
@@ -94,6 +94,20 @@ void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area,
     }
 }
 
+// A mob to take is worth most straight ahead of the hero and nothing at the edge of his reach,
+// so the plan runs through the middle of it rather than grazing it.
+void SteeringPlanner::ScoreMob(const HeroSnapshot& hero, const MobSpot& mob) {
+    const float reach = HeroReachPerScale * hero.Scale + MobReach;
+    for (std::size_t slice = 0; slice < SliceCount; ++slice) {
+        const float startZ = SliceStartZ(hero, slice);
+        if (mob.Z < startZ || mob.Z >= startZ + SliceLength) continue;
+        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+            const float offset = std::abs(LaneX(lane) - mob.X);
+            if (offset < reach) _score[Cell(slice, lane)] += MobGain * (1.0f - offset / reach);
+        }
+    }
+}
+
 void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track) {
     std::fill(_score.begin(), _score.end(), 0.0f);
     // The hero's colour where a mob stands: that of the last painter before it, else his own.
@@ -108,8 +122,10 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
         return color;
     };
     for (const MobSpot& mob : track.Mobs) {
-        const float score = colorAt(mob.Z) == mob.Color ? MobGain : -MobLoss;
-        ScoreArea(hero, {mob.X, mob.X, mob.Z, mob.Z}, MobReach, score);
+        if (colorAt(mob.Z) == mob.Color)
+            ScoreMob(hero, mob);
+        else
+            ScoreArea(hero, {mob.X, mob.X, mob.Z, mob.Z}, MobReach, -MobLoss);
     }
     for (const PainterSpot& painter : track.Painters) ScoreArea(hero, painter.Area, 0.0f, PainterGain);
     for (const WallSpot& wall : track.Walls) {

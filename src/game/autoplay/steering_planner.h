@@ -31,7 +31,7 @@ struct PlannerLimits {
 
 class SteeringPlanner {
 public:
-    static constexpr std::size_t LaneCount = 15;
+    static constexpr std::size_t LaneCount = 29;
     static constexpr std::size_t SliceCount = 48;
     /// Length of one slice along the road.
     static constexpr float SliceLength = 0.75f;
@@ -56,6 +56,7 @@ private:
     float SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const;
     void ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track);
     void ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score);
+    void ScoreMob(const HeroSnapshot& hero, const MobSpot& mob);
     void MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;

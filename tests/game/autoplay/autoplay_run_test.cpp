@@ -61,6 +61,8 @@ public:
         ASSERT_FALSE(scenes->Failure()) << *scenes->Failure();
     }
 
+    const Models::GameModel& Model() { return scenes->Context()->Container().GetInstance<Models::GameModel>(); }
+
     // Hero position, level, colour, mobs collected, walls broken and the model's other run fields.
     std::uint64_t StateHash() {
         auto& container = scenes->Context()->Container();
@@ -118,6 +120,7 @@ TEST(AutoplayRunTest, AScriptedTouchSequenceEndsInTheSameStateOnEveryRun) {
         Platform::LoopConnection touches =
             game.host->AddInputSource([&frame](Platform::Input& input) { ScriptedTouches(input, frame++); });
         game.Run(ScriptedFrames);
+        EXPECT_GT(game.Model().HeroPosition.z, 0.0f) << "the tap did not start the run";
         hashes.push_back(game.StateHash());
     }
     EXPECT_EQ(hashes[0], hashes[1]);
@@ -137,6 +140,8 @@ TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
     }
     ASSERT_EQ(runs[0].size(), static_cast<std::size_t>(Levels));
     EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[0][0].rfind("level 1: ", 0), 0u) << runs[0][0];
+    EXPECT_EQ(runs[0][0].find("did not start"), std::string::npos) << runs[0][0];
 }
 
 } // namespace
