@@ -14,6 +14,15 @@
 
 #include "game/autoplay/host_autoplay.h"
 #include "game/autoplay/scripted_finger.h"
+#include "game/autoplay/steering_planner.h"
+#include "game/autoplay/track_scanner.h"
+#include "game/foundation/configs/hero_settings.h"
+#include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/lava/lava_collider_view.h"
+#include "game/gameplay/obstacles/obstacle_view.h"
+#include "game/gameplay/painters/painter_view.h"
+#include "game/level/walls/wall_settings.h"
+#include "game/level/walls/wall_view.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/startup.h"
@@ -122,6 +131,44 @@ void BM_PlayLongestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLongestLevel)->Arg(0)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+/// The bot's own work in one frame, on the live level: scanning the track ahead and planning.
+void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
+    HostedGame game(true);
+    if (!game.RunUntilRunning()) {
+        state.SkipWithError("the hero did not start running on the longest level");
+        return;
+    }
+    auto& container = game.scenes->Context()->Container();
+    auto& model = container.GetInstance<Game::Models::GameModel>();
+    const auto& heroSettings = container.GetInstance<Game::Configs::HeroSettings>();
+    const auto& wallSettings = container.GetInstance<Game::Configs::WallSettings>();
+    using namespace Game::Views::Gameplay;
+    Game::Autoplay::TrackScanner scanner(
+        {container.GetInstance<std::vector<MobView*>>(), container.GetInstance<std::vector<PainterView*>>(),
+         container.GetInstance<std::vector<WallView*>>(), container.GetInstance<std::vector<ObstacleView*>>(),
+         container.GetInstance<std::vector<LavaColliderView*>>()},
+        wallSettings.BrickSize);
+    Game::Autoplay::SteeringPlanner planner(
+        {heroSettings.MaxMoveOffsetX, heroSettings.RunningSpeedX, wallSettings.WallBreakMinPercent});
+    Game::Autoplay::TrackSnapshot track;
+    BenchSupport::AllocationTally allocations;
+    float sink = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Step();
+        const Game::Autoplay::HeroSnapshot hero{model.HeroPosition.x, model.HeroPosition.z, 1.0f, model.HeroLevel,
+                                                model.HeroColor, model.HeroSpeed * heroSettings.SpeedScale};
+        state.ResumeTiming();
+        allocations.Measure([&] {
+            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::LookAhead, track);
+            sink += planner.Plan(hero, track, model.RoadPositions);
+        });
+    }
+    benchmark::DoNotOptimize(sink);
+    BenchSupport::ReportPerIteration(state, "allocs_per_frame", allocations.Count());
+}
+BENCHMARK(BM_ScanAndPlanOnTheLongestLevel)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
