@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,13 +255,60 @@ TEST_F(MobsControllerTest, TheBatchDrawsStandingMobsAndLetsThoseThatMoveGo) {
     EXPECT_EQ(Shown(recoloured), "low");
 
     Load();
-    ASSERT_NE(Controller().StaticMobs(), nullptr);
-    EXPECT_NE(Controller().StaticMobs(), batch) << "each load makes its own batch";
+    EXPECT_EQ(Controller().StaticMobs(), batch) << "the batch is kept from load to load";
+    EXPECT_EQ(batch->Count(), 3u);
     Dispatch(Events::LevelCleared);
-    EXPECT_EQ(Controller().StaticMobs(), nullptr);
+    EXPECT_EQ(batch->Count(), 0u);
+    EXPECT_FALSE(batch->GetComponent<Platform::MeshRenderer>()->enabled()) << "a cleared batch draws nothing";
     for (MobView* mob : mobs) EXPECT_TRUE(LowModel(*mob).activeSelf()) << "every mob draws itself again";
-    NextFrame();
-    for (Platform::GameObject* root : scene.GetRootGameObjects()) EXPECT_NE(root->name(), "StaticMobs");
+}
+
+TEST_F(MobsControllerTest, ARebuildKeepsTheMergedMeshUntilAMobMovesOrChangesColour) {
+    settings.MobsBatching = true;
+    MobView& first = AddMob({0, 0, 40}, ColorType::First);
+    MobView& second = AddMob({1, 0, 45}, ColorType::Second);
+    model.CameraPointerPosition = {0, 0, -100};
+    Load();
+    StaticMobsBatch* batch = Controller().StaticMobs();
+    ASSERT_NE(batch, nullptr);
+    const Platform::Mesh* mesh = batch->Mesh().get();
+    const Vector3* storage = mesh->vertices().data();
+
+    // As level construction makes a mob again: placed, then initialised.
+    const auto rebuild = [](MobView& mob, Vector3 position, ColorType color) {
+        mob.transform().SetPosition(position);
+        mob.Initialize(color, ValueOf(color));
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"none", [] {}, false},
+        {"a mob moved", [&] { rebuild(second, {2, 0, 47}, ColorType::Second); }, true},
+        {"none after the move", [] {}, false},
+        {"a mob recoloured", [&] { rebuild(first, {0, 0, 40}, ColorType::Third); }, true},
+        {"none after the new colour", [] {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string("change: ") + test.change);
+        const std::uint64_t version = mesh->version();
+        Dispatch(Events::LevelCleared);
+        test.apply();
+        Load();
+        ASSERT_EQ(Controller().StaticMobs(), batch);
+        ASSERT_EQ(batch->Mesh().get(), mesh) << "one mesh object for the batch's life";
+        EXPECT_EQ(mesh->vertices().data(), storage) << "a crowd of the same size merges into the same arrays";
+        EXPECT_EQ(mesh->version() != version, test.rewritten);
+        EXPECT_EQ(batch->Count(), 2u);
+        EXPECT_TRUE(batch->GetComponent<Platform::MeshRenderer>()->enabled());
+        EXPECT_EQ(mesh->GetTriangles(0).size(), 2 * LowIndices(first));
+        EXPECT_EQ(mesh->colors()[0], ValueOf(first.Color));
+        const auto& own = *LowModel(second).GetComponent<Platform::MeshFilter>()->sharedMesh;
+        const Vector3 placed = LowModel(second).transform().TransformPoint(own.vertices()[0]);
+        EXPECT_LT((mesh->vertices()[LowVertices(first)] - placed).magnitude(), 1e-4f) << "merged where it stands";
+    }
 }
 
 TEST_F(MobsControllerTest, SteadyFramesAllocateNothing) {

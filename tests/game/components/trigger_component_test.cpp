@@ -1,4 +1,4 @@
-#include "ui/components/trigger_component.h"
+#include "game/components/trigger_component.h"
 
 #include <gtest/gtest.h>
 
