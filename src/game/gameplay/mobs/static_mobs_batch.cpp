@@ -79,9 +79,8 @@ void StaticMobsBatch::Build(std::span<MobView* const> mobs) {
     if (!filter) filter = &gameObject().AddComponent<Platform::MeshFilter>();
     auto* renderer = GetComponent<Platform::MeshRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<Platform::MeshRenderer>();
-    if (!_mesh) _mesh = std::make_shared<Platform::Mesh>(std::string(ObjectName));
-    if (filter->sharedMesh != _mesh) filter->sharedMesh = _mesh;
     if (!IsMergedAlready()) Merge();
+    if (filter->sharedMesh != _mesh) filter->sharedMesh = _mesh;
     if (!_renderers.empty()) {
         for (int slot = 0; slot < _mesh->subMeshCount(); ++slot)
             if (renderer->sharedMaterial(slot) != _renderers.front()->sharedMaterial(slot))
@@ -103,27 +102,20 @@ void StaticMobsBatch::Build(std::span<MobView* const> mobs) {
 }
 
 bool StaticMobsBatch::IsMergedAlready() {
-    if (_placing == _merged) return true;
+    if (_mesh && _placing == _merged) return true;
     std::swap(_placing, _merged);
     return false;
 }
 
-// The merge goes through a combined copy, then into the kept mesh's arrays: the mesh object, its
-// storage and its version count carry on (a replaced mesh could repeat a version the renderer
-// uploaded already).
+// A changed crowd gets a new mesh: merging into the old mesh's arrays would take the combined
+// copy through SetVertices, SetNormals and SetUVs, a second copy and a second bounds pass that
+// cost more than the arrays they save. A new mesh also starts its own version count, so the
+// renderer uploads it whatever the old one's version was.
 void StaticMobsBatch::Merge() {
     _sources.clear();
     _sources.reserve(_merged.size());
     for (const Placement& placement : _merged) _sources.push_back({placement.mesh.get(), placement.transform});
-    const Platform::Mesh combined = Platform::Mesh::Combine(_sources, std::string(ObjectName));
-    // The old triangles go first, so that fewer vertices than before are accepted. The batch's
-    // own triangles are written by RebuildTriangles.
-    for (int subMesh = 0; subMesh < _mesh->subMeshCount(); ++subMesh)
-        if (!_mesh->GetTriangles(subMesh).empty()) _mesh->SetTriangles({}, subMesh);
-    _mesh->SetSubMeshCount(combined.subMeshCount());
-    _mesh->SetVertices(combined.vertices());
-    _mesh->SetNormals(combined.normals());
-    _mesh->SetUVs(combined.uv());
+    _mesh = std::make_shared<Platform::Mesh>(Platform::Mesh::Combine(_sources, std::string(ObjectName)));
 }
 
 void StaticMobsBatch::Paint(const Entry& entry, Platform::Color color) {

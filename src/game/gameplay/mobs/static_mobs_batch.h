@@ -9,10 +9,10 @@
 // leaves the batch for good (its own model draws again), and mobs that are meant to move
 // (turntables, the rage pull) should not be given to it at all.
 //
-// The batch keeps one mesh object for its whole life. A Build of the same models at the same
-// places as the last merge keeps the merged geometry; it rewrites colours and triangles only
-// where they differ, so a rebuild of an unchanged crowd leaves the mesh's version alone (no
-// upload). Any other Build merges again into the same mesh's arrays.
+// A Build of the same models at the same places as the last merge keeps the merged mesh: it
+// rewrites the colours and the triangles only where they differ, so a rebuild of an unchanged
+// crowd leaves the mesh and its version alone (nothing to upload). A Build of another crowd
+// merges a new mesh.
 //
 // The low-detail model of a mob is the mesh renderer under its StaticModel whose mesh has the
 // fewest vertices. Mobs whose model uses another material than the first batched one, or whose
@@ -60,7 +60,8 @@ public:
     bool Contains(const MobView& mob) const;
     /// Mobs in the batch.
     std::size_t Count() const;
-    /// The merged mesh, or null before the first Build; the same object after every Build.
+    /// The merged mesh, or null before the first Build. It is replaced only by a Build that has
+    /// to merge again.
     const std::shared_ptr<Platform::Mesh>& Mesh() const { return _mesh; }
 
 protected:
@@ -90,7 +91,7 @@ private:
     Platform::MeshRenderer* LowDetailRenderer(const MobView& mob);
     static Platform::Color PaintOf(Platform::MeshRenderer& renderer);
     static bool IsDrawn(const MobView& mob);
-    /// Whether the mesh holds the models of `_placing` already; `_merged` describes it after.
+    /// Whether the mesh holds the models of `_placing` already; `_merged` describes them after.
     bool IsMergedAlready();
     void Merge();
     void Paint(const Entry& entry, Platform::Color color);
