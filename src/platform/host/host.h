@@ -37,6 +37,8 @@
 #include "platform/ui/imgui_host.h"
 #include "platform/window/window.h"
 
+#include "platform/host/frame_stats.h"
+
 namespace Platform {
 
 namespace Ui {
@@ -68,6 +70,8 @@ struct RunOptions {
     bool fixedFrameTime = false;
     /// Checked before each frame; the run stops when it returns false. None: run on.
     std::function<bool()> keepRunning;
+    /// When set, every frame's wall time and draw calls are recorded into it.
+    FrameStats* frameStats = nullptr;
 };
 
 class Host {
