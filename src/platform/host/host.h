@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "platform/engine/engine.h"
+#include "platform/host/frame_stats.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/components/scene_rendering.h"
@@ -36,8 +37,6 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/imgui_host.h"
 #include "platform/window/window.h"
-
-#include "platform/host/frame_stats.h"
 
 namespace Platform {
 
