@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "game/components/trigger_component.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
 #include "game/gameplay/camera/camera_view.h"
@@ -46,6 +47,7 @@ void RegisterComponents(Platform::Engine& engine) {
         Components::PreloaderComponent::Register(registry);
     if (!registry.Find("RoadView")) Views::Gameplay::RegisterPathViews(registry);
     if (!registry.Find("LevelView")) Views::Gameplay::RegisterLevelObjectViews(registry);
+    if (!registry.Find(Components::TriggerComponent::TemplateTypeName)) Components::TriggerComponent::Register(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);

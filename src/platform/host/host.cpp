@@ -177,6 +177,8 @@ std::int64_t Host::Run(const RunOptions& options) {
         previous = start;
         RunFrame(options.fixedFrameTime ? frameSeconds : elapsed);
         ++frames;
+        if (options.frameStats)
+            options.frameStats->Add(std::chrono::duration<double>(Clock::now() - start).count(), _stats.drawCalls);
         // Vsync paces a visible window; otherwise (offscreen, headless, vsync refused) sleep
         // out the rest of the frame. Scripted runs go as fast as they can.
         const bool paced = options.fixedFrameTime || frameSeconds <= 0.0;

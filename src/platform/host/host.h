@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "platform/engine/engine.h"
+#include "platform/host/frame_stats.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
 #include "platform/render/components/scene_rendering.h"
@@ -68,6 +69,8 @@ struct RunOptions {
     bool fixedFrameTime = false;
     /// Checked before each frame; the run stops when it returns false. None: run on.
     std::function<bool()> keepRunning;
+    /// When set, every frame's wall time and draw calls are recorded into it.
+    FrameStats* frameStats = nullptr;
 };
 
 class Host {

@@ -5,7 +5,7 @@
 
 namespace Game::Components {
 
-/// Registers "GridComponent" and "TriggerComponent" (once; a second call changes nothing).
+/// Registers "GridComponent" (once; a second call changes nothing).
 void RegisterUiComponents(Platform::ComponentRegistry& registry);
 
 } // namespace Game::Components

@@ -11,6 +11,7 @@
 
 #include "framework/core/controller.h"
 #include "game/gameplay/characters/character_views.h"
+#include "game/components/trigger_component.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "platform/render/components/render_components.h"
@@ -25,6 +26,7 @@ protected:
     ControllerFixture() {
         Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
         Game::Views::Gameplay::RegisterCharacterViews(engine.Components(), engine.AnimationData());
+        Game::Components::TriggerComponent::Register(engine.Components());
         Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
         Game::Views::Gameplay::RegisterLevelObjectViews(engine.Components());
     }

@@ -19,9 +19,9 @@ MobsController::MobsController(std::vector<MobView*>& mobs, Models::GameModel& m
     : _mobs(mobs), _model(model), _settings(settings) {
     AddListener(Events::LevelLoaded, BindMethod<&MobsController::OnLevelLoaded>(this));
     AddListener(Events::LevelRestart, BindMethod<&MobsController::OnLevelRestart>(this));
-    AddListener(Events::LevelCleared, BindMethod<&MobsController::OnLevelCleared>(this));
+    AddListener(Events::LevelCleared, BindMethod<&MobsController::ReleaseBatch>(this));
     AddListener(Events::LevelClear, BindMethod<&MobsController::OnLevelClear>(this));
-    AddListener(Events::RageModeEnter, BindMethod<&MobsController::OnRageModeEnter>(this));
+    AddListener(Events::RageModeEnter, BindMethod<&MobsController::ReleaseBatch>(this));
 }
 
 float MobsController::DistanceAhead(const MobView& mob) const {
@@ -38,7 +38,6 @@ void MobsController::OnLevelLoaded() {
         if (animated) mob.SetAnimationEnabled(true);
         _animatedAtLoad[i] = animated;
     }
-    DestroyBatch();
     if (_settings.MobsBatching) BuildBatch();
 }
 
@@ -48,15 +47,18 @@ void MobsController::BuildBatch() {
     _batched.reserve(_mobs.size());
     for (MobView* mob : _mobs)
         if (!mob->GetComponentInParent<Views::Gameplay::RotatingCircleView>(true)) _batched.push_back(mob);
-    if (_batched.empty()) return;
-    Platform::GameObject& root = _batched.front()->gameObject().scene().CreateGameObject(std::string(StaticMobsBatch::ObjectName));
-    StaticMobsBatch& batch = root.AddComponent<StaticMobsBatch>();
-    batch.Build(_batched);
-    _staticMobs = Platform::ObjectRef<StaticMobsBatch>(batch);
+    StaticMobsBatch* batch = _staticMobs.get();
+    if (!batch) {
+        if (_batched.empty()) return;
+        Platform::GameObject& root =
+            _batched.front()->gameObject().scene().CreateGameObject(std::string(StaticMobsBatch::ObjectName));
+        batch = &root.AddComponent<StaticMobsBatch>();
+        _staticMobs = Platform::ObjectRef<StaticMobsBatch>(*batch);
+    }
+    batch->Build(_batched);
 }
 
-// The batch lets its mobs go at once: a level loaded in the same frame reuses them before the
-// destruction of the object is carried out.
+// The batch lets its mobs go at once: the destruction of its object is carried out later.
 void MobsController::DestroyBatch() {
     StaticMobsBatch* batch = _staticMobs.get();
     _staticMobs.Reset();
@@ -73,13 +75,12 @@ void MobsController::OnLevelRestart() {
     }
 }
 
-void MobsController::OnLevelCleared() { DestroyBatch(); }
 
 void MobsController::OnLevelClear() {
     for (MobView* mob : _mobs) mob->TriggerEnter.RemoveListener(BindMethod<&MobsController::OnMobTriggerEnter>(this));
 }
 
-void MobsController::OnRageModeEnter() {
+void MobsController::ReleaseBatch() {
     if (StaticMobsBatch* batch = _staticMobs.get()) batch->Release();
 }
 

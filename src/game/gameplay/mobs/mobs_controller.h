@@ -4,10 +4,12 @@
 //
 //   LevelLoaded    every mob of the shared list: listened to, reset, animated when it stands
 //                  nearer than AnimationCullingDistance ahead of the camera's follow point;
-//                  with MobsBatching the standing mobs go into one StaticMobsBatch on a new
-//                  "StaticMobs" object (mobs on turntables move, so they stay out)
+//                  with MobsBatching the standing mobs go into the StaticMobsBatch on the
+//                  "StaticMobs" object, made with the first batched level and kept from level
+//                  to level so that an unchanged crowd keeps its merged mesh (mobs on
+//                  turntables move, so they stay out)
 //   LevelRestart   every mob back as the load left it: reset, and animated again where it was
-//   LevelCleared   the batch lets its mobs go and its object is destroyed
+//   LevelCleared   the batch lets its mobs go and draws nothing until the next load
 //   LevelClear     every mob no longer listened to
 //   RageModeEnter  the rage pull may move any mob: the batch lets every mob go
 //
@@ -34,7 +36,8 @@ public:
     MobsController(std::vector<Views::Gameplay::MobView*>& mobs, Models::GameModel& model,
                    const Configs::CommonSettings& settings);
 
-    /// The batch of the current level, or null (batching off, no mobs, or cleared).
+    /// The crowd's batch, or null (batching off, or no level with mobs to batch yet). Between
+    /// LevelCleared and the next load it holds no mob.
     Views::Gameplay::StaticMobsBatch* StaticMobs() const { return _staticMobs.get(); }
 
 protected:
@@ -44,9 +47,9 @@ protected:
 private:
     void OnLevelLoaded();
     void OnLevelRestart();
-    void OnLevelCleared();
     void OnLevelClear();
-    void OnRageModeEnter();
+    /// LevelCleared and RageModeEnter: the batch lets every mob go.
+    void ReleaseBatch();
     void OnMobTriggerEnter(Views::Gameplay::MobView* const& mob);
 
     /// Distance of the mob ahead of the camera's follow point.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/render/mirroring.h"
 #include "platform/render/shader_property.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -19,9 +20,11 @@ constexpr Platform::Color Untinted{1.0f, 1.0f, 1.0f, 1.0f};
 Platform::MeshRenderer* StaticMobsBatch::LowDetailRenderer(const MobView& mob) {
     Platform::GameObject* model = mob.StaticModel();
     if (!model) return nullptr;
+    _found.clear();
+    model->GetComponentsInChildren(_found, true);
     Platform::MeshRenderer* lowest = nullptr;
     int fewest = std::numeric_limits<int>::max();
-    for (Platform::MeshRenderer* renderer : model->GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+    for (Platform::MeshRenderer* renderer : _found) {
         const auto* filter = renderer->GetComponent<Platform::MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() >= fewest) continue;
         fewest = filter->sharedMesh->vertexCount();
@@ -36,25 +39,29 @@ Platform::Color StaticMobsBatch::PaintOf(Platform::MeshRenderer& renderer) {
     return renderer.sharedMaterial() ? renderer.sharedMaterial()->GetColor(color) : Untinted;
 }
 
+bool StaticMobsBatch::IsDrawn(const MobView& mob) {
+    return mob.CurrentState() == MobView::State::LowPoly && mob.gameObject().activeInHierarchy();
+}
+
 void StaticMobsBatch::Build(std::span<MobView* const> mobs) {
-    Release();
+    LetMobsGo();
     _entries.clear();
     _entries.reserve(mobs.size());
-
-    std::vector<Platform::CombineInstance> sources;
-    sources.reserve(mobs.size());
-    std::vector<Platform::MeshRenderer*> renderers;
-    renderers.reserve(mobs.size());
+    _placing.clear();
+    _placing.reserve(mobs.size());
+    _renderers.clear();
+    _renderers.reserve(mobs.size());
     const Platform::Matrix4x4& toBatch = transform().worldToLocalMatrix();
     std::int32_t vertices = 0;
     for (MobView* mob : mobs) {
         Platform::MeshRenderer* renderer = mob ? LowDetailRenderer(*mob) : nullptr;
         if (!renderer) continue;
         const std::shared_ptr<Platform::Mesh>& mesh = renderer->GetComponent<Platform::MeshFilter>()->sharedMesh;
-        if (!renderers.empty() && (renderer->sharedMaterial() != renderers.front()->sharedMaterial() ||
-                                   mesh->subMeshCount() != sources.front().mesh->subMeshCount()))
+        if (!_renderers.empty() && (renderer->sharedMaterial() != _renderers.front()->sharedMaterial() ||
+                                    mesh->subMeshCount() != _placing.front().mesh->subMeshCount()))
             continue;
         Platform::GameObject& model = renderer->gameObject();
+        const Platform::Matrix4x4 placement = toBatch * model.transform().localToWorldMatrix();
         Entry& entry = _entries.emplace_back();
         entry.mob = Platform::ObjectRef<MobView>(*mob);
         entry.model = Platform::ObjectRef<Platform::GameObject>(model);
@@ -62,34 +69,53 @@ void StaticMobsBatch::Build(std::span<MobView* const> mobs) {
         entry.position = model.transform().position();
         entry.firstVertex = vertices;
         entry.color = mob->Color;
+        entry.isMirrored = Platform::IsMirroring(placement);
         vertices += mesh->vertexCount();
-        sources.push_back({mesh.get(), toBatch * model.transform().localToWorldMatrix()});
-        renderers.push_back(renderer);
+        _placing.push_back({mesh, mesh->version(), placement});
+        _renderers.push_back(renderer);
     }
 
     auto* filter = GetComponent<Platform::MeshFilter>();
     if (!filter) filter = &gameObject().AddComponent<Platform::MeshFilter>();
     auto* renderer = GetComponent<Platform::MeshRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<Platform::MeshRenderer>();
-    _mesh = std::make_shared<Platform::Mesh>(Platform::Mesh::Combine(sources, std::string(ObjectName)));
-    filter->sharedMesh = _mesh;
-    if (!renderers.empty()) {
+    if (!IsMergedAlready()) Merge();
+    if (filter->sharedMesh != _mesh) filter->sharedMesh = _mesh;
+    if (!_renderers.empty()) {
         for (int slot = 0; slot < _mesh->subMeshCount(); ++slot)
-            renderer->SetSharedMaterial(renderers.front()->sharedMaterial(slot), slot);
+            if (renderer->sharedMaterial(slot) != _renderers.front()->sharedMaterial(slot))
+                renderer->SetSharedMaterial(_renderers.front()->sharedMaterial(slot), slot);
         renderer->propertyBlock().SetColor(Platform::ShaderProperty::ToId(MobView::ColorProperty), Untinted);
     }
+    renderer->SetEnabled(true);
 
     _colors.assign(static_cast<std::size_t>(vertices), Untinted);
-    _triangles.reserve(static_cast<std::size_t>(_mesh->indexCount()));
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
-        Paint(entry, PaintOf(*renderers[i]));
+        Paint(entry, PaintOf(*_renderers[i]));
         entry.isBatched = true;
-        entry.isDrawn = true;
         entry.model->SetActive(false);
+        entry.isDrawn = IsDrawn(*entry.mob);
     }
-    _mesh->SetColors(_colors);
-    Refresh();
+    if (_colors != _mesh->colors()) _mesh->SetColors(_colors);
+    RebuildTriangles();
+}
+
+bool StaticMobsBatch::IsMergedAlready() {
+    if (_mesh && _placing == _merged) return true;
+    std::swap(_placing, _merged);
+    return false;
+}
+
+// A changed crowd gets a new mesh: merging into the old mesh's arrays would take the combined
+// copy through SetVertices, SetNormals and SetUVs, a second copy and a second bounds pass that
+// cost more than the arrays they save. A new mesh also starts its own version count, so the
+// renderer uploads it whatever the old one's version was.
+void StaticMobsBatch::Merge() {
+    _sources.clear();
+    _sources.reserve(_merged.size());
+    for (const Placement& placement : _merged) _sources.push_back({placement.mesh.get(), placement.transform});
+    _mesh = std::make_shared<Platform::Mesh>(Platform::Mesh::Combine(_sources, std::string(ObjectName)));
 }
 
 void StaticMobsBatch::Paint(const Entry& entry, Platform::Color color) {
@@ -116,7 +142,7 @@ void StaticMobsBatch::Refresh() {
             shapeChanged = true;
             continue;
         }
-        const bool drawn = mob->CurrentState() == MobView::State::LowPoly && mob->gameObject().activeInHierarchy();
+        const bool drawn = IsDrawn(*mob);
         if (drawn != entry.isDrawn) {
             entry.isDrawn = drawn;
             shapeChanged = true;
@@ -131,22 +157,35 @@ void StaticMobsBatch::Refresh() {
     if (paintChanged) _mesh->SetColors(_colors);
 }
 
+// A sub-mesh whose triangles are the same already is left alone, so that its version holds.
 void StaticMobsBatch::RebuildTriangles() {
     for (int subMesh = 0; subMesh < _mesh->subMeshCount(); ++subMesh) {
         _triangles.clear();
         for (const Entry& entry : _entries) {
             if (!entry.isDrawn) continue;
-            for (std::int32_t index : entry.source->GetTriangles(subMesh)) _triangles.push_back(index + entry.firstVertex);
+            const std::vector<std::int32_t>& source = entry.source->GetTriangles(subMesh);
+            // Mirrored models are wound the other way round, as Mesh::Combine places them.
+            const std::size_t second = entry.isMirrored ? 2 : 1;
+            const std::size_t third = entry.isMirrored ? 1 : 2;
+            for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
+                _triangles.push_back(source[i] + entry.firstVertex);
+                _triangles.push_back(source[i + second] + entry.firstVertex);
+                _triangles.push_back(source[i + third] + entry.firstVertex);
+            }
         }
-        _mesh->SetTriangles(_triangles, subMesh);
+        if (!std::ranges::equal(_triangles, _mesh->GetTriangles(subMesh))) _mesh->SetTriangles(_triangles, subMesh);
     }
 }
 
-void StaticMobsBatch::Release() {
+void StaticMobsBatch::LetMobsGo() {
     for (Entry& entry : _entries)
         if (entry.isBatched) Leave(entry);
     _entries.clear();
-    if (_mesh) _mesh->Clear();
+}
+
+void StaticMobsBatch::Release() {
+    LetMobsGo();
+    if (auto* renderer = GetComponent<Platform::MeshRenderer>()) renderer->SetEnabled(false);
 }
 
 bool StaticMobsBatch::Contains(const MobView& mob) const {

@@ -9,6 +9,11 @@
 // leaves the batch for good (its own model draws again), and mobs that are meant to move
 // (turntables, the rage pull) should not be given to it at all.
 //
+// A Build of the same models at the same places as the last merge keeps the merged mesh: it
+// rewrites the colours and the triangles only where they differ, so a rebuild of an unchanged
+// crowd leaves the mesh and its version alone (nothing to upload). A Build of another crowd
+// merges a new mesh.
+//
 // The low-detail model of a mob is the mesh renderer under its StaticModel whose mesh has the
 // fewest vertices. Mobs whose model uses another material than the first batched one, or whose
 // mesh has another sub-mesh count, are left out. Main thread only; Refresh allocates nothing.
@@ -21,6 +26,7 @@
 #include "game/foundation/constants/color_type.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "platform/math/color.h"
+#include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/mesh.h"
@@ -39,24 +45,27 @@ public:
     StaticMobsBatch(const StaticMobsBatch& other) : Cloneable(other) {}
 
     /// Merges the low-detail models of `mobs` into this object's mesh (a MeshFilter and a
-    /// MeshRenderer are added when absent) and hides their own. A batch built before lets its
-    /// mobs go first. The object must sit at the scene's origin, unturned, at scale 1.
+    /// MeshRenderer are added when absent, the renderer is switched on) and hides their own. A
+    /// batch built before lets its mobs go first. The object must sit at the scene's origin,
+    /// unturned, at scale 1.
     void Build(std::span<MobView* const> mobs);
     /// Follows the batched mobs: drops those that moved, draws the parts of those showing their
     /// low-detail model, repaints recoloured ones.
     void Refresh();
-    /// Lets every mob go: their own models draw again and the merged mesh is emptied.
+    /// Lets every mob go: their own models draw again and the batch's renderer is switched off.
+    /// The merged geometry stays for a Build of the same mobs.
     void Release();
 
     /// Whether `mob` is drawn through the batch (it may be hidden in it for now).
     bool Contains(const MobView& mob) const;
     /// Mobs in the batch.
     std::size_t Count() const;
-    /// The merged mesh, or null before Build.
+    /// The merged mesh, or null before the first Build. It is replaced only by a Build that has
+    /// to merge again.
     const std::shared_ptr<Platform::Mesh>& Mesh() const { return _mesh; }
 
 protected:
-    void OnDestroy() override { Release(); }
+    void OnDestroy() override { LetMobsGo(); }
 
 private:
     struct Entry {
@@ -66,18 +75,38 @@ private:
         Platform::Vector3 position;
         std::int32_t firstVertex = 0;
         Constants::ColorType color = Constants::ColorType::First;
+        bool isMirrored = false;
         bool isBatched = false;
         bool isDrawn = false;
     };
+    /// One merged model: its mesh (held, so that its address cannot come back as another mesh),
+    /// the version merged, and where it was placed.
+    struct Placement {
+        std::shared_ptr<const Platform::Mesh> mesh;
+        std::uint64_t version = 0;
+        Platform::Matrix4x4 transform;
+        bool operator==(const Placement&) const = default;
+    };
 
-    static Platform::MeshRenderer* LowDetailRenderer(const MobView& mob);
+    Platform::MeshRenderer* LowDetailRenderer(const MobView& mob);
     static Platform::Color PaintOf(Platform::MeshRenderer& renderer);
+    static bool IsDrawn(const MobView& mob);
+    /// Whether the mesh holds the models of `_placing` already; `_merged` describes them after.
+    bool IsMergedAlready();
+    void Merge();
     void Paint(const Entry& entry, Platform::Color color);
     void Leave(Entry& entry);
+    void LetMobsGo();
     void RebuildTriangles();
 
     std::vector<Entry> _entries;
     std::shared_ptr<Platform::Mesh> _mesh;
+    std::vector<Placement> _merged;
+    // Scratch of Build and Refresh, kept for their capacity.
+    std::vector<Placement> _placing;
+    std::vector<Platform::CombineInstance> _sources;
+    std::vector<Platform::MeshRenderer*> _renderers;
+    std::vector<Platform::MeshRenderer*> _found;
     std::vector<Platform::Color> _colors;
     std::vector<std::int32_t> _triangles;
 };

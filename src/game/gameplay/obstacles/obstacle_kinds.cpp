@@ -114,7 +114,7 @@ void ObstacleView_4::Awake() {
     _buttonRenderers.clear();
     CollectRenderers(Left(), _obstacleRenderers);
     CollectRenderers(Right(), _obstacleRenderers);
-    if (HeroTrigger* button = Button()) CollectRenderers(&button->transform(), _buttonRenderers);
+    if (Components::TriggerComponent* button = Button()) CollectRenderers(&button->transform(), _buttonRenderers);
 }
 
 void ObstacleView_4::SetEnabled(bool value) {

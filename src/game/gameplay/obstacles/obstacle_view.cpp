@@ -24,12 +24,13 @@ ObstacleView::~ObstacleView() = default;
 void ObstacleView::Awake() {
     Unsubscribe();
     _triggers.clear();
-    for (HeroTrigger* trigger : gameObject().GetComponentsInChildren<HeroTrigger>(true)) {
+    using Components::TriggerComponent;
+    for (TriggerComponent* trigger : gameObject().GetComponentsInChildren<TriggerComponent>(true)) {
         if (trigger == _buttonTrigger.get()) continue;
         trigger->TriggerEnter.AddListener(Tavix::Signals::BindMethod<&ObstacleView::OnDangerEntered>(this));
         _triggers.emplace_back(*trigger);
     }
-    if (HeroTrigger* button = _buttonTrigger.get())
+    if (Components::TriggerComponent* button = _buttonTrigger.get())
         button->TriggerEnter.AddListener(Tavix::Signals::BindMethod<&ObstacleView::OnButtonEntered>(this));
 }
 
@@ -37,9 +38,9 @@ void ObstacleView::OnDestroy() { Unsubscribe(); }
 
 void ObstacleView::Unsubscribe() {
     for (const auto& trigger : _triggers)
-        if (HeroTrigger* live = trigger.get())
+        if (Components::TriggerComponent* live = trigger.get())
             live->TriggerEnter.RemoveListener(Tavix::Signals::BindMethod<&ObstacleView::OnDangerEntered>(this));
-    if (HeroTrigger* button = _buttonTrigger.get())
+    if (Components::TriggerComponent* button = _buttonTrigger.get())
         button->TriggerEnter.RemoveListener(Tavix::Signals::BindMethod<&ObstacleView::OnButtonEntered>(this));
 }
 
@@ -65,7 +66,7 @@ void ObstacleView::SetArrowShown(Platform::GameObject* arrow, bool visible) {
 void ObstacleView::SetEnabled(bool value) {
     _isEnabled = value;
     for (const auto& trigger : _triggers)
-        if (HeroTrigger* live = trigger.get()) live->SetTriggerEnabled(value);
+        if (Components::TriggerComponent* live = trigger.get()) live->SetEnabled(value);
 }
 
 std::vector<std::shared_ptr<Platform::Material>> ObstacleView::SharedMaterials() const {

@@ -3,21 +3,21 @@
 // the run on contact, moved by the obstacle controller through UpdatePosition with a cycle
 // position that depends only on the hero's distance to it.
 //
-// The dangerous volumes are every HeroTrigger in the obstacle's hierarchy except the button's,
-// found when the view awakes, in hierarchy order. Any of them entered raises LooseTrigger; the
+// The dangerous volumes are every TriggerComponent in the obstacle's hierarchy except the
+// button's, found when the view awakes, in hierarchy order. Any of them entered raises LooseTrigger; the
 // button's raises ButtonTrigger. SetEnabled silences the dangerous volumes only: the button stays
 // live.
 //
 // Template fields of every kind: "_tutorialArrow" (the arrow object shown on tutorial levels, or
-// null) and "_buttonTrigger" (the button's HeroTrigger, or null: no button). Each kind reads the
-// moving parts it has (see obstacle_kinds.h).
+// null) and "_buttonTrigger" (the button's TriggerComponent, or null: no button). Each kind
+// reads the moving parts it has (see obstacle_kinds.h).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "framework/core/signal.h"
-#include "game/gameplay/obstacles/hero_trigger.h"
+#include "game/components/trigger_component.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_reader.h"
@@ -54,9 +54,9 @@ public:
     virtual void UpdatePosition(float t) = 0;
 
     /// The dangerous volumes, in hierarchy order (empty before the view awakes).
-    const std::vector<Platform::ObjectRef<HeroTrigger>>& Triggers() const { return _triggers; }
+    const std::vector<Platform::ObjectRef<Components::TriggerComponent>>& Triggers() const { return _triggers; }
     /// The button's volume, or null.
-    HeroTrigger* Button() const { return _buttonTrigger.get(); }
+    Components::TriggerComponent* Button() const { return _buttonTrigger.get(); }
     /// The tutorial arrow, or null.
     Platform::GameObject* TutorialArrow() const { return _tutorialArrow.get(); }
     /// Every material the obstacle draws with or switches to, each once: the shared materials of
@@ -87,8 +87,8 @@ private:
     void Unsubscribe();
 
     Platform::ObjectRef<Platform::GameObject> _tutorialArrow;
-    Platform::ObjectRef<HeroTrigger> _buttonTrigger;
-    std::vector<Platform::ObjectRef<HeroTrigger>> _triggers;
+    Platform::ObjectRef<Components::TriggerComponent> _buttonTrigger;
+    std::vector<Platform::ObjectRef<Components::TriggerComponent>> _triggers;
     bool _isEnabled = true;
     bool _isInverted = false;
 };

@@ -1,6 +1,5 @@
 #include "game/gameplay/obstacles/obstacle_views.h"
 
-#include "game/gameplay/obstacles/hero_trigger.h"
 #include "game/gameplay/obstacles/obstacle_kinds.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/level/walls/brick_view.h"
@@ -18,7 +17,6 @@ void RegisterKind(Platform::ComponentRegistry& registry, const char* name) {
 } // namespace
 
 void RegisterObstacleViews(Platform::ComponentRegistry& registry) {
-    registry.Register<HeroTrigger>("HeroTrigger");
     RegisterKind<ObstacleView_0, SinglePartObstacleView>(registry, "ObstacleView_0");
     RegisterKind<ObstacleView_1, SinglePartObstacleView>(registry, "ObstacleView_1");
     RegisterKind<ObstacleView_2, SinglePartObstacleView>(registry, "ObstacleView_2");

@@ -29,9 +29,9 @@ WallView::~WallView() = default;
 
 void WallView::Awake() {
     Unsubscribe();
-    if (HeroTrigger* enter = _enterTrigger.get())
+    if (Components::TriggerComponent* enter = _enterTrigger.get())
         enter->TriggerEnter.AddListener(BindMethod<&WallView::OnEnterTrigger>(this));
-    if (HeroTrigger* wall = _wallTrigger.get())
+    if (Components::TriggerComponent* wall = _wallTrigger.get())
         wall->TriggerEnter.AddListener(BindMethod<&WallView::OnWallTrigger>(this));
     _effects.clear();
     for (Platform::ParticleSystem* effect : gameObject().GetComponentsInChildren<Platform::ParticleSystem>(true))
@@ -41,9 +41,9 @@ void WallView::Awake() {
 void WallView::OnDestroy() { Unsubscribe(); }
 
 void WallView::Unsubscribe() {
-    if (HeroTrigger* enter = _enterTrigger.get())
+    if (Components::TriggerComponent* enter = _enterTrigger.get())
         enter->TriggerEnter.RemoveListener(BindMethod<&WallView::OnEnterTrigger>(this));
-    if (HeroTrigger* wall = _wallTrigger.get())
+    if (Components::TriggerComponent* wall = _wallTrigger.get())
         wall->TriggerEnter.RemoveListener(BindMethod<&WallView::OnWallTrigger>(this));
 }
 
@@ -80,7 +80,7 @@ void WallView::Initialize(std::int32_t level, std::int32_t damage, Services::Wal
     RequirePart(_meshFilter, *this, ViewType, "_meshFilter").sharedMesh = mesh;
     IntactRenderer().SetEnabled(true);
 
-    if (HeroTrigger* wall = _wallTrigger.get())
+    if (Components::TriggerComponent* wall = _wallTrigger.get())
         if (auto* box = wall->gameObject().GetComponent<Platform::BoxCollider>()) {
             box->SetCenter(mesh->bounds().center);
             box->SetSize(mesh->bounds().size());

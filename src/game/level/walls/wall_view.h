@@ -5,15 +5,15 @@
 // controller decides when a wall breaks.
 //
 // Template fields: "_meshFilter" and "_meshRenderer" (the intact mesh), "_enterTrigger" (the
-// HeroTrigger ahead of the wall) and "_wallTrigger" (the HeroTrigger of the wall itself, on an
-// object with a BoxCollider that Initialize sizes to the wall). The break effects are every
+// TriggerComponent ahead of the wall) and "_wallTrigger" (the TriggerComponent of the wall
+// itself, on an object with a BoxCollider that Initialize sizes to the wall). The break effects are every
 // ParticleSystem in the wall's hierarchy when it awakes.
 
 #include <cstdint>
 #include <vector>
 
 #include "framework/core/signal.h"
-#include "game/gameplay/obstacles/hero_trigger.h"
+#include "game/components/trigger_component.h"
 #include "game/level/walls/brick_view.h"
 #include "platform/math/vector3.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -87,8 +87,8 @@ private:
 
     Platform::ObjectRef<Platform::MeshFilter> _meshFilter;
     Platform::ObjectRef<Platform::MeshRenderer> _meshRenderer;
-    Platform::ObjectRef<HeroTrigger> _enterTrigger;
-    Platform::ObjectRef<HeroTrigger> _wallTrigger;
+    Platform::ObjectRef<Components::TriggerComponent> _enterTrigger;
+    Platform::ObjectRef<Components::TriggerComponent> _wallTrigger;
     std::vector<Platform::ObjectRef<Platform::ParticleSystem>> _effects;
     std::vector<Platform::Vector3> _positions;
     std::vector<BrickView*> _bricks;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -253,13 +256,75 @@ TEST_F(MobsControllerTest, TheBatchDrawsStandingMobsAndLetsThoseThatMoveGo) {
     EXPECT_EQ(Shown(recoloured), "low");
 
     Load();
-    ASSERT_NE(Controller().StaticMobs(), nullptr);
-    EXPECT_NE(Controller().StaticMobs(), batch) << "each load makes its own batch";
+    EXPECT_EQ(Controller().StaticMobs(), batch) << "the batch is kept from load to load";
+    EXPECT_EQ(batch->Count(), 3u);
     Dispatch(Events::LevelCleared);
-    EXPECT_EQ(Controller().StaticMobs(), nullptr);
+    EXPECT_EQ(batch->Count(), 0u);
+    EXPECT_FALSE(batch->GetComponent<Platform::MeshRenderer>()->enabled()) << "a cleared batch draws nothing";
     for (MobView* mob : mobs) EXPECT_TRUE(LowModel(*mob).activeSelf()) << "every mob draws itself again";
-    NextFrame();
-    for (Platform::GameObject* root : scene.GetRootGameObjects()) EXPECT_NE(root->name(), "StaticMobs");
+}
+
+TEST_F(MobsControllerTest, ARebuildKeepsTheMergedMeshOfAnUnchangedCrowd) {
+    settings.MobsBatching = true;
+    MobView& first = AddMob({0, 0, 40}, ColorType::First);
+    MobView& second = AddMob({1, 0, 45}, ColorType::Second);
+    model.CameraPointerPosition = {0, 0, -100};
+    Load();
+    StaticMobsBatch* batch = Controller().StaticMobs();
+    ASSERT_NE(batch, nullptr);
+
+    // As level construction makes a mob again: placed, then initialised.
+    const auto rebuild = [](MobView& mob, Vector3 position, ColorType color) {
+        mob.transform().SetPosition(position);
+        mob.Initialize(color, ValueOf(color));
+    };
+    enum class Outcome { Kept, Repainted, MergedAgain };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Outcome mesh;
+    };
+    const Case cases[] = {
+        {"none", [] {}, Outcome::Kept},
+        {"a mob moved", [&] { rebuild(second, {2, 0, 47}, ColorType::Second); }, Outcome::MergedAgain},
+        {"none after the move", [] {}, Outcome::Kept},
+        {"a mob recoloured", [&] { rebuild(first, {0, 0, 40}, ColorType::Third); }, Outcome::Repainted},
+        {"none after the new colour", [] {}, Outcome::Kept},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string("change: ") + test.change);
+        const std::shared_ptr<Platform::Mesh> before = batch->Mesh();
+        const std::uint64_t version = before->version();
+        Dispatch(Events::LevelCleared);
+        test.apply();
+        Load();
+        ASSERT_EQ(Controller().StaticMobs(), batch) << "one batch from load to load";
+        const Platform::Mesh& mesh = *batch->Mesh();
+        EXPECT_EQ(&mesh == before.get(), test.mesh != Outcome::MergedAgain);
+        if (test.mesh != Outcome::MergedAgain) {
+            EXPECT_EQ(mesh.version() != version, test.mesh == Outcome::Repainted);
+        }
+        EXPECT_EQ(batch->GetComponent<Platform::MeshFilter>()->sharedMesh.get(), &mesh);
+        EXPECT_TRUE(batch->GetComponent<Platform::MeshRenderer>()->enabled());
+        EXPECT_EQ(batch->Count(), 2u);
+        EXPECT_EQ(mesh.GetTriangles(0).size(), 2 * LowIndices(first));
+        EXPECT_EQ(mesh.colors()[0], ValueOf(first.Color));
+        const auto& own = *LowModel(second).GetComponent<Platform::MeshFilter>()->sharedMesh;
+        const Vector3 placed = LowModel(second).transform().TransformPoint(own.vertices()[0]);
+        EXPECT_LT((mesh.vertices()[LowVertices(first)] - placed).magnitude(), 1e-4f) << "merged where it stands";
+    }
+}
+
+TEST_F(MobsControllerTest, TheBatchWindsAMirroredMobAsAMergeOfItAlone) {
+    settings.MobsBatching = true;
+    MobView& mirrored = AddMob({0, 0, 40});
+    mirrored.transform().SetLocalScale({-1, 1, 1});
+    model.CameraPointerPosition = {0, 0, -100};
+    Load();
+    const Platform::GameObject& low = LowModel(mirrored);
+    const Platform::CombineInstance alone{low.GetComponent<Platform::MeshFilter>()->sharedMesh.get(),
+                                          low.transform().localToWorldMatrix()};
+    EXPECT_EQ(Controller().StaticMobs()->Mesh()->GetTriangles(0), Platform::Mesh::Combine({&alone, 1}).GetTriangles(0));
 }
 
 TEST_F(MobsControllerTest, SteadyFramesAllocateNothing) {

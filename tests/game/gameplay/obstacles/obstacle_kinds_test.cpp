@@ -83,7 +83,7 @@ TEST_F(ObstacleKindsTest, EveryDangerousVolumeReportsTheHeroUntilTheObstacleIsDi
             MoveTo(hero, volume->transform().position());
             MoveTo(hero, Away);
         }
-        if (HeroTrigger* button = obstacle.Button()) {
+        if (Game::Components::TriggerComponent* button = obstacle.Button()) {
             MoveTo(hero, button->transform().position());
             MoveTo(hero, Away);
         }

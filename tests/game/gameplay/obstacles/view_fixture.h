@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/components/trigger_component.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "platform/physics/components/primitive_colliders.h"
 #include "platform/physics/components/rigidbody.h"
@@ -24,6 +25,7 @@ protected:
     ViewFixture() {
         if (!engine.Components().Find("MeshRenderer"))
             Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
+        Game::Components::TriggerComponent::Register(engine.Components());
         Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
     }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/gameplay/characters/character_views.h"
+#include "game/components/trigger_component.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/path/path_views.h"
@@ -24,6 +25,7 @@ protected:
         Platform::RegisterRenderComponents(engine.Components(), AssetsFolder());
         Game::Views::Gameplay::RegisterPathViews(engine.Components());
         Game::Views::Gameplay::RegisterLevelObjectViews(engine.Components());
+        Game::Components::TriggerComponent::Register(engine.Components());
         Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
         Game::Views::Gameplay::RegisterCharacterViews(engine.Components(), engine.AnimationData());
     }

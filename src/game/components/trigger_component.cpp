@@ -1,5 +1,6 @@
-#include "ui/components/trigger_component.h"
+#include "game/components/trigger_component.h"
 
+#include "game/foundation/constants/tags.h"
 #include "platform/scene/game_object.h"
 
 namespace Game::Components {
@@ -7,14 +8,16 @@ namespace Game::Components {
 TriggerComponent::TriggerComponent(const TriggerComponent& other)
     : Cloneable(other), ColliderTriggerListener(other), _isEnabled(other._isEnabled) {}
 
-TriggerComponent::~TriggerComponent() { TriggerEnter.Clear(); }
-
 void TriggerComponent::OnTriggerEnter(Platform::Collider& other) {
-    if (_isEnabled && other.gameObject().CompareTag(HeroTag)) TriggerEnter.Invoke();
+    if (_isEnabled && other.gameObject().CompareTag(Constants::Tags::Hero)) TriggerEnter.Invoke();
 }
 
 void TriggerComponent::LoadFields(TriggerComponent& trigger, Platform::FieldReader& fields) {
     fields.ReadOptional("_isEnabled", trigger._isEnabled);
+}
+
+void TriggerComponent::Register(Platform::ComponentRegistry& registry) {
+    registry.Register<TriggerComponent>(TemplateTypeName, &TriggerComponent::LoadFields);
 }
 
 } // namespace Game::Components

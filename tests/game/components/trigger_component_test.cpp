@@ -1,4 +1,4 @@
-#include "ui/components/trigger_component.h"
+#include "game/components/trigger_component.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "platform/physics/components/primitive_colliders.h"
 #include "platform/physics/components/rigidbody.h"
+#include "platform/scene/instantiate.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_fixture.h"
 
@@ -65,6 +66,24 @@ TEST_F(TriggerComponentTest, SignalsTheHeroOnlyAndOnlyWhileEnabled) {
         Platform::Destroy(walker);
         AdvanceFixedSteps(1);
     }
+}
+
+TEST_F(TriggerComponentTest, ItsSwitchIsItsOwnAndACopyKeepsItButNotTheListeners) {
+    trigger->SetEnabled(false);
+    EXPECT_TRUE(trigger->enabled()) << "the component stays enabled";
+    GameObject& copyObject = Platform::Instantiate(trigger->gameObject());
+    auto* copy = copyObject.GetComponent<TriggerComponent>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->IsEnabled());
+
+    int copyEntries = 0;
+    copy->TriggerEnter.AddListener([&copyEntries] { ++copyEntries; });
+    copy->SetEnabled(true);
+    GameObject& hero = Walker("Hero");
+    AdvanceFixedSteps(1);
+    PassThrough(hero);
+    EXPECT_EQ(copyEntries, 1);
+    EXPECT_EQ(entries, 0) << "the original's listeners are not the copy's";
 }
 
 } // namespace
