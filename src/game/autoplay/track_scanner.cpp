@@ -5,7 +5,7 @@
 #include "game/autoplay/collider_footprint.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
-#include "game/gameplay/obstacles/hero_trigger.h"
+#include "game/components/trigger_component.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
 #include "game/gameplay/painters/painter_view.h"
 #include "game/level/walls/wall_view.h"
@@ -78,12 +78,12 @@ void TrackScanner::AddObstacles(TrackSnapshot& track) {
     for (const Views::Gameplay::ObstacleView* obstacle : _lists.Obstacles) {
         if (obstacle == nullptr || !obstacle->IsEnabled() || !obstacle->gameObject().activeInHierarchy()) continue;
         for (const auto& trigger : obstacle->Triggers()) {
-            if (!trigger || !trigger->IsTriggerEnabled()) continue;
+            if (!trigger || !trigger->IsEnabled()) continue;
             ForEachFootprint(trigger->gameObject(), [&](const Footprint& area) {
                 track.Hazards.push_back({area, HazardKind::Obstacle});
             });
         }
-        if (const Views::Gameplay::HeroTrigger* button = obstacle->Button())
+        if (const Components::TriggerComponent* button = obstacle->Button())
             ForEachFootprint(button->gameObject(), [&](const Footprint& area) { track.Buttons.push_back(area); });
     }
 }
