@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/demo_scene.h"
+#include "platform/host/frame_stats.h"
 #include "platform/host/host_ads.h"
 #include "platform/host/runner_options.h"
 #include "platform/random.h"
@@ -48,6 +49,9 @@ void PrintLine(std::string_view line) {
     std::fflush(stdout);
 }
 
+/// Frames the statistics reserve room for when the run's length is not given: ten minutes.
+constexpr std::int64_t ExpectedFramesForStats = 36000;
+
 constexpr const char* NoDisplayHint =
     "runner: no display to open a window on. Run with --headless to play without graphics, or set "
     "SDL_VIDEODRIVER=offscreen to render without a display.\n";
@@ -66,9 +70,9 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     HostOptions hostOptions;
     hostOptions.kind = options.host;
     hostOptions.assetsFolder = assets;
-    hostOptions.display = options.headless ? DisplayMode::Headless
-                          : options.screenshot ? DisplayMode::Offscreen
-                                               : DisplayMode::Window;
+    hostOptions.display = options.headless                           ? DisplayMode::Headless
+                          : options.screenshot || options.offscreen ? DisplayMode::Offscreen
+                                                                    : DisplayMode::Window;
     if (hostOptions.display == DisplayMode::Window && !HasDisplay()) {
         std::fputs(NoDisplayHint, stderr);
         return ExitFailure;
@@ -92,13 +96,21 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
 
     RunOptions run;
     run.keepRunning = [&] { return !(failure && failure()); };
-    // Nobody watches a headless run: it steps fixed frames as fast as the machine allows.
-    run.fixedFrameTime = options.frames.has_value() || options.screenshot.has_value() || options.headless;
+    // Nobody watches a headless or offscreen run: it steps fixed frames as fast as the machine
+    // allows.
+    run.fixedFrameTime =
+        options.frames.has_value() || options.screenshot.has_value() || options.headless || options.offscreen;
+    FrameStats stats(options.frames.value_or(ExpectedFramesForStats));
+    if (options.frameStats) run.frameStats = &stats;
+    const auto printStats = [&] {
+        if (options.frameStats) PrintLine("runner: " + stats.Summary());
+    };
     if (options.screenshot) {
         const std::int64_t frames = options.frames.value_or(1);
-        if (frames > 1) host.Run({frames - 1, true, run.keepRunning});
+        if (frames > 1) host.Run({frames - 1, true, run.keepRunning, run.frameStats});
         host.RequestScreenshot(*options.screenshot);
-        host.Run({1, true, {}});
+        host.Run({1, true, {}, run.frameStats});
+        printStats();
         if (reportFailure()) return ExitFailure;
         if (!std::filesystem::exists(*options.screenshot)) {
             std::fprintf(stderr, "runner: the screenshot %s was not written (see the log above)\n",
@@ -109,6 +121,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     }
     run.frameLimit = options.frames;
     host.Run(run);
+    printStats();
     return reportFailure() ? ExitFailure : 0;
 }
 

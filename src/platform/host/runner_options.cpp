@@ -20,6 +20,9 @@ constexpr std::string_view Usage =
     "  --frames N             run N frames of 1/60 s each as fast as possible, then exit\n"
     "  --screenshot FILE      render offscreen and write the last frame to FILE as a PNG\n"
     "                         (one frame unless --frames says more)\n"
+    "  --offscreen            render every frame offscreen, without a window, as fast as possible\n"
+    "  --frame-stats          print the median and worst frame time and the median draw calls\n"
+    "                         per frame when the run ends\n"
     "  --demo                 open the engine demo scene instead of the game\n"
     "  --data-dir DIR         folder for the save database (else RUNNER_DATA_DIR, else the\n"
     "                         user's data folder)\n"
@@ -99,6 +102,10 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             options.screenshot = std::filesystem::path(*file);
         } else if (option == "--demo") {
             options.demo = true;
+        } else if (option == "--offscreen") {
+            options.offscreen = true;
+        } else if (option == "--frame-stats") {
+            options.frameStats = true;
         } else if (option == "--data-dir") {
             const auto folder = value();
             if (!folder) return missing("a folder");
@@ -154,10 +161,12 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
         return RunnerOptionsError{"--levels needs --autoplay: it is the number of levels the bot plays"};
     if (options.autoplay && options.host == HostKind::Editor)
         return RunnerOptionsError{"--autoplay steers with touches, which --host editor does not read: drop one of them"};
-    if (options.autoplay && (options.demo || options.screenshot))
-        return RunnerOptionsError{"--autoplay plays the game's levels: drop --demo and --screenshot"};
+    if (options.autoplay && options.demo)
+        return RunnerOptionsError{"--autoplay plays the game's levels: drop --demo"};
     if (options.headless && options.screenshot)
         return RunnerOptionsError{"--screenshot draws a picture and --headless draws nothing: use one of them"};
+    if (options.headless && options.offscreen)
+        return RunnerOptionsError{"--offscreen draws pictures and --headless draws nothing: use one of them"};
     return options;
 }
 

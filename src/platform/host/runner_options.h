@@ -35,6 +35,10 @@ struct RunnerOptions {
     std::optional<ScriptedAdsResult> ads;
     /// --autoplay: a steering bot plays the levels and prints one line per level.
     bool autoplay = false;
+    /// Render every frame offscreen (no window), fixed frames as fast as possible.
+    bool offscreen = false;
+    /// Print frame-time and draw-call figures when the run ends.
+    bool frameStats = false;
     /// --levels K (with --autoplay): the number of levels the bot plays before the run ends.
     std::int32_t levels = 1;
     /// --seed S: the engine's global random source starts at this seed, so runs repeat.

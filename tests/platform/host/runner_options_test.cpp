@@ -114,7 +114,8 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
         {{"--seed", "7.5"}, "--seed must be a whole number of at least 0, not '7.5'"},
         {{"--autoplay", "--host", "editor"},
          "--autoplay steers with touches, which --host editor does not read: drop one of them"},
-        {{"--autoplay", "--demo"}, "--autoplay plays the game's levels: drop --demo and --screenshot"},
+        {{"--autoplay", "--demo"}, "--autoplay plays the game's levels: drop --demo"},
+        {{"--headless", "--offscreen"}, "--offscreen draws pictures and --headless draws nothing: use one of them"},
     };
     for (const Case& c : cases) {
         auto parsed = Parse(c.arguments);
@@ -125,7 +126,8 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
 
 TEST(RunnerOptionsTest, HelpListsEveryOption) {
     for (const char* option : {"--help", "--host", "--headless", "--frames", "--screenshot", "--demo", "--data-dir",
-                               "--assets", "--level", "--bonus", "--ads", "--autoplay", "--levels", "--seed"})
+                               "--assets", "--level", "--bonus", "--ads", "--autoplay", "--levels", "--seed",
+                               "--offscreen", "--frame-stats"})
         EXPECT_NE(RunnerUsage().find(option), std::string_view::npos) << option;
 }
 
