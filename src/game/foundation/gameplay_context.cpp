@@ -21,6 +21,7 @@
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/gems/gems_controller.h"
 #include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
@@ -274,7 +275,8 @@ void GameplayContext::InstallBindings() {
     // AnalyticsController,
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
-    // EnvironmentController, GemsController,
+    // EnvironmentController,
+    BindController<Controllers::Gameplay::GemsController>();
     BindController<Controllers::Gameplay::HeroController>();
     // HeroCrownController, LavaController,
     BindController<LevelController>();

@@ -40,6 +40,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Infra.AdsController",
     "Game.Controllers.Gameplay.BuildLevelController",
     "Game.Controllers.Gameplay.CameraController",
+    "Game.Controllers.Gameplay.GemsController",
     "Game.Controllers.Gameplay.HeroController",
     "Game.Controllers.Gameplay.LevelController",
     "Game.Controllers.Gameplay.MobsController",
