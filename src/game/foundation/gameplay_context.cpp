@@ -23,7 +23,9 @@
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/mobs/mobs_controller.h"
+#include "game/gameplay/lava/lava_controller.h"
 #include "game/gameplay/obstacles/lava_settings.h"
+#include "game/gameplay/obstacles/obstacles_controller.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/gameplay/painters/painters_controller.h"
 #include "game/gameplay/walls/walls_controller.h"
@@ -49,6 +51,7 @@
 #include "game/finale/chest/chest_view.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
+#include "game/gameplay/obstacles/rotating_circles_controller.h"
 #include "game/level/build/build_level_controller.h"
 #include "game/level/path/path_controller.h"
 #include "game/level/path/path_view.h"
@@ -276,14 +279,17 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::CameraController>();
     // EnvironmentController, GemsController,
     BindController<Controllers::Gameplay::HeroController>();
-    // HeroCrownController, LavaController,
+    // HeroCrownController,
+    BindController<Controllers::Gameplay::LavaController>();
     BindController<LevelController>();
     BindController<MobsController>();
-    // ObstaclesController,
+    BindController<Controllers::Gameplay::ObstaclesController>();
     BindController<PaintersController>();
     BindController<PathController>();
     BindController<PlayerStateController>();
-    // RageController, RotatingCirclesController, SkinController, SlowMoController,
+    // RageController,
+    BindController<Controllers::Gameplay::RotatingCirclesController>();
+    // SkinController, SlowMoController,
     // TapticController,
     BindController<WallsController>();
     // BalanceController,

@@ -168,4 +168,36 @@ TEST_F(TemplateLibraryTest, ReadsTemplateFilesOnce) {
     }
 }
 
+// A node may start from another template: the copy keeps its components, fields and the
+// references inside it, and the node's own keys rename, move and extend it.
+TEST_F(TemplateLibraryTest, NodesStartFromOtherTemplatesAndRefuseToCopyThemselves) {
+    WriteFile("Mob.json", MobDocument.dump());
+    WriteFile("Scene.json", R"({"children": [
+        {"template": "Mob", "name": "Runner", "position": [5, 0, 0], "children": [{"name": "Hat"}]},
+        {"template": "Mob"}]})");
+    WriteFile("Loop.json", R"({"children": [{"template": "Loop"}]})");
+
+    GameObject& root = library.Get("Scene");
+    ASSERT_EQ(root.transform().childCount(), 2);
+    GameObject& runner = root.transform().GetChild(0).gameObject();
+    EXPECT_EQ(runner.name(), "Runner");
+    EXPECT_EQ(runner.tag(), "Mob");
+    EXPECT_EQ(runner.transform().localPosition(), (Platform::Vector3{5, 0, 0}));
+    EXPECT_EQ(runner.transform().localScale(), (Platform::Vector3{2, 2, 2}));
+    const MobView* view = runner.GetComponent<MobView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->speed, 2.5f);
+    EXPECT_EQ(view->self.get(), &runner) << "references point into the copy";
+    EXPECT_EQ(view->pelvis.get(), runner.transform().Find("Body/Pelvis"));
+    EXPECT_NE(runner.transform().Find("Hat"), nullptr);
+    EXPECT_EQ(root.transform().GetChild(1).gameObject().name(), "Mob") << "the template's own name";
+
+    try {
+        library.Get("Loop");
+        ADD_FAILURE() << "a template that copies itself loaded";
+    } catch (const TemplateError& error) {
+        EXPECT_NE(std::string(error.what()).find("copies itself"), std::string::npos) << error.what();
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/finale/chest/chest_view.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
+#include "game/foundation/data/road_position_data.h"
 #include "game/gameplay/gems/gem_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/lava/lava_view.h"
@@ -53,11 +54,6 @@ const Platform::Vector3 Down{0, -1, 0};
 Platform::PhysicsLayerMask RoadsLayerMask() {
     static const Platform::PhysicsLayerMask mask = Platform::LayerMask::GetMask({"Roads"});
     return mask;
-}
-
-bool IsSplitProfile(RoadProfileType profile) {
-    return profile == RoadProfileType::LeftHalf || profile == RoadProfileType::LeftThird ||
-           profile == RoadProfileType::RightHalf || profile == RoadProfileType::RightThird;
 }
 
 std::string LavaMeshName(std::int32_t roadId) {
@@ -215,7 +211,7 @@ void BuildLevelController::CreateRoad(std::int32_t roadId, bool isVaried, bool i
     for (const DataTypes::LevelObjectData& object : road.Objects()) maxRow = std::max(maxRow, object.GridPosition().z);
 
     const RoadProfileType profile = road.ProfileType();
-    const bool isSplit = IsSplitProfile(profile);
+    const bool isSplit = DataTypes::RoadPositionData::IsSplit(profile);
     if (isSplit) CreateFlatSegment(_settings.BeforeSlideSegmentSize);
     const float roadStart = _cursorZ;
     CreateRoadSegment(startSize + _settings.GridSizeZ * maxRow + endSize, profile, road.HasLava);

@@ -28,6 +28,7 @@
 #include "game/gameplay/obstacles/obstacle_view.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/build/level_layout.h"
+#include "game/level/data/level_segment_data.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/path/path_segment_view.h"
@@ -52,7 +53,7 @@ public:
     static constexpr std::string_view LavaMeshPath = "Meshes/lava_mesh_{0}";
     /// Height above an object from which the road-height ray starts, and its longest reach.
     static constexpr float RaycastDistance = 10.0f;
-    static constexpr std::int32_t TotalObstacles = 8;
+    static constexpr std::int32_t TotalObstacles = DataTypes::LevelSegmentData::ObstacleKinds;
     /// Levels a rotating circle adds to the level budget (its mobs are not counted one by one).
     static constexpr std::int32_t RotatingCircleLevels = 2;
 
@@ -66,9 +67,6 @@ public:
                          const Configs::GemRushSettings& gemRushSettings, Services::ColorUtil& colorUtil,
                          Configs::LevelsData& levelsData, Views::Gameplay::RoadProfileLibrary& roadProfiles,
                          Platform::Resources& resources);
-
-    /// The level budget at the point built last (the hero level reachable there).
-    std::int32_t MaxHeroLevel() const { return _maxHeroLevel; }
 
 private:
     void OnLoadLevel();

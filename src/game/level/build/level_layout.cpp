@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "framework/values/rounding.h"
+#include "game/level/data/level_segment_data.h"
 #include "platform/math/quaternion.h"
 
 namespace Game::Controllers::Gameplay::LevelLayout {
@@ -12,7 +13,7 @@ namespace Game::Controllers::Gameplay::LevelLayout {
 namespace {
 
 constexpr float FullTurnDegrees = 360.0f;
-constexpr std::int32_t TotalObstacles = 8;
+constexpr std::int32_t TotalObstacles = DataTypes::LevelSegmentData::ObstacleKinds;
 constexpr std::int32_t ColorOrderStepsForMobC = 2;
 
 std::size_t IndexOf(std::span<const Constants::ColorType> colors, Constants::ColorType color) {

@@ -25,8 +25,8 @@ using Game::Constants::LevelType;
 using Game::Constants::RoadProfileType;
 using Game::Constants::RoadType;
 
-/// The road the content is laid out for is 8 m wide.
-constexpr float RoadWidth = 8.0f;
+/// The half width the content is laid out for, when the settings do not say.
+constexpr float DefaultRoadHalfWidth = 4.0f;
 
 /// A field of a settings asset, when the asset and the field exist.
 std::optional<nlohmann::json> SettingsField(std::string_view asset, std::string_view field) {
@@ -56,9 +56,11 @@ LevelContentRules ShippedRules() {
     Override(rules.MaxMoveOffsetX, "HeroSettings", "MaxMoveOffsetX");
     Override(rules.HeroLevelInGemRush, "GemRushSettings", "HeroLevelInGemRush");
 
+    float roadHalfWidth = DefaultRoadHalfWidth;
+    Override(roadHalfWidth, "BuildLevelSettings", "RoadHalfWidth");
     const Game::Views::Gameplay::RoadProfileLibrary library(
-        {.HalfWidth = RoadWidth / 2, .MaxOffsetX = rules.MaxMoveOffsetX});
-    rules.RoadHalfWidth = RoadWidth;
+        {.HalfWidth = roadHalfWidth, .MaxOffsetX = rules.MaxMoveOffsetX});
+    rules.RoadHalfWidth = roadHalfWidth;
     for (int type = 0; type <= static_cast<int>(RoadProfileType::RightThird); ++type) {
         const auto& bounds = library.Get(static_cast<RoadProfileType>(type)).ColliderMesh->bounds();
         rules.RoadHalfWidth = std::min({rules.RoadHalfWidth, bounds.max().x, -bounds.min().x});
