@@ -17,6 +17,9 @@ constexpr float RestingMove = 1e-3f;
 // At rest this far from the estimate for this many frames, the estimate is stale.
 constexpr float StaleDistance = 0.25f;
 constexpr int StaleFrames = 20;
+// A lifted touch still counts in the frame it ends: the finger stays up this many frames before
+// it presses again, so the hero's steering sees it gone and lets go of the old touch.
+constexpr int FramesUpBeforePress = 2;
 // Targets this close are the same.
 constexpr float SameTarget = 1e-3f;
 // A finger move below this many pixels is no move.
@@ -30,20 +33,23 @@ Platform::Vector2 Middle(Platform::Vector2 screen) { return screen * Half; }
 
 void FingerSteering::Tap(Platform::Vector2 position) {
     _finger.Press(position);
-    _finger.Lift();
+    Release();
 }
 
-void FingerSteering::Release() { _finger.Lift(); }
+void FingerSteering::Release() {
+    _finger.Lift();
+    _framesUp = 0;
+}
 
 // A lifted finger leaves the hero's target where he stands.
 void FingerSteering::Regrip(float heroX) {
-    _finger.Lift();
+    Release();
     _target = heroX;
     _restingFrames = 0;
 }
 
 void FingerSteering::Reset() {
-    _finger.Lift();
+    Release();
     _target = 0.0f;
     _restingFrames = 0;
 }
@@ -56,19 +62,32 @@ void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
         Regrip(frame.HeroX);
         return;
     }
+    const auto worldX = [&](float screenX) {
+        return frame.Camera.ScreenToWorldPoint(Platform::Vector3(screenX, _finger.Position().y, frame.Depth)).x;
+    };
+    if (!_finger.IsDown() && _framesUp++ < FramesUpBeforePress) {
+        _target = frame.HeroX;
+        return;
+    }
     if (!_finger.IsDown()) {
         // A new touch: the hero's target is where he stands until the finger moves.
         _finger.Press(Middle(frame.ScreenSize));
         _target = frame.HeroX;
+        _fingerWorldX = worldX(_finger.Position().x);
         _restingFrames = 0;
         return;
     }
 
-    const float wanted = std::clamp(wantedX, -frame.MaxOffsetX, frame.MaxOffsetX);
+    // The hero drags his target by the world movement under the finger from frame to frame, so
+    // a camera that follows him or pulls back moves the target as a finger would; he keeps the
+    // target within the road's limits.
     const Platform::Vector2 at = _finger.Position();
-    const float here = frame.Camera.ScreenToWorldPoint(Platform::Vector3(at.x, at.y, frame.Depth)).x;
-    const float right = frame.Camera.ScreenToWorldPoint(Platform::Vector3(at.x + 1.0f, at.y, frame.Depth)).x;
-    const float worldPerPixel = right - here;
+    const float here = worldX(at.x);
+    _target = std::clamp(_target + (here - _fingerWorldX) * DragShare, -frame.MaxOffsetX, frame.MaxOffsetX);
+    _fingerWorldX = here;
+
+    const float wanted = std::clamp(wantedX, -frame.MaxOffsetX, frame.MaxOffsetX);
+    const float worldPerPixel = worldX(at.x + 1.0f) - here;
     if (!(std::abs(worldPerPixel) > MinWorldPerPixel)) return;
 
     // As far as the screen allows; a finger already at its side lifts, to press again at the
@@ -80,7 +99,8 @@ void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
         return;
     }
     _finger.MoveTo({x, at.y});
-    _target += (x - at.x) * worldPerPixel * DragShare;
+    _fingerWorldX = worldX(x);
+    _target = std::clamp(_target + (_fingerWorldX - here) * DragShare, -frame.MaxOffsetX, frame.MaxOffsetX);
 }
 
 } // namespace Game::Autoplay

@@ -54,8 +54,12 @@ private:
 
     ScriptedFinger& _finger;
     float _target = 0.0f;
+    // The world x under the finger when it was last moved or looked at.
+    float _fingerWorldX = 0.0f;
     float _lastHeroX = 0.0f;
     int _restingFrames = 0;
+    // Steering frames since the finger was lifted.
+    int _framesUp = 0;
 };
 
 } // namespace Game::Autoplay

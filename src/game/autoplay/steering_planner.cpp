@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,9 @@ constexpr float ObstacleMargin = 0.35f;
 // a level lost and a little more; touching an obstacle or an unbreakable wall ends the run.
 constexpr float MobGain = 10.0f;
 constexpr float MobLoss = 12.0f;
+// Before a wall the hero cannot break yet, each mob of his colour is worth this much more: the
+// levels that wall needs come before a button, a painter or a clear lane.
+constexpr float WallShortfallGain = 50.0f;
 constexpr float PainterGain = 4.0f;
 constexpr float WallBreakGain = 3.0f;
 constexpr float ButtonGain = 40.0f;
@@ -33,7 +37,7 @@ constexpr float SliceDiscount = 0.98f;
 // The hero eases towards his target: plan with this share of his top sideways speed.
 constexpr float LateralSpeedShare = 0.5f;
 // The plan's lane this many slices ahead is where the hero is steered now.
-constexpr std::size_t AimSlices = 3;
+constexpr std::size_t AimSlices = 2;
 // Below this forward speed (before the run) lane changes are planned as at this speed.
 constexpr float MinPlanningSpeed = 1.0f;
 // Two x values closer than this are the same position for the split-road check.
@@ -96,16 +100,21 @@ void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area,
 
 // A mob to take is worth most straight ahead of the hero and nothing at the edge of his reach,
 // so the plan runs through the middle of it rather than grazing it.
-void SteeringPlanner::ScoreMob(const HeroSnapshot& hero, const MobSpot& mob) {
+void SteeringPlanner::ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain) {
     const float reach = HeroReachPerScale * hero.Scale + MobReach;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
         const float startZ = SliceStartZ(hero, slice);
         if (mob.Z < startZ || mob.Z >= startZ + SliceLength) continue;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const float offset = std::abs(LaneX(lane) - mob.X);
-            if (offset < reach) _score[Cell(slice, lane)] += MobGain * (1.0f - offset / reach);
+            if (offset < reach) _score[Cell(slice, lane)] += gain * (1.0f - offset / reach);
         }
     }
+}
+
+// The walls controller's rule: smashed when share x level > hero level.
+bool SteeringPlanner::CanBreak(const WallSpot& wall, std::int32_t heroLevel) const {
+    return !(_limits.WallBreakShare * static_cast<float>(wall.Level) > static_cast<float>(heroLevel));
 }
 
 void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track) {
@@ -121,18 +130,20 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
             }
         return color;
     };
+    // The nearest wall too strong for the hero as he is: the mobs before it are what he needs.
+    std::optional<float> shortfallWallZ;
+    for (const WallSpot& wall : track.Walls)
+        if (!CanBreak(wall, hero.Level) && (!shortfallWallZ || wall.Area.MinZ < *shortfallWallZ))
+            shortfallWallZ = wall.Area.MinZ;
     for (const MobSpot& mob : track.Mobs) {
         if (colorAt(mob.Z) == mob.Color)
-            ScoreMob(hero, mob);
+            ScoreMob(hero, mob, shortfallWallZ && mob.Z < *shortfallWallZ ? MobGain + WallShortfallGain : MobGain);
         else
             ScoreArea(hero, {mob.X, mob.X, mob.Z, mob.Z}, MobReach, -MobLoss);
     }
     for (const PainterSpot& painter : track.Painters) ScoreArea(hero, painter.Area, 0.0f, PainterGain);
-    for (const WallSpot& wall : track.Walls) {
-        // The walls controller's rule: smashed when share x level > hero level.
-        const bool breakable = !(_limits.WallBreakShare * static_cast<float>(wall.Level) > static_cast<float>(hero.Level));
-        ScoreArea(hero, wall.Area, 0.0f, breakable ? WallBreakGain : -FatalLoss);
-    }
+    for (const WallSpot& wall : track.Walls)
+        ScoreArea(hero, wall.Area, 0.0f, CanBreak(wall, hero.Level) ? WallBreakGain : -FatalLoss);
     for (const HazardSpot& hazard : track.Hazards) {
         if (hazard.Kind == HazardKind::Obstacle)
             ScoreArea(hero, hazard.Area, ObstacleMargin, -FatalLoss);

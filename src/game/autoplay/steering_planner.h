@@ -56,7 +56,8 @@ private:
     float SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const;
     void ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track);
     void ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score);
-    void ScoreMob(const HeroSnapshot& hero, const MobSpot& mob);
+    void ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain);
+    bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
     void MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;

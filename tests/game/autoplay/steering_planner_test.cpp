@@ -101,6 +101,39 @@ TEST(SteeringPlannerTest, SteersToWhatHelpsAndAwayFromWhatHurts) {
     }
 }
 
+// A wall the hero cannot break yet: the lane with a button and one mob looks better on its own,
+// but only the other lane's mobs bring him to the wall's level in time.
+TEST(SteeringPlannerTest, TakesTheMobsAComingWallNeedsOverAGreedierLane) {
+    struct WallCase {
+        std::string name;
+        std::int32_t heroLevel;
+        std::int32_t wallLevel;
+        // Where the hero must be at the mobs' row.
+        float minX;
+        float maxX;
+    };
+    const std::vector<WallCase> cases{
+        {"short of the wall's level: the mobs it needs", 0, 4, 2.0f, 3.0f},
+        {"strong enough already: the button and its mob", 2, 4, -3.0f, -2.0f},
+    };
+    for (const WallCase& c : cases) {
+        TrackSnapshot track;
+        track.Mobs = {{-2.5f, 12.0f, ColorType::First},
+                      {2.5f, 12.0f, ColorType::First},
+                      {2.5f, 14.0f, ColorType::First},
+                      {2.5f, 16.0f, ColorType::First}};
+        track.Buttons = {Area(-3.2f, -2.0f, 10.0f, 11.0f)};
+        track.Walls = {{Area(-3.5f, 3.5f, 26.0f, 26.5f), c.wallLevel}};
+        SteeringPlanner planner(Limits);
+        HeroSnapshot hero;
+        hero.Level = c.heroLevel;
+        hero.Speed = Speed;
+        const Followed run = Follow(planner, hero, track, {}, {12.0f});
+        EXPECT_GE(run.xAt[0], c.minX) << c.name;
+        EXPECT_LE(run.xAt[0], c.maxX) << c.name;
+    }
+}
+
 TEST(SteeringPlannerTest, StaysOnTheRoadAndKeepsHisLineWithNothingAhead) {
     SteeringPlanner planner(Limits);
     for (const float x : {-3.5f, -1.0f, 0.0f, 2.0f}) {
