@@ -24,12 +24,13 @@ Autoplay::PlannerLimits LimitsOf(const Configs::HeroSettings& hero, const Config
 
 AutoplayController::AutoplayController(
     Models::GameModel& model, Platform::Input& input, Platform::CameraBrain& camera,
-    Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings, Services::CharacterScaleUtil& scaleUtil,
+    Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings,
+    Configs::ObstaclesSettings& obstaclesSettings, Services::CharacterScaleUtil& scaleUtil,
     std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::PainterView*>& painters,
     std::vector<Views::Gameplay::WallView*>& walls, std::vector<Views::Gameplay::ObstacleView*>& obstacles,
     std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run)
     : _model(model), _input(input), _camera(camera), _heroSettings(heroSettings), _scaleUtil(scaleUtil), _run(run),
-      _scanner({mobs, painters, walls, obstacles, lavaCells}, wallSettings.BrickSize),
+      _scanner({mobs, painters, walls, obstacles, lavaCells}, wallSettings.BrickSize, {obstaclesSettings, model}),
       _planner(LimitsOf(heroSettings, wallSettings)), _steering(run.Finger) {
     AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
     AddListener(Events::StartRunning, [this] { OnStartRunning(); });

@@ -55,7 +55,7 @@ public:
 
     AutoplayController(Models::GameModel& model, Platform::Input& input, Platform::CameraBrain& camera,
                        Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings,
-                       Services::CharacterScaleUtil& scaleUtil, std::vector<Views::Gameplay::MobView*>& mobs,
+                       Configs::ObstaclesSettings& obstaclesSettings, Services::CharacterScaleUtil& scaleUtil, std::vector<Views::Gameplay::MobView*>& mobs,
                        std::vector<Views::Gameplay::PainterView*>& painters,
                        std::vector<Views::Gameplay::WallView*>& walls,
                        std::vector<Views::Gameplay::ObstacleView*>& obstacles,

@@ -6,6 +6,7 @@
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/components/trigger_component.h"
+#include "game/gameplay/obstacles/distance_cycle.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
 #include "game/gameplay/painters/painter_view.h"
 #include "game/level/walls/wall_view.h"
@@ -19,7 +20,8 @@ constexpr float Half = 0.5f;
 
 } // namespace
 
-TrackScanner::TrackScanner(TrackLists lists, Platform::Vector3 brickSize) : _lists(lists), _brickSize(brickSize) {}
+TrackScanner::TrackScanner(TrackLists lists, Platform::Vector3 brickSize, ObstacleClock obstacles)
+    : _lists(lists), _obstacleClock(obstacles), _brickSize(brickSize) {}
 
 void TrackScanner::Scan(float heroZ, float lookAhead, TrackSnapshot& track) {
     _fromZ = heroZ - Behind;
@@ -74,15 +76,28 @@ void TrackScanner::AddWalls(TrackSnapshot& track) const {
     }
 }
 
+// The obstacle is posed for each sample of the hero's way and put back in its pose for where
+// he is now before anything else reads it; its colliders are only read, never stepped.
 void TrackScanner::AddObstacles(TrackSnapshot& track) {
-    for (const Views::Gameplay::ObstacleView* obstacle : _lists.Obstacles) {
+    const float heroZ = _obstacleClock.Model.HeroPosition.z;
+    for (Views::Gameplay::ObstacleView* obstacle : _lists.Obstacles) {
         if (obstacle == nullptr || !obstacle->IsEnabled() || !obstacle->gameObject().activeInHierarchy()) continue;
-        for (const auto& trigger : obstacle->Triggers()) {
-            if (!trigger || !trigger->IsEnabled()) continue;
-            ForEachFootprint(trigger->gameObject(), [&](const Footprint& area) {
-                track.Hazards.push_back({area, HazardKind::Obstacle});
-            });
+        const float obstacleZ = obstacle->transform().position().z;
+        const float cycle = _obstacleClock.Settings.GetCycleLength(obstacle->Type, _obstacleClock.Model.Level);
+        const float firstZ = std::max(obstacleZ - ObstacleReach, heroZ);
+        for (float sampleZ = firstZ; sampleZ <= obstacleZ + ObstacleReach; sampleZ += ObstacleSampleStep) {
+            obstacle->UpdatePosition(Views::Gameplay::DistanceCycle::Position(obstacleZ, sampleZ, cycle));
+            for (const auto& trigger : obstacle->Triggers()) {
+                if (!trigger || !trigger->IsEnabled()) continue;
+                ForEachFootprint(trigger->gameObject(), [&](const Footprint& area) {
+                    Footprint slice = area;
+                    slice.MinZ = std::max(area.MinZ, sampleZ - ObstacleSampleStep * Half);
+                    slice.MaxZ = std::min(area.MaxZ, sampleZ + ObstacleSampleStep * Half);
+                    if (slice.MinZ <= slice.MaxZ) track.Hazards.push_back({slice, HazardKind::Obstacle});
+                });
+            }
         }
+        obstacle->UpdatePosition(Views::Gameplay::DistanceCycle::Position(obstacleZ, heroZ, cycle));
         if (const Components::TriggerComponent* button = obstacle->Button())
             ForEachFootprint(button->gameObject(), [&](const Footprint& area) { track.Buttons.push_back(area); });
     }

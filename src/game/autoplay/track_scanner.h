@@ -11,6 +11,9 @@
 
 #include <vector>
 
+#include "game/foundation/models/game_model.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
+
 #include "game/autoplay/track_snapshot.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/components/collider.h"
@@ -34,6 +37,13 @@ struct TrackLists {
     const std::vector<Views::Gameplay::LavaColliderView*>& LavaCells;
 };
 
+/// How obstacles move: their pose is a function of the hero's distance to them (one cycle per
+/// cycle length), so where they will be when the hero gets there can be worked out now.
+struct ObstacleClock {
+    const Configs::ObstaclesSettings& Settings;
+    const Models::GameModel& Model;
+};
+
 class TrackScanner {
 public:
     /// How far behind the hero things are still looked at (he may still touch them).
@@ -41,7 +51,13 @@ public:
 
     /// `brickSize` is WallSettings.BrickSize: a wall covers its bricks' positions grown by half
     /// a brick.
-    TrackScanner(TrackLists lists, Platform::Vector3 brickSize);
+    TrackScanner(TrackLists lists, Platform::Vector3 brickSize, ObstacleClock obstacles);
+
+    /// An obstacle's dangerous parts are read in the poses they will have while the hero runs
+    /// through them: sampled every ObstacleSampleStep of his way, from ObstacleReach before the
+    /// obstacle to ObstacleReach after it, each sample keeping only what lies around his z then.
+    static constexpr float ObstacleSampleStep = 0.5f;
+    static constexpr float ObstacleReach = 5.0f;
 
     /// Refills `track` with what lies between heroZ - Behind and heroZ + lookAhead.
     void Scan(float heroZ, float lookAhead, TrackSnapshot& track);
@@ -58,6 +74,7 @@ private:
     void ForEachFootprint(const Platform::GameObject& object, Add&& add);
 
     TrackLists _lists;
+    ObstacleClock _obstacleClock;
     Platform::Vector3 _brickSize;
     float _fromZ = 0.0f;
     float _toZ = 0.0f;

@@ -48,9 +48,9 @@ public:
     }
 
     /// Starts the game, played by `autoplay` when given.
-    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr) {
+    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel) {
         Platform::Random::Global().Seed(Seed);
-        StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(FirstLevel, false)};
+        StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(firstLevel, false)};
         startup.autoplay = std::move(autoplay);
         scenes = RegisterGameScenes(host->engine(), startup);
         StartGame(host->engine());
@@ -142,6 +142,19 @@ TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(runs[0][0].rfind("level 1: ", 0), 0u) << runs[0][0];
     EXPECT_EQ(runs[0][0].find("did not start"), std::string::npos) << runs[0][0];
+}
+
+// Obstacles move with the hero's distance to them: the bot reads where their dangerous parts
+// will be when he gets there, so it runs through a level of moving obstacles unharmed.
+TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
+    constexpr std::int32_t ObstacleLevel = 4;  // the first level with obstacles beyond the tutorials
+    std::vector<std::string> lines;
+    HeadlessGame game;
+    HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
+    game.Start(bot.Run(), ObstacleLevel);
+    game.Run(BotFrameLimit);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
 }
 
 } // namespace
