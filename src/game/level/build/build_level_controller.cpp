@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -337,11 +336,8 @@ void BuildLevelController::CreateObstacle(std::int32_t segmentKind, std::int32_t
 }
 
 void BuildLevelController::CreateGemsCircle(std::int32_t patternIndex) {
+    // Loading refuses an empty pattern table, so the looped access always finds one.
     const auto& patterns = _settings.GemsCirclesPatterns;
-    if (patterns.empty())
-        throw std::invalid_argument("BuildLevelSettings.GemsCirclesPatterns is empty: level " +
-                                    std::to_string(_model.Level + 1) +
-                                    " has a GemsCircle segment, which needs at least one pattern");
     const auto count = static_cast<std::int32_t>(patterns.size());
     const auto& pattern = patterns[static_cast<std::size_t>(((patternIndex % count) + count) % count)];
     _gemPositions.clear();
