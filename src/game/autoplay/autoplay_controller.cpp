@@ -2,6 +2,7 @@
 
 #include "game/foundation/constants/events.h"
 #include "platform/camera/camera_projection.h"
+#include "platform/random.h"
 #include "platform/time/time.h"
 
 namespace Game::Controllers::Debugging {
@@ -31,25 +32,26 @@ AutoplayController::AutoplayController(
     std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run)
     : _model(model), _input(input), _camera(camera), _heroSettings(heroSettings), _scaleUtil(scaleUtil), _run(run),
       _scanner({mobs, painters, walls, obstacles, lavaCells}, wallSettings.BrickSize, {obstaclesSettings, model}),
-      _planner(LimitsOf(heroSettings, wallSettings)), _steering(run.Finger) {
+      _planner(LimitsOf(heroSettings, wallSettings)), _steering(run.Finger),
+      _tapper(Platform::Random::Global().NextUInt32()) {
     AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
     AddListener(Events::StartRunning, [this] { OnStartRunning(); });
     AddListener(Events::BossReached, [this] { _steering.Release(); });
     AddListener(Events::ChestReached, [this] { _steering.Release(); });
     AddListener(Events::WallBreak, [this] { ++_wallsBroken; });
-    AddListener(Events::WallSmash, [this](float) { _failure = LevelResult::FailedAtWall; });
-    AddListener(Events::CollideObstacle, [this] { _failure = LevelResult::FailedAtObstacle; });
-    AddListener(Events::StartFighting, [this] {
-        End(_model.IsGemRushMode ? LevelResult::ReachedChest : LevelResult::ReachedBoss);
+    AddListener(Events::StartFighting, [this] { OnStartFighting(); });
+    AddListener(Events::LevelCompleted, [this] {
+        _multiplier = _model.ActiveMultiplier;
+        End(LevelResult::Won);
     });
-    AddListener(Events::LevelFailed, [this] { End(_failure.value_or(LevelResult::Failed)); });
+    AddListener(Events::LevelFailed, [this] { OnLevelFailed(); });
 }
 
 void AutoplayController::OnLevelLoaded() {
     if (_phase == Phase::Done) return;
     _phase = Phase::Tapping;
     _ending.reset();
-    _failure.reset();
+    _multiplier = 0.0f;
     _wallsBroken = 0;
     _shownLevel = _model.Level + 1;
     _bonus = _model.IsGemRushMode;
@@ -66,9 +68,21 @@ void AutoplayController::OnStartRunning() {
     _headwayZ = _model.HeroPosition.z;
 }
 
+void AutoplayController::OnStartFighting() {
+    if (_phase != Phase::Running) return;
+    _phase = Phase::Finale;
+    _steering.Release();
+    _finaleTime = Platform::Time::time();
+    _tapper.Begin(_finaleTime);
+}
+
+void AutoplayController::OnLevelFailed() {
+    End(_phase == Phase::Finale ? LevelResult::LostTheFight : LevelResult::FailedOnTheRoad);
+}
+
 // Noted now, acted on in the next update: the level is not left from inside another event.
 void AutoplayController::End(LevelResult result) {
-    if (_phase == Phase::Running && !_ending) _ending = result;
+    if ((_phase == Phase::Running || _phase == Phase::Finale) && !_ending) _ending = result;
 }
 
 void AutoplayController::OnUpdate(float) {
@@ -76,10 +90,15 @@ void AutoplayController::OnUpdate(float) {
     case Phase::WaitingForLevel:
     case Phase::Done: return;
     case Phase::Tapping: Tap(); return;
-    case Phase::Running: break;
+    case Phase::Running:
+    case Phase::Finale: break;
     }
     if (_ending) {
         Report(*_ending);
+        return;
+    }
+    if (_phase == Phase::Finale) {
+        TapInFinale();
         return;
     }
     if (_model.HeroState == HeroState::Running && !_model.IsHeroBeaten) Steer();
@@ -91,12 +110,21 @@ void AutoplayController::Tap() {
     if (_framesUntilTap-- > 0) return;
     if (_taps == MaxTaps) {
         _startTime = Platform::Time::time();
-        Report(LevelResult::NotStarted);
+        Report(LevelResult::TimedOut);
         return;
     }
     ++_taps;
     _framesUntilTap = FramesBetweenTaps;
     _steering.Tap(_input.screenSize() * Half);
+}
+
+void AutoplayController::TapInFinale() {
+    const double now = Platform::Time::time();
+    if (now - _finaleTime > FinaleSecondsLimit) {
+        Report(LevelResult::TimedOut);
+        return;
+    }
+    if (_tapper.IsTapDue(now)) _steering.Tap(_input.screenSize() * Half);
 }
 
 void AutoplayController::Steer() {
@@ -123,16 +151,16 @@ void AutoplayController::WatchHeadway() {
         _headwayTime = now;
     }
     const float finaleZ = _model.IsGemRushMode ? _model.ChestPosition.z : _model.BossPosition.z;
-    if (_model.HeroState == HeroState::Running && _model.HeroPosition.z > finaleZ + PastFinaleDistance)
-        _ending = LevelResult::PassedTheFinale;
-    else if (now - _headwayTime > StallSeconds || now - _startTime > LevelSecondsLimit)
-        _ending = LevelResult::Stalled;
+    const bool ranPastTheFinale =
+        _model.HeroState == HeroState::Running && _model.HeroPosition.z > finaleZ + PastFinaleDistance;
+    if (ranPastTheFinale || now - _headwayTime > StallSeconds || now - _startTime > LevelSecondsLimit)
+        _ending = LevelResult::TimedOut;
 }
 
 void AutoplayController::Report(LevelResult result) {
     _steering.Release();
-    _run.LevelPlayed({_shownLevel, _bonus, result, _model.HeroLevel, _model.MobsCollected, _wallsBroken,
-                      Platform::Time::time() - _startTime});
+    _run.LevelPlayed({_shownLevel, _bonus, result, _multiplier, _model.HeroLevel, _model.MobsCollected,
+                      _wallsBroken, Platform::Time::time() - _startTime});
     ++_levelsPlayed;
     if (_levelsPlayed >= _run.Levels()) {
         _phase = Phase::Done;

@@ -3,14 +3,16 @@
 // finger. After the level has loaded it taps the screen (the start button takes the tap), then
 // every frame it scans the track ahead (track_scanner.h), plans where the hero should be
 // (steering_planner.h) and moves its finger there (finger_steering.h); the finger reaches the
-// game through the input, as a real one does. A level ends with the hand-over to the finale
-// (the fight with the boss or the chest's gem rush begins) or with a failure; the bot then
+// game through the input, as a real one does. It stops steering when the hero walks to the
+// finale or falls. In the finale (from StartFighting) it taps at a human rate
+// (fight_tapper.h) until the level ends: LevelCompleted (won, with the multiplier reached),
+// LevelFailed (lost the fight, or failed on the road before it), or a time limit. It then
 // reports the level to its run and, until it has played the run's levels, dispatches
-// NextLevel. It stops steering when the hero walks to the finale or falls.
+// NextLevel: in autoplay runs the bot is what moves on from a won or lost level.
 //
 // Bound by the gameplay context only when start-up is given an AutoplayRun. Listens to
-// LevelLoaded, StartRunning, BossReached, ChestReached, WallBreak, WallSmash, CollideObstacle,
-// StartFighting and LevelFailed; dispatches NextLevel, never from inside another event.
+// LevelLoaded, StartRunning, BossReached, ChestReached, WallBreak, StartFighting,
+// LevelCompleted and LevelFailed; dispatches NextLevel, never from inside another event.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +20,7 @@
 
 #include "framework/core/controller.h"
 #include "game/autoplay/autoplay_run.h"
+#include "game/autoplay/fight_tapper.h"
 #include "game/autoplay/finger_steering.h"
 #include "game/autoplay/level_report.h"
 #include "game/autoplay/steering_planner.h"
@@ -52,6 +55,9 @@ public:
     static constexpr double LevelSecondsLimit = 600.0;
     /// How far past the boss or the chest the hero may run before the finale counts as missed.
     static constexpr float PastFinaleDistance = 20.0f;
+    /// Game seconds from the start of the finale to the end of the level at most: a fight, the
+    /// flight of the beaten boss, or a fatality and the boss's victory.
+    static constexpr double FinaleSecondsLimit = 45.0;
 
     AutoplayController(Models::GameModel& model, Platform::Input& input, Platform::CameraBrain& camera,
                        Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings,
@@ -68,11 +74,14 @@ protected:
     void OnUpdate(float deltaTime) override;
 
 private:
-    enum class Phase { WaitingForLevel, Tapping, Running, Done };
+    enum class Phase { WaitingForLevel, Tapping, Running, Finale, Done };
 
     void OnLevelLoaded();
     void OnStartRunning();
+    void OnStartFighting();
+    void OnLevelFailed();
     void End(Autoplay::LevelResult result);
+    void TapInFinale();
     void Tap();
     void Steer();
     void WatchHeadway();
@@ -88,10 +97,12 @@ private:
     Autoplay::SteeringPlanner _planner;
     Autoplay::FingerSteering _steering;
     Autoplay::TrackSnapshot _track;
+    Autoplay::FightTapper _tapper;
 
     Phase _phase = Phase::WaitingForLevel;
     std::optional<Autoplay::LevelResult> _ending;
-    std::optional<Autoplay::LevelResult> _failure;
+    // ActiveMultiplier when LevelCompleted came.
+    float _multiplier = 0.0f;
     std::int32_t _levelsPlayed = 0;
     std::int32_t _wallsBroken = 0;
     std::int32_t _shownLevel = 0;
@@ -99,6 +110,7 @@ private:
     int _taps = 0;
     int _framesUntilTap = 0;
     double _startTime = 0.0;
+    double _finaleTime = 0.0;
     double _headwayTime = 0.0;
     float _headwayZ = 0.0f;
 };

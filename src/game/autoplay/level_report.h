@@ -1,44 +1,37 @@
 #pragma once
-// What the steering bot prints for each level it has played, one line each:
+// What the steering bot prints for each level it has played, one line each: how the level
+// ended, then the run's figures.
 //
-//   level 3: reached the boss, hero level 14, mobs 17, walls broken 2, 41.25 s
-//   level 3 (bonus): reached the chest, hero level 20, mobs 0, walls broken 0, 18.00 s
-//   level 5: failed at an obstacle, hero level 3, mobs 4, walls broken 0, 12.50 s
+//   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s
+//   level 3 (bonus): timed out, hero level 20, mobs 0, walls broken 0, 18.00 s
+//   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s
+//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, 30.10 s
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace Game::Autoplay {
 
 enum class LevelResult {
-    /// The hero walked to the boss and the fight began.
-    ReachedBoss,
-    /// The hero walked to the chest and the gem rush began.
-    ReachedChest,
-    /// An obstacle made the hero fall.
-    FailedAtObstacle,
-    /// A wall too strong for the hero stopped him.
-    FailedAtWall,
-    /// The run failed some other way.
-    Failed,
-    /// The hero ran past the boss or the chest and nothing took him over.
-    PassedTheFinale,
-    /// The hero made no headway for too long, or the level took too long.
-    Stalled,
-    /// Tapping the screen did not start the run.
-    NotStarted,
+    /// LevelCompleted: the finale was won; the line shows the multiplier reached.
+    Won,
+    /// The boss finished the hero.
+    LostTheFight,
+    /// The run failed before the finale: an obstacle, a wall too strong, ...
+    FailedOnTheRoad,
+    /// The level did not end in time: the run did not start, the hero made no headway or ran
+    /// past the finale, or the finale did not end.
+    TimedOut,
 };
-
-/// The words of a result in the line.
-std::string_view ResultText(LevelResult result);
 
 struct LevelReport {
     /// The level as players count it (from 1).
     std::int32_t Level = 0;
     /// A gem-rush bonus level.
     bool Bonus = false;
-    LevelResult Result = LevelResult::NotStarted;
+    LevelResult Result = LevelResult::TimedOut;
+    /// GameModel.ActiveMultiplier when the level was won.
+    float Multiplier = 0.0f;
     std::int32_t HeroLevel = 0;
     std::int32_t MobsCollected = 0;
     std::int32_t WallsBroken = 0;
@@ -47,6 +40,9 @@ struct LevelReport {
 
     bool operator==(const LevelReport&) const = default;
 };
+
+/// How the level ended, as the line says it ("won x2.4", "lost the fight", ...).
+std::string ResultText(const LevelReport& report);
 
 /// The report's line, without a line break.
 std::string FormatLevelReport(const LevelReport& report);

@@ -43,6 +43,7 @@
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
+#include "game/level/flow/level_end_tap_controller.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
@@ -284,6 +285,9 @@ void GameplayContext::InstallBindings() {
     // HeroCrownController,
     BindController<Controllers::Gameplay::LavaController>();
     BindController<LevelController>();
+    // Until the win and fail popups exist, a player leaves an ended level with a tap; the bot of
+    // an autoplay run moves on by itself.
+    if (!_autoplay) BindController<Controllers::Gameplay::LevelEndTapController>();
     BindController<MobsController>();
     BindController<Controllers::Gameplay::ObstaclesController>();
     BindController<PaintersController>();

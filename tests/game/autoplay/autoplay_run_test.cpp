@@ -140,8 +140,7 @@ TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
     }
     ASSERT_EQ(runs[0].size(), static_cast<std::size_t>(Levels));
     EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_EQ(runs[0][0].rfind("level 1: ", 0), 0u) << runs[0][0];
-    EXPECT_EQ(runs[0][0].find("did not start"), std::string::npos) << runs[0][0];
+    EXPECT_EQ(runs[0][0].rfind("level 1: won x", 0), 0u) << runs[0][0];
 }
 
 // Obstacles move with the hero's distance to them: the bot reads where their dangerous parts
