@@ -112,6 +112,8 @@ Platform::Routine HeroCrownController::HideSequence(CrownView& crown) {
     co_await Tweener::Tween(_heroSettings.ShowCrownTime, [&crown, from](float ratio) {
         crown.SetShowScale(Mathf::LerpUnclamped(from, HiddenScale, Easing::SlowBackIn(ratio)));
     });
+    // SlowBackIn(1) lies a rounding above 1 in single precision: end at exactly nothing.
+    crown.SetShowScale(HiddenScale);
     crown.Hide();
 }
 
