@@ -68,11 +68,6 @@ protected:
         SetHeroLevel(level);
         Dispatch(Events::StartFighting);
     }
-    void SetCreativeMode(bool value) {
-        auto settings = std::make_shared<Game::Configs::DebugSettings>();
-        settings->IsCreativeMode = value;
-        Game::DataTypes::GameFlags::Initialize(settings);
-    }
 };
 
 TEST_F(EnergyBarTest, TheProgressBarEasesTowardsTheHerosShareOfHisLargestLevel) {
