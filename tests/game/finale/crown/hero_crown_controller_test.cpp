@@ -11,6 +11,7 @@
 #include "game/foundation/settings/settings_loader.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "platform/time/time.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -205,6 +206,15 @@ TEST_F(HeroCrownTest, TheFlyingCrownHoversAboveTheHatAndANewHatMovesItOnlyAtTheN
     NextFrame();
     EXPECT_EQ(flyingCrown.Scale(), 6.0f);
     EXPECT_EQ(flyingCrown.transform().localPosition(), (Vector3{-1.0f, 5.0f, 40.0f}));
+
+    Scales(flyingCrown, FramesOfAnAnimation);
+    const TestSupport::AllocationScope allocations;
+    for (int frame = 0; frame < 30; ++frame) {
+        model.HeroHeadPosition.z += 0.1f;
+        NextFrame();
+    }
+    EXPECT_EQ(allocations.Count(), 0u) << "following the head allocates nothing";
+    EXPECT_FLOAT_EQ(flyingCrown.transform().localPosition().z, model.HeroHeadPosition.z);
 }
 
 TEST_F(HeroCrownTest, AHatOutsideTheSkinListKeepsTheHoverHeightWithAWarning) {

@@ -14,6 +14,7 @@
 #include "game/level/flow/level_controller.h"
 #include "platform/math/mathf.h"
 #include "platform/ui/canvas_group.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -147,6 +148,17 @@ TEST_F(EnergyBarTest, InTheFightTapsRaiseThePowerAndEveryFrameDrainsIt) {
     }
     RunFor(1.0f);
     EXPECT_EQ(Model().HeroPower, 0.0f) << "never below 0";
+
+    // The meter allocates nothing while it runs (the hero fights, so taps do not steer him).
+    Model().HeroState = Game::Constants::HeroState::Attack;
+    Tap();
+    AdvanceFrame(Frame);
+    const TestSupport::AllocationScope allocations;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame % 5 == 0) Tap();
+        AdvanceFrame(Frame);
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(EnergyBarTest, TheSameTappingRateHoldsMorePowerAtALowerFrameRate) {
