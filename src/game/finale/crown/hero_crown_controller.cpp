@@ -1,5 +1,6 @@
 #include "game/finale/crown/hero_crown_controller.h"
 
+#include <functional>
 #include <string>
 
 #include "framework/tweens/easing.h"
@@ -50,9 +51,9 @@ void HeroCrownController::Reset() {
     StopAllCoroutines();
     _showSequence = {};
     _hideSequence = {};
-    for (CrownView* crown : {static_cast<CrownView*>(&_staticCrown), static_cast<CrownView*>(&_flyingCrown)}) {
-        crown->Hide();
-        crown->SetShowScale(HiddenScale);
+    for (CrownView& crown : {std::ref<CrownView>(_staticCrown), std::ref<CrownView>(_flyingCrown)}) {
+        crown.Hide();
+        crown.SetShowScale(HiddenScale);
     }
     if (_gameModel.IsGemRushMode && !HasActiveSkin()) {
         _staticCrown.SetShowScale(ShownScale);
