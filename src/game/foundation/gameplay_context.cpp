@@ -33,6 +33,8 @@
 #include "game/hud/canvas/canvas_controller.h"
 #include "game/hud/canvas/canvas_util.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/hud/energy_bar/energy_bar_controller.h"
+#include "game/hud/energy_bar/energy_bar_view.h"
 #include "game/hud/restart_button/restart_button_controller.h"
 #include "game/hud/settings_menu/settings_menu_controller.h"
 #include "game/hud/tutorial/tutorial_controller.h"
@@ -51,6 +53,9 @@
 #include "platform/input/current_input.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
+#include "game/finale/crown/flying_crown_view.h"
+#include "game/finale/crown/hero_crown_controller.h"
+#include "game/finale/crown/hero_crown_view.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/obstacles/rotating_circles_controller.h"
@@ -59,6 +64,8 @@
 #include "game/level/path/path_view.h"
 #include "game/level/path/road_profile_library.h"
 #include "game/level/walls/wall_builder.h"
+#include "game/progression/skins/skin_shop_model.h"
+#include "game/progression/skins/skin_shop_settings.h"
 #include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
@@ -112,7 +119,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::PrefabsSettings>();
     // RageSettings,
     registry.Register<Configs::ScaleSettings>();
-    // SkinShopSettings, SlowMoSettings, UpgradeSettings,
+    registry.Register<Configs::SkinShopSettings>();
+    // SlowMoSettings, UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
 }
@@ -210,7 +218,7 @@ void GameplayContext::InstallBindings() {
 
     // Models.
     Bind<Models::GameModel>();
-    // SkinShopModel
+    Bind<Models::SkinShopModel>();
     BindInstance(_levelStart);
 
     // Services.
@@ -244,16 +252,18 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::BossView>();
     BindFromHierarchy<Views::Gameplay::CameraView>();
     BindFromHierarchy<Views::Gameplay::ChestView>();
-    // EnvironmentView, FlyingCrownView,
+    // EnvironmentView,
+    BindFromHierarchy<Views::Gameplay::FlyingCrownView>();
     BindFromHierarchy<Views::Gameplay::HeroView>();
-    // HeroCrownView,
+    BindFromHierarchy<Views::Gameplay::HeroCrownView>();
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
     // RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
-    // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
-    // RageBarView,
+    // LevelNumberView, MessageView, FailPopupView,
+    BindFromHierarchy<Views::Canvas::EnergyBarView>();
+    // SkinShopView, SkinUnlockView, RageBarView,
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
     BindFromHierarchy<Views::Canvas::TutorialView>();
@@ -282,7 +292,7 @@ void GameplayContext::InstallBindings() {
     // EnvironmentController,
     BindController<Controllers::Gameplay::GemsController>();
     BindController<Controllers::Gameplay::HeroController>();
-    // HeroCrownController,
+    BindController<Controllers::Gameplay::HeroCrownController>();
     BindController<Controllers::Gameplay::LavaController>();
     BindController<LevelController>();
     // Until the win and fail popups exist, a player leaves an ended level with a tap; the bot of
@@ -309,9 +319,10 @@ void GameplayContext::InstallBindings() {
     // WinPopupController.
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
-    // BossController, EnergyBarController, FinishTrackController, HealthBarsController,
-    // HeroFightingController, SkinShopController, UpgradeController, ChestController,
-    // GemRushController, HeroGemRushController.
+    // BossController,
+    BindController<Controllers::Canvas::EnergyBarController>().AsMultiply();
+    // FinishTrackController, HealthBarsController, HeroFightingController, SkinShopController,
+    // UpgradeController, ChestController, GemRushController, HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

@@ -15,6 +15,7 @@
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
 #include "game/hud/canvas/canvas_view.h"
+#include "game/hud/energy_bar/energy_bar_view.h"
 #include "game/hud/restart_button/restart_button_view.h"
 #include "game/hud/settings_menu/settings_menu_view.h"
 #include "game/hud/tutorial/tutorial_view.h"
@@ -56,6 +57,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))
         Views::Canvas::SettingsMenuView::Register(registry);
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
+    if (!registry.Find(Views::Canvas::EnergyBarView::TemplateTypeName)) Views::Canvas::EnergyBarView::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     Components::RegisterUiComponents(registry);
 }

@@ -19,6 +19,7 @@
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/progression/skins/skin_shop_settings.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -42,6 +43,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.CameraController",
     "Game.Controllers.Gameplay.GemsController",
     "Game.Controllers.Gameplay.HeroController",
+    "Game.Controllers.Gameplay.HeroCrownController",
     "Game.Controllers.Gameplay.LavaController",
     "Game.Controllers.Gameplay.LevelController",
     "Game.Controllers.Gameplay.MobsController",
@@ -98,7 +100,8 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
-                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));
+                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),
+                            typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
     EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
               scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);

@@ -36,9 +36,11 @@ struct CommonSettings {
     float BossFallingShakeForce = 0.0f;
     /// Seconds from the boss's victory pose to LevelFailed.
     float LevelFailedDelay = 0.0f;
-    /// Share of the gap the energy bar closes per frame (clamped to 0…1 where it is used).
+    /// Smoothing of the energy bar's size display: each frame it closes 3f² − 2f³ of the gap,
+    /// f this value clamped to 0…1; 0 would freeze the bar.
     float EnergyProgressLerpFactor = 0.0f;
-    /// Power one tap adds in the fight, and the power lost per second.
+    /// Power (0…1) one tap adds in the fight, and the power lost every frame (per frame, not
+    /// per second: at a lower frame rate the same tapping rate holds more power).
     float PowerIncreaseStep = 0.0f;
     float PowerDecreaseSpeed = 0.0f;
     /// Emojis pop up above the hero only on levels below this number.
@@ -64,9 +66,9 @@ struct CommonSettings {
             Field("BossCustomAttackDelay", &CommonSettings::BossCustomAttackDelay).Min(0),
             Field("BossFallingShakeForce", &CommonSettings::BossFallingShakeForce).Min(0),
             Field("LevelFailedDelay", &CommonSettings::LevelFailedDelay).Min(0),
-            Field("EnergyProgressLerpFactor", &CommonSettings::EnergyProgressLerpFactor).Min(0),
-            Field("PowerIncreaseStep", &CommonSettings::PowerIncreaseStep).Min(0),
-            Field("PowerDecreaseSpeed", &CommonSettings::PowerDecreaseSpeed).Min(0),
+            Field("EnergyProgressLerpFactor", &CommonSettings::EnergyProgressLerpFactor).Above(0),
+            Field("PowerIncreaseStep", &CommonSettings::PowerIncreaseStep).Above(0).Max(1),
+            Field("PowerDecreaseSpeed", &CommonSettings::PowerDecreaseSpeed).Min(0).Max(1),
             Field("ShowEmojiesBeforeLevel", &CommonSettings::ShowEmojiesBeforeLevel).Min(0),
             Field("FlashColor", &CommonSettings::FlashColor).Min(0).Max(1),
             Field("FlashTime", &CommonSettings::FlashTime).Min(0),

@@ -2,6 +2,8 @@
 
 #include "game/components/animation_event_relay.h"
 #include "game/finale/boss/boss_view.h"
+#include "game/finale/crown/flying_crown_view.h"
+#include "game/finale/crown/hero_crown_view.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/characters/static_figure_mesh.h"
@@ -16,6 +18,8 @@ void RegisterCharacterViews(Platform::ComponentRegistry& registry, const Platfor
         StaticFigureMesh::LoadFields(figure, fields, assets);
     });
     registry.Register<Components::AnimationEventRelay>("AnimationEventRelay");
+    HeroCrownView::Register(registry);
+    FlyingCrownView::Register(registry);
 }
 
 } // namespace Game::Views::Gameplay

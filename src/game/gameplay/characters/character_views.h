@@ -1,6 +1,7 @@
 #pragma once
 // Registers the character components for object templates: "HeroView", "MobView", "BossView",
-// "StaticFigureMesh" and "AnimationEventRelay". Field lists are in each component's header.
+// "StaticFigureMesh", "AnimationEventRelay", and the crowns "HeroCrownView" (carried by the
+// hero's template) and "FlyingCrownView". Field lists are in each component's header.
 
 #include "platform/animation/animation_assets.h"
 #include "platform/scene/component_registry.h"

@@ -2,6 +2,7 @@
 
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
+#include "game/hud/energy_bar/energy_bar_controller.h"
 #include "platform/log.h"
 
 namespace Game::Controllers::Gameplay {
@@ -26,7 +27,9 @@ void LevelController::OnInitialized() { CreateModeControllers(); }
 // EnergyBarController, FinishTrackController, HealthBarsController, HeroFightingController,
 // SkinShopController, UpgradeController. Gem-rush levels: ChestController, GemRushController,
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.
-void LevelController::CreateModeControllers() {}
+void LevelController::CreateModeControllers() {
+    AddBossModeController<Canvas::EnergyBarController>();
+}
 
 void LevelController::LoadLevel() {
     ActivateModeControllers();

@@ -3,9 +3,11 @@
 // routed, presses on nodes by their place on the screen, and a record of the events a HUD view
 // dispatches, heard on the context's root controller in the order they go out.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/foundation/configs/debug_settings.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/game_start_fixture.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -51,6 +53,12 @@ protected:
         events.PointerUp(0, position);
     }
     void Dispatch(const Event& event) { scenes->Context()->DispatchEvent(event); }
+    /// Creative mode on or off, through new debug settings (only development builds read them).
+    void SetCreativeMode(bool value) {
+        auto settings = std::make_shared<Game::Configs::DebugSettings>();
+        settings->IsCreativeMode = value;
+        Game::DataTypes::GameFlags::Initialize(settings);
+    }
     /// Frames of 1/60 s covering `seconds`, and one more.
     void RunFor(float seconds) {
         for (double run = 0.0; run <= seconds; run += Frame) AdvanceFrame(Frame);

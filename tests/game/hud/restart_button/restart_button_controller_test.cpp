@@ -18,11 +18,6 @@ class RestartButtonTest : public TestSupport::HudDocumentFixture {
 protected:
     RestartButtonView& View() { return Get<RestartButtonView>(); }
     bool Shown() { return View().Hidable()->node().activeSelf(); }
-    void SetCreativeMode(bool value) {
-        auto settings = std::make_shared<Game::Configs::DebugSettings>();
-        settings->IsCreativeMode = value;
-        Game::DataTypes::GameFlags::Initialize(settings);
-    }
     /// The run has started in a development build and the button has faded in.
     void StartRunningInDevelopment() {
         StartHud(Host::Editor);

@@ -19,11 +19,6 @@ class TutorialTest : public TestSupport::HudDocumentFixture {
 protected:
     TutorialView& View() { return Get<TutorialView>(); }
     Platform::Ui::Node& Panel() { return Part(View(), "Panel"); }
-    void SetCreativeMode(bool value) {
-        auto settings = std::make_shared<Game::Configs::DebugSettings>();
-        settings->IsCreativeMode = value;
-        Game::DataTypes::GameFlags::Initialize(settings);
-    }
     /// The first level's load has shown the sliding finger; tests start from a hidden hint.
     void StartWithTheHintHidden(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
         StartHud(host);
