@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -35,6 +37,10 @@ struct HostControllers {
     /// An autoplay run: its steering bot comes right after the input controllers.
     bool autoplay = false;
 };
+
+/// Made right after the level controller for players, not in autoplay runs (the bot moves on
+/// from an ended level by itself).
+constexpr const char* LevelEndTap = "Game.Controllers.Gameplay.LevelEndTapController";
 
 /// What both hosts make after their input controllers, in binding order.
 const std::vector<std::string> GameControllers{
@@ -70,6 +76,9 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
     std::vector<std::string> expected = GetParam().input;
     expected.insert(expected.end(), GameControllers.begin(), GameControllers.end());
+    if (!GetParam().autoplay)
+        expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Gameplay.LevelController") + 1,
+                        LevelEndTap);
     EXPECT_EQ(created, expected);
 }
 
