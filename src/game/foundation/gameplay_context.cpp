@@ -48,6 +48,9 @@
 #include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/analytics/analytics_controller.h"
+#include "game/services/analytics/attribution_controller.h"
+#include "platform/analytics/analytics_sdk.h"
 #include "platform/input/current_input.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
@@ -190,6 +193,17 @@ void GameplayContext::BindLevelResources() {
     BindInstance(resources);
 }
 
+// The host's providers, bound under their interfaces as the ads SDK is.
+void GameplayContext::BindAnalyticsSdks() {
+    const Platform::AnalyticsProviders providers = Platform::CurrentAnalyticsProviders();
+    Container().Bind<Platform::PublisherAnalyticsSdk>(
+        [sdk = &providers.publisher]() -> Platform::PublisherAnalyticsSdk& { return *sdk; });
+    Container().Bind<Platform::DesignAnalyticsSdk>(
+        [sdk = &providers.design]() -> Platform::DesignAnalyticsSdk& { return *sdk; });
+    Container().Bind<Platform::AttributionSdk>(
+        [sdk = &providers.attribution]() -> Platform::AttributionSdk& { return *sdk; });
+}
+
 void GameplayContext::BindAdsSdk() {
     if (!_adsSdk)
         throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
@@ -216,6 +230,7 @@ void GameplayContext::InstallBindings() {
     // Services.
     BindAdsSdk();
     Bind<Services::AdsService>();
+    BindAnalyticsSdks();
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
@@ -274,9 +289,9 @@ void GameplayContext::InstallBindings() {
         BindController<Controllers::Debugging::AutoplayController>();
     }
 
-    // AttributionController,
+    BindController<Controllers::Infra::AttributionController>();
     BindController<AdsController>();
-    // AnalyticsController,
+    BindController<Controllers::Infra::AnalyticsController>();
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
     // EnvironmentController,
