@@ -4,6 +4,12 @@
 
 namespace Tavix::Hyper::Features::ChestRoom {
 
+std::unique_ptr<Platform::Component> ChestRoomContext::Clone() const {
+    auto copy = std::make_unique<ChestRoomContext>();
+    copy->SetHost(Host());
+    return copy;
+}
+
 void ChestRoomContext::InstallBindings() {
     Bind<ChestRoomModel>();
     BindController<Controllers::ChestRoomController>();

@@ -4,6 +4,12 @@
 
 namespace Tavix::Hyper::Features::Missions {
 
+std::unique_ptr<Platform::Component> MissionsContext::Clone() const {
+    auto copy = std::make_unique<MissionsContext>();
+    copy->SetHost(Host());
+    return copy;
+}
+
 void MissionsContext::InstallBindings() {
     Bind<MissionsModel>();
     BindController<Controllers::MissionsController>();

@@ -4,6 +4,8 @@
 // MissionsSettings come from its settings list (AddSettingsAsset, by the scene's builder); the
 // hosting context must bind the LocalDataService for every context (cross-context).
 
+#include <memory>
+
 #include "framework/core/context_base.h"
 
 namespace Tavix::Hyper::Features::Missions {
@@ -11,6 +13,9 @@ namespace Tavix::Hyper::Features::Missions {
 class MissionsContext : public Tavix::Essence::ContextBase {
 public:
     static constexpr const char* TemplateTypeName = "MissionsContext";
+
+    /// A fresh context for a copy of the module's template (a context holds no designer fields).
+    std::unique_ptr<Platform::Component> Clone() const override;
 
 protected:
     void InstallBindings() override;

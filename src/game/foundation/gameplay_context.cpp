@@ -5,6 +5,13 @@
 
 #include "framework/core/tavix_exception.h"
 #include "game/autoplay/autoplay_controller.h"
+#include "features/data/local_data_service.h"
+#include "features/data/localization_service.h"
+#include "game/feature_modules/ads_rewarded_video_service.h"
+#include "game/feature_modules/feature_buttons_controller.h"
+#include "game/feature_modules/feature_modules_controller.h"
+#include "game/feature_modules/feature_settings.h"
+#include "game/feature_modules/gems_claim_controller.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -118,6 +125,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // SkinShopSettings, SlowMoSettings, UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
+    Configs::RegisterFeatureSettings(registry);
 }
 
 void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {
@@ -231,6 +239,10 @@ void GameplayContext::InstallBindings() {
     BindAdsSdk();
     Bind<Services::AdsService>();
     BindAnalyticsSdks();
+    // The feature modules' shared services, for the modules' contexts too.
+    Bind<Tavix::Hyper::Game::Services::LocalDataService>().CrossContext();
+    Bind<Tavix::Hyper::Game::Services::RewardedVideoService, Services::AdsRewardedVideoService>().CrossContext();
+    Bind<Tavix::Hyper::Game::Services::LocalizationService>().CrossContext();
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
@@ -269,6 +281,7 @@ void GameplayContext::InstallBindings() {
     // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView,
+    BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
     BindFromHierarchy<Views::Canvas::TutorialView>();
@@ -292,6 +305,7 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Infra::AttributionController>();
     BindController<AdsController>();
     BindController<Controllers::Infra::AnalyticsController>();
+    BindController<Controllers::Infra::FeatureModulesController>();
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
     // EnvironmentController,
@@ -313,11 +327,13 @@ void GameplayContext::InstallBindings() {
     // SkinController, SlowMoController,
     // TapticController,
     BindController<WallsController>();
-    // BalanceController,
+    // BalanceController, until then the feature modules' gems reach the balance through:
+    BindController<Controllers::Infra::GemsClaimController>();
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController,
+    BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
     BindController<Controllers::Canvas::SettingsMenuController>();
     BindController<Controllers::Canvas::TutorialController>();
