@@ -4,6 +4,7 @@
 
 #include "features/missions/missions_context.h"
 #include "platform/sequences/routine.h"
+#include "platform/ui/image.h"
 #include "platform/sequences/wait_conditions.h"
 #include "ui/components/ui_document.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* ItemsPath = "Content/Panel/Items";
 constexpr const char* ItemNamePrefix = "Item";
 constexpr const char* SequencePath = "Content/Panel/Sequence";
+const Platform::Color ClaimableColor{0.30f, 0.85f, 0.39f, 1.0f};
+const Platform::Color InProgressColor{0.33f, 0.35f, 0.50f, 1.0f};
 
 Platform::Routine HideAfter(HidableComponent& toast, float seconds) {
     co_await Platform::WaitForSecondsRealtime{seconds};
@@ -99,6 +102,8 @@ void MissionItemView::SetReward(std::int64_t reward) { _rewardText->SetText(std:
 
 void MissionItemView::SetClaimable(bool claimable) {
     _claimButton->SetInteractable(claimable);
+    if (auto* image = _claimButton->node().GetWidget<Platform::Ui::Image>())
+        image->SetColor(claimable ? ClaimableColor : InProgressColor);
     _claimButtonText->SetText(claimable ? "CLAIM" : "IN PROGRESS");
 }
 
