@@ -7,6 +7,7 @@ namespace Game::Services {
 namespace {
 
 constexpr std::string_view NotATextReason = "the stored value is not a text";
+constexpr std::string_view NotAnIntegerReason = "the stored value is not an integer";
 
 void SaveLogged(Platform::KeyValueStore& store, std::string_view key) {
     try {
@@ -23,6 +24,19 @@ void StorageUtil::SaveText(std::string_view key, const std::string& text) {
     Platform::KeyValueStore& store = Platform::CurrentKeyValueStore();
     store.SetString(key, text);
     SaveLogged(store, key);
+}
+
+void StorageUtil::SaveInt(std::string_view key, std::int32_t value) {
+    Platform::KeyValueStore& store = Platform::CurrentKeyValueStore();
+    store.SetInt(key, value);
+    SaveLogged(store, key);
+}
+
+std::optional<std::int32_t> StorageUtil::LoadInt(std::string_view key) {
+    const Platform::KeyValueStore& store = Platform::CurrentKeyValueStore();
+    std::optional<std::int32_t> value = store.FindInt(key);
+    if (!value && store.HasKey(key)) WarnUnreadable(key, NotAnIntegerReason);
+    return value;
 }
 
 std::optional<std::string> StorageUtil::LoadText(std::string_view key) {

@@ -10,6 +10,7 @@
 // the caller: LoadData logs the warning "Can't load T from key "<key>": <reason>" (a literal T)
 // and gives none, and the text stays in the store until the next SaveData under that key.
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -42,6 +43,13 @@ public:
             return std::nullopt;
         }
     }
+
+    /// Stores the integer `value` under `key` and saves the store at once (failures as SaveData).
+    static void SaveInt(std::string_view key, std::int32_t value);
+
+    /// The integer under `key`: none when the key is absent; none and a warning naming the key
+    /// when it holds a text.
+    static std::optional<std::int32_t> LoadInt(std::string_view key);
 
     /// True when something is stored under `key`.
     static bool HasData(std::string_view key);

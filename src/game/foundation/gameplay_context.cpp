@@ -5,6 +5,13 @@
 
 #include "framework/core/tavix_exception.h"
 #include "game/autoplay/autoplay_controller.h"
+#include "features/data/local_data_service.h"
+#include "features/data/localization_service.h"
+#include "game/feature_modules/ads_rewarded_video_service.h"
+#include "game/feature_modules/feature_buttons_controller.h"
+#include "game/feature_modules/feature_modules_controller.h"
+#include "game/feature_modules/feature_settings.h"
+#include "game/feature_modules/gems_claim_controller.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -50,6 +57,9 @@
 #include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/analytics/analytics_controller.h"
+#include "game/services/analytics/attribution_controller.h"
+#include "platform/analytics/analytics_sdk.h"
 #include "platform/input/current_input.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
@@ -123,6 +133,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // SlowMoSettings, UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
+    Configs::RegisterFeatureSettings(registry);
 }
 
 void GameplayContext::PrepareSettings(Configs::SettingsSet& settings) {
@@ -198,6 +209,17 @@ void GameplayContext::BindLevelResources() {
     BindInstance(resources);
 }
 
+// The host's providers, bound under their interfaces as the ads SDK is.
+void GameplayContext::BindAnalyticsSdks() {
+    const Platform::AnalyticsProviders providers = Platform::CurrentAnalyticsProviders();
+    Container().Bind<Platform::PublisherAnalyticsSdk>(
+        [sdk = &providers.publisher]() -> Platform::PublisherAnalyticsSdk& { return *sdk; });
+    Container().Bind<Platform::DesignAnalyticsSdk>(
+        [sdk = &providers.design]() -> Platform::DesignAnalyticsSdk& { return *sdk; });
+    Container().Bind<Platform::AttributionSdk>(
+        [sdk = &providers.attribution]() -> Platform::AttributionSdk& { return *sdk; });
+}
+
 void GameplayContext::BindAdsSdk() {
     if (!_adsSdk)
         throw Tavix::TavixException("GameplayContext on '" + gameObject().name() +
@@ -224,6 +246,11 @@ void GameplayContext::InstallBindings() {
     // Services.
     BindAdsSdk();
     Bind<Services::AdsService>();
+    BindAnalyticsSdks();
+    // The feature modules' shared services, for the modules' contexts too.
+    Bind<Tavix::Hyper::Game::Services::LocalDataService>().CrossContext();
+    Bind<Tavix::Hyper::Game::Services::RewardedVideoService, Services::AdsRewardedVideoService>().CrossContext();
+    Bind<Tavix::Hyper::Game::Services::LocalizationService>().CrossContext();
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
@@ -264,6 +291,7 @@ void GameplayContext::InstallBindings() {
     // LevelNumberView, MessageView, FailPopupView,
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
     // SkinShopView, SkinUnlockView, RageBarView,
+    BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
     BindFromHierarchy<Views::Canvas::TutorialView>();
@@ -284,9 +312,10 @@ void GameplayContext::InstallBindings() {
         BindController<Controllers::Debugging::AutoplayController>();
     }
 
-    // AttributionController,
+    BindController<Controllers::Infra::AttributionController>();
     BindController<AdsController>();
-    // AnalyticsController,
+    BindController<Controllers::Infra::AnalyticsController>();
+    BindController<Controllers::Infra::FeatureModulesController>();
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
     // EnvironmentController,
@@ -308,11 +337,13 @@ void GameplayContext::InstallBindings() {
     // SkinController, SlowMoController,
     // TapticController,
     BindController<WallsController>();
-    // BalanceController,
+    // BalanceController, until then the feature modules' gems reach the balance through:
+    BindController<Controllers::Infra::GemsClaimController>();
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController,
+    BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
     BindController<Controllers::Canvas::SettingsMenuController>();
     BindController<Controllers::Canvas::TutorialController>();

@@ -7,6 +7,8 @@
 
 #include "game/components/trigger_component.h"
 #include "game/foundation/configs/gem_rush_settings.h"
+#include "game/feature_modules/feature_buttons_view.h"
+#include "game/feature_modules/feature_scenes.h"
 #include "game/foundation/preloader.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
@@ -52,6 +54,9 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    if (!registry.Find(Views::Canvas::FeatureButtonsView::TemplateTypeName))
+        Views::Canvas::FeatureButtonsView::Register(registry);
+    FeatureModules::RegisterFeatureComponents(engine);
     if (!registry.Find(Views::Canvas::RestartButtonView::TemplateTypeName))
         Views::Canvas::RestartButtonView::Register(registry);
     if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))
@@ -117,6 +122,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         Services::CheckPrefabTemplates(*settings, engine.Templates());
         CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
+        FeatureModules::CheckFeatureScenes(engine, *scenes->_settings);
 
         Platform::GameObject& preloader = engine.Templates().Get(GameScenes::PreloaderTemplate);
         RequireOnRoot<Components::PreloaderComponent>(engine, preloader, GameScenes::PreloaderTemplate,
@@ -139,6 +145,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
                           [scenes, &engine](Platform::Scene& scene) { scenes->BuildPreloaderScene(engine, scene); });
     manager.RegisterScene(GameScenes::MainSceneName, GameScenes::MainBuildIndex,
                           [scenes, &engine](Platform::Scene& scene) { scenes->BuildMainScene(engine, scene); });
+    FeatureModules::RegisterFeatureScenes(engine, scenes->_settings, ContextHost(options.host));
     return scenes;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/analytics/json_lines_analytics.h"
+#include "platform/analytics/local_attribution_sdk.h"
 #include "platform/host/demo_scene.h"
 #include "platform/host/frame_stats.h"
 #include "platform/host/host_ads.h"
@@ -59,13 +61,19 @@ constexpr const char* NoDisplayHint =
 int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments,
         const GameStarter& game) {
     if (options.seed) Random::Global().Seed(*options.seed);
-    // The bot's play never reaches the player's saved progress: its runs keep their record in
-    // memory, so each starts where the command line says and repeats.
+    // The bot's play never reaches the player's saved progress unless --save asks for it: its
+    // runs keep their record in memory and send no analytics, so each starts where the command
+    // line says and repeats.
     const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
     std::filesystem::create_directories(dataFolder);
-    KeyValueStore store = options.autoplay ? KeyValueStore(std::filesystem::path(KeyValueStore::InMemory))
-                                           : KeyValueStore::InFolder(dataFolder);
+    const bool keepsRecords = !options.autoplay || options.save;
+    KeyValueStore store = keepsRecords ? KeyValueStore::InFolder(dataFolder)
+                                       : KeyValueStore(std::filesystem::path(KeyValueStore::InMemory));
     ScopedKeyValueStore installedStore(store);
+    JsonLinesAnalytics analytics(dataFolder);
+    LocalAttributionSdk attribution;
+    std::optional<ScopedAnalyticsProviders> installedAnalytics;
+    if (keepsRecords) installedAnalytics.emplace(AnalyticsProviders{analytics, analytics, attribution});
 
     HostOptions hostOptions;
     hostOptions.kind = options.host;

@@ -37,6 +37,8 @@ constexpr std::string_view Usage =
     "  --autoplay             a steering bot plays (touches fed as a finger's), printing one\n"
     "                         line per level; headless runs go as fast as the machine allows\n"
     "  --levels K             with --autoplay: play K levels, then exit (default 1)\n"
+    "  --save                 with --autoplay: keep the player record and the analytics events\n"
+    "                         in the data folder, as a player's run does (else nothing is kept)\n"
     "  --seed S               start the engine's random numbers at seed S, so runs repeat\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
@@ -134,6 +136,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
                 return RunnerOptionsError{"--levels must be a whole number of at least 1, not '" + std::string(*text) + "'"};
             levelsGiven = true;
             options.levels = *levels;
+        } else if (option == "--save") {
+            options.save = true;
         } else if (option == "--seed") {
             const auto text = value();
             if (!text) return missing("a seed, a whole number of at least 0");
@@ -159,6 +163,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
                                   "--bonus and --ads"};
     if (levelsGiven && !options.autoplay)
         return RunnerOptionsError{"--levels needs --autoplay: it is the number of levels the bot plays"};
+    if (options.save && !options.autoplay)
+        return RunnerOptionsError{"--save needs --autoplay: a player's run always keeps its records"};
     if (options.autoplay && options.host == HostKind::Editor)
         return RunnerOptionsError{"--autoplay steers with touches, which --host editor does not read: drop one of them"};
     if (options.autoplay && options.demo)

@@ -41,6 +41,9 @@ struct RunnerOptions {
     bool frameStats = false;
     /// --levels K (with --autoplay): the number of levels the bot plays before the run ends.
     std::int32_t levels = 1;
+    /// --save (with --autoplay): the bot's run keeps the player record and the analytics events
+    /// in the data folder, as a player's run does; without it a bot run records nothing.
+    bool save = false;
     /// --seed S: the engine's global random source starts at this seed, so runs repeat.
     std::optional<std::uint64_t> seed;
 };

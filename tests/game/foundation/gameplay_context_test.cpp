@@ -12,6 +12,7 @@
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
+#include "game/feature_modules/feature_settings.h"
 #include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/camera/camera_settings.h"
 #include "game/gameplay/characters/character_scale_util.h"
@@ -44,7 +45,10 @@ constexpr const char* LevelEndTap = "Game.Controllers.Gameplay.LevelEndTapContro
 
 /// What both hosts make after their input controllers, in binding order.
 const std::vector<std::string> GameControllers{
+    "Game.Controllers.Infra.AttributionController",
     "Game.Controllers.Infra.AdsController",
+    "Game.Controllers.Infra.AnalyticsController",
+    "Game.Controllers.Infra.FeatureModulesController",
     "Game.Controllers.Gameplay.BuildLevelController",
     "Game.Controllers.Gameplay.CameraController",
     "Game.Controllers.Gameplay.GemsController",
@@ -59,7 +63,9 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PlayerStateController",
     "Game.Controllers.Gameplay.RotatingCirclesController",
     "Game.Controllers.Gameplay.WallsController",
+    "Game.Controllers.Infra.GemsClaimController",
     "Game.Controllers.Canvas.CanvasController",
+    "Game.Controllers.Canvas.FeatureButtonsController",
     "Game.Controllers.Canvas.RestartButtonController",
     "Game.Controllers.Canvas.SettingsMenuController",
     "Game.Controllers.Canvas.TutorialController",
@@ -110,7 +116,10 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
                             typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),
-                            typeid(Game::Configs::WallSettings)}));
+                            typeid(Game::Configs::WallSettings),
+                            typeid(Tavix::Hyper::Features::Missions::Data::MissionsSettings),
+                            typeid(Tavix::Hyper::Features::ChestRoom::Data::ChestRoomSettings),
+                            typeid(Game::Configs::MissionsFeedSettings)}));
     EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
     EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
               scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);

@@ -9,6 +9,7 @@ std::string_view RewardedVideoTriggerName(RewardedVideoTrigger trigger) {
     case RewardedVideoTrigger::FreeUpgrade: return "FreeUpgrade";
     case RewardedVideoTrigger::FreeSkin: return "FreeSkin";
     case RewardedVideoTrigger::EarnGems: return "EarnGems";
+    case RewardedVideoTrigger::ChestRoom: return "ChestRoom";
     }
     return "Unknown";
 }

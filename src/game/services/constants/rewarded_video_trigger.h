@@ -17,6 +17,8 @@ enum class RewardedVideoTrigger : std::int32_t {
     FreeSkin = 3,
     /// The skin shop's earn-gems button (value: the gems offered).
     EarnGems = 4,
+    /// The feature modules' videos: more keys, or the multiplied prize, in the chest room (value 0).
+    ChestRoom = 5,
 };
 
 /// The member's name ("GemsDoubled"); "Unknown" for a value that names no member.
