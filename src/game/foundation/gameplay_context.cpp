@@ -50,6 +50,8 @@
 #include "platform/input/current_input.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
+#include "game/finale/finish_track/finish_track_controller.h"
+#include "game/finale/finish_track/finish_track_settings.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/obstacles/rotating_circles_controller.h"
@@ -58,6 +60,8 @@
 #include "game/level/path/path_view.h"
 #include "game/level/path/road_profile_library.h"
 #include "game/level/walls/wall_builder.h"
+#include "game/progression/upgrades/upgrade_settings.h"
+#include "game/progression/upgrades/upgrade_util.h"
 #include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
@@ -102,7 +106,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    // EnvironmentSettings, FightingSettings,
+    registry.Register<Configs::FinishTrackSettings>();
     registry.Register<Configs::GemRushSettings>();
     registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
@@ -111,7 +116,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::PrefabsSettings>();
     // RageSettings,
     registry.Register<Configs::ScaleSettings>();
-    // SkinShopSettings, SlowMoSettings, UpgradeSettings,
+    // SkinShopSettings, SlowMoSettings,
+    registry.Register<Configs::UpgradeSettings>();
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
 }
@@ -218,7 +224,7 @@ void GameplayContext::InstallBindings() {
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
-    // UpgradeUtil,
+    Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
     BindLevelResources();
@@ -305,9 +311,10 @@ void GameplayContext::InstallBindings() {
     // WinPopupController.
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
-    // BossController, EnergyBarController, FinishTrackController, HealthBarsController,
-    // HeroFightingController, SkinShopController, UpgradeController, ChestController,
-    // GemRushController, HeroGemRushController.
+    // BossController, EnergyBarController,
+    BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
+    // HealthBarsController, HeroFightingController, SkinShopController, UpgradeController,
+    // ChestController, GemRushController, HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/finale/finish_track/finish_track_settings.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
@@ -19,6 +20,7 @@
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
+#include "game/progression/upgrades/upgrade_settings.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -95,10 +97,12 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
-                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::FinishTrackSettings), typeid(Game::Configs::GemRushSettings),
+                            typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
-                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));
+                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::UpgradeSettings),
+                            typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
     EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
               scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);

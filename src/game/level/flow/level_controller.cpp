@@ -1,5 +1,6 @@
 #include "game/level/flow/level_controller.h"
 
+#include "game/finale/finish_track/finish_track_controller.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "platform/log.h"
@@ -26,7 +27,9 @@ void LevelController::OnInitialized() { CreateModeControllers(); }
 // EnergyBarController, FinishTrackController, HealthBarsController, HeroFightingController,
 // SkinShopController, UpgradeController. Gem-rush levels: ChestController, GemRushController,
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.
-void LevelController::CreateModeControllers() {}
+void LevelController::CreateModeControllers() {
+    AddBossModeController<FinishTrackController>();
+}
 
 void LevelController::LoadLevel() {
     ActivateModeControllers();
