@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.h"
+#include "support/running_game.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -30,37 +31,9 @@
 namespace {
 
 using Events = Game::Constants::Events;
-constexpr double Frame = 1.0 / 60.0;
-constexpr int StartFrames = 240;
 
-std::filesystem::path Assets() {
-    const char* set = std::getenv("RUNNER_ASSETS");
-    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
-}
-
-/// The game started headless up to its first built level.
-struct RunningGame {
-    Platform::Engine engine{{Assets()}};
-    Platform::ManualClock clock{engine.Loop()};
-    Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
-    Platform::ScopedKeyValueStore useStore{store};
-    Platform::Input input;
-    Platform::ScopedInput useInput{input};
-    Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
-    std::shared_ptr<Game::GameScenes> scenes;
-
-    RunningGame() {
-        scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
-        Game::StartGame(engine);
-        for (int frame = 0; frame < StartFrames && !Started(); ++frame) clock.AdvanceFrame(Frame);
-    }
-    bool Started() const {
-        Game::GameplayContext* context = scenes->Context();
-        return context && context->IsInitialized() &&
-               !context->Container().GetInstance<std::vector<Game::Views::Gameplay::PathSegmentView*>>().empty();
-    }
-    Game::GameplayContext& Context() { return *scenes->Context(); }
-    Game::Models::GameModel& Model() { return Context().Container().GetInstance<Game::Models::GameModel>(); }
+/// The game started headless up to its first built level, with its track length.
+struct RunningGame : BenchSupport::RunningGame {
     float TrackLength() {
         const auto& segments =
             Context().Container().GetInstance<std::vector<Game::Views::Gameplay::PathSegmentView*>>();

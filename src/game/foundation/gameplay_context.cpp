@@ -66,6 +66,8 @@
 #include "game/finale/crown/flying_crown_view.h"
 #include "game/finale/crown/hero_crown_controller.h"
 #include "game/finale/crown/hero_crown_view.h"
+#include "game/finale/finish_track/finish_track_controller.h"
+#include "game/finale/finish_track/finish_track_settings.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/obstacles/rotating_circles_controller.h"
@@ -76,6 +78,8 @@
 #include "game/level/walls/wall_builder.h"
 #include "game/progression/skins/skin_shop_model.h"
 #include "game/progression/skins/skin_shop_settings.h"
+#include "game/progression/upgrades/upgrade_settings.h"
+#include "game/progression/upgrades/upgrade_util.h"
 #include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
@@ -120,7 +124,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    // EnvironmentSettings, FightingSettings,
+    registry.Register<Configs::FinishTrackSettings>();
     registry.Register<Configs::GemRushSettings>();
     registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
@@ -130,7 +135,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // RageSettings,
     registry.Register<Configs::ScaleSettings>();
     registry.Register<Configs::SkinShopSettings>();
-    // SlowMoSettings, UpgradeSettings,
+    // SlowMoSettings,
+    registry.Register<Configs::UpgradeSettings>();
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
     Configs::RegisterFeatureSettings(registry);
@@ -254,7 +260,7 @@ void GameplayContext::InstallBindings() {
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
-    // UpgradeUtil,
+    Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
     BindLevelResources();
@@ -352,8 +358,9 @@ void GameplayContext::InstallBindings() {
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
     // BossController,
     BindController<Controllers::Canvas::EnergyBarController>().AsMultiply();
-    // FinishTrackController, HealthBarsController, HeroFightingController, SkinShopController,
-    // UpgradeController, ChestController, GemRushController, HeroGemRushController.
+    BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
+    // HealthBarsController, HeroFightingController, SkinShopController, UpgradeController,
+    // ChestController, GemRushController, HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

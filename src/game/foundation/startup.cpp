@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "game/components/trigger_component.h"
+#include "game/finale/boss/boss_view.h"
+#include "game/finale/finish_track/finish_track_checks.h"
+#include "game/finale/finish_track/finish_track_views.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/feature_modules/feature_buttons_view.h"
 #include "game/feature_modules/feature_scenes.h"
@@ -53,6 +56,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Components::TriggerComponent::TemplateTypeName)) Components::TriggerComponent::Register(registry);
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
+    if (!registry.Find("FinishSegmentView")) Views::Gameplay::RegisterFinishTrackViews(registry);
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
     if (!registry.Find(Views::Canvas::FeatureButtonsView::TemplateTypeName))
         Views::Canvas::FeatureButtonsView::Register(registry);
@@ -78,6 +82,15 @@ T& RequireOnRoot(const Platform::Engine& engine, Platform::GameObject& root, con
                            typeName + " component.");
     }
     return *found;
+}
+
+/// The motion library of the ragdoll model of the scene's boss, if it has one.
+std::shared_ptr<const Platform::ClipLibrary> BossMotions(const Platform::Engine& engine, Platform::GameObject& main) {
+    auto* boss = main.GetComponentInChildren<Views::Gameplay::BossView>(true);
+    if (!boss) return nullptr;
+    auto* ragdoll = boss->gameObject().GetComponentInChildren<Platform::RecordedMotionComponent>(true);
+    if (!ragdoll) return nullptr;
+    return engine.AnimationData().FindMotions(ragdoll->libraryName());
 }
 
 std::string ShownLevel(std::int32_t level) { return "Level " + std::to_string(level + 1); }
@@ -130,6 +143,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
             .LoadUi(engine.AssetsFolder());
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+        Services::CheckFinishTrackAssets(*scenes->_settings, engine.Templates(), BossMotions(engine, main).get());
         if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
             hud->CheckDocument(engine.AssetsFolder());
         for (auto* part : main.GetComponentsInChildren<Views::Canvas::HudDocumentView>(true))

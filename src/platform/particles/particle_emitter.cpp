@@ -18,6 +18,21 @@ ParticleEmitter::ParticleEmitter(const EmitterData& data, std::uint64_t seed)
     _instances.reserve(_capacity);
 }
 
+ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
+    : _data(other._data), _capacity(other._capacity), _random(other._random),
+      _startColorOverride(other._startColorOverride), _emitting(other._emitting), _delayLeft(other._delayLeft),
+      _cycleTime(other._cycleTime), _rateAccumulator(other._rateAccumulator) {
+    _particles.reserve(_capacity);
+    _instances.reserve(_capacity);
+    _particles.assign(other._particles.begin(), other._particles.end());
+    _instances.assign(other._instances.begin(), other._instances.end());
+}
+
+ParticleEmitter& ParticleEmitter::operator=(const ParticleEmitter& other) {
+    if (this != &other) *this = ParticleEmitter(other);
+    return *this;
+}
+
 void ParticleEmitter::Play() {
     _emitting = true;
     _delayLeft = _data->startDelay;

@@ -26,6 +26,12 @@ class ParticleEmitter {
 public:
     /// An idle emitter of `data`, which must outlive it, drawing from a generator of `seed`.
     ParticleEmitter(const EmitterData& data, std::uint64_t seed);
+    /// A copy (an instantiated effect) has its own pool of the full capacity, so it allocates
+    /// nothing while it plays either.
+    ParticleEmitter(const ParticleEmitter& other);
+    ParticleEmitter& operator=(const ParticleEmitter& other);
+    ParticleEmitter(ParticleEmitter&&) noexcept = default;
+    ParticleEmitter& operator=(ParticleEmitter&&) noexcept = default;
 
     /// Starts emission from the beginning of the first cycle (after the start delay); live
     /// particles stay. Playing again while playing restarts the cycle.

@@ -25,57 +25,83 @@ char32_t NextCodePoint(std::string_view text, std::size_t& position) {
     return code;
 }
 
-std::vector<std::u32string> SplitLines(std::string_view utf8) {
-    std::vector<std::u32string> lines(1);
-    for (std::size_t position = 0; position < utf8.size();) {
-        char32_t code = NextCodePoint(utf8, position);
-        if (code == NewLine) lines.emplace_back();
-        else lines.back().push_back(code);
+// Calls visit(code point) for each code point of one line, from `position` up to the next
+// new line or the end; returns the position after the line's new line.
+template <class Visit>
+std::size_t ForEachInLine(std::string_view text, std::size_t position, Visit visit) {
+    while (position < text.size()) {
+        const char32_t code = NextCodePoint(text, position);
+        if (code == NewLine) break;
+        visit(code);
     }
-    return lines;
+    return position;
 }
 
-float LineWidth(const Font& font, const std::u32string& line) {
+float LineWidth(const Font& font, std::string_view text, std::size_t position) {
     float width = 0.0f;
-    for (char32_t code : line) width += font.Find(code).advance;
+    ForEachInLine(text, position, [&](char32_t code) { width += font.Find(code).advance; });
     return width;
 }
 
-} // namespace
-
-Mesh BuildTextMesh(const Font& font, std::string_view utf8, TextLayout layout) {
-    float scale = layout.size / font.pixelHeight();
-    float firstBaseline = -(font.ascent() + font.descent()) * 0.5f;
+struct TextBuffers {
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
+    std::vector<Vector3> normals;
     std::vector<std::int32_t> triangles;
-    std::vector<std::u32string> lines = SplitLines(utf8);
-    for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
-        const std::u32string& line = lines[lineIndex];
-        float width = LineWidth(font, line);
+
+    void Clear() {
+        vertices.clear();
+        uv.clear();
+        normals.clear();
+        triangles.clear();
+    }
+};
+
+} // namespace
+
+void RebuildTextMesh(Mesh& mesh, const Font& font, std::string_view utf8, TextLayout layout) {
+    static TextBuffers buffers;
+    buffers.Clear();
+    const float scale = layout.size / font.pixelHeight();
+    const float firstBaseline = -(font.ascent() + font.descent()) * 0.5f;
+    std::size_t position = 0;
+    for (int lineIndex = 0;; ++lineIndex) {
+        const float width = LineWidth(font, utf8, position);
         float penX = layout.alignment == TextAlignment::Left     ? 0.0f
                      : layout.alignment == TextAlignment::Center ? -width * 0.5f
                                                                  : -width;
-        float baseline = firstBaseline - static_cast<float>(lineIndex) * font.lineHeight();
-        for (char32_t code : line) {
+        const float baseline = firstBaseline - static_cast<float>(lineIndex) * font.lineHeight();
+        const std::size_t lineStart = position;
+        position = ForEachInLine(utf8, position, [&](char32_t code) {
             const Glyph& glyph = font.Find(code);
             if (glyph.right > glyph.left && glyph.top > glyph.bottom) {
-                auto first = static_cast<std::int32_t>(vertices.size());
+                auto first = static_cast<std::int32_t>(buffers.vertices.size());
                 float left = (penX + glyph.left) * scale, right = (penX + glyph.right) * scale;
                 float bottom = (baseline + glyph.bottom) * scale, top = (baseline + glyph.top) * scale;
-                vertices.insert(vertices.end(), {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
-                uv.insert(uv.end(), {{glyph.u0, glyph.v0}, {glyph.u0, glyph.v1}, {glyph.u1, glyph.v1}, {glyph.u1, glyph.v0}});
-                triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+                buffers.vertices.insert(buffers.vertices.end(),
+                                        {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
+                buffers.uv.insert(buffers.uv.end(), {{glyph.u0, glyph.v0}, {glyph.u0, glyph.v1},
+                                                     {glyph.u1, glyph.v1}, {glyph.u1, glyph.v0}});
+                buffers.triangles.insert(buffers.triangles.end(),
+                                         {first, first + 1, first + 2, first, first + 2, first + 3});
             }
             penX += glyph.advance;
-        }
+        });
+        // A new line is the only code point whose last byte is '\n'.
+        const bool endedByNewLine = position > lineStart && utf8[position - 1] == '\n';
+        if (!endedByNewLine) break;
     }
+    buffers.normals.assign(buffers.vertices.size(), Vector3::back());
+    mesh.SetTriangles({});
+    mesh.SetVertices(buffers.vertices);
+    mesh.SetUVs(buffers.uv);
+    mesh.SetNormals(buffers.normals);
+    mesh.SetTriangles(buffers.triangles);
+}
+
+Mesh BuildTextMesh(const Font& font, std::string_view utf8, TextLayout layout) {
     Mesh mesh("Text");
-    mesh.SetVertices(vertices);
-    mesh.SetUVs(uv);
-    std::vector<Vector3> normals(vertices.size(), Vector3::back());
-    mesh.SetNormals(normals);
-    mesh.SetTriangles(triangles);
+    RebuildTextMesh(mesh, font, utf8, layout);
     return mesh;
 }
 

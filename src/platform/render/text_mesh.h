@@ -23,4 +23,9 @@ struct TextLayout {
 /// on y = 0.
 Mesh BuildTextMesh(const Font& font, std::string_view utf8, TextLayout layout = {});
 
+/// Replaces the contents of `mesh` with the text's. Its storage is kept, so relabelling with a
+/// text no longer than the longest it held allocates nothing (main thread only: the work
+/// buffers are shared).
+void RebuildTextMesh(Mesh& mesh, const Font& font, std::string_view utf8, TextLayout layout = {});
+
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/finale/finish_track/finish_track_settings.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
@@ -23,6 +24,7 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/progression/skins/skin_shop_settings.h"
+#include "game/progression/upgrades/upgrade_settings.h"
 #include "platform/time/time.h"
 
 namespace {
@@ -112,11 +114,12 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
-                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::FinishTrackSettings), typeid(Game::Configs::GemRushSettings),
+                            typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
                             typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),
-                            typeid(Game::Configs::WallSettings),
+                            typeid(Game::Configs::UpgradeSettings), typeid(Game::Configs::WallSettings),
                             typeid(Tavix::Hyper::Features::Missions::Data::MissionsSettings),
                             typeid(Tavix::Hyper::Features::ChestRoom::Data::ChestRoomSettings),
                             typeid(Game::Configs::MissionsFeedSettings)}));

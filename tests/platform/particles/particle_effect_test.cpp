@@ -174,6 +174,14 @@ TEST(ParticleEffect, SteadyPlayNeverAllocates) {
     }
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(most, 100u);
+
+    // An instantiated object holds a copy of its template's idle effect: it keeps the full pool.
+    const ParticleEffect idle(EffectOf(root), 3);
+    ParticleEffect copy = idle;
+    copy.Play();
+    TestSupport::AllocationScope copied;
+    for (int frame = 0; frame < 60; ++frame) copy.Simulate(1.0f / 60.0f);
+    EXPECT_EQ(copied.Count(), 0u) << "a copy fills its pool without growing it";
 }
 
 } // namespace

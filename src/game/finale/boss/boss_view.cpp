@@ -41,6 +41,8 @@ void BossView::Awake() {
                 transform().InverseTransformPoint(matrices.JointPosition(static_cast<std::size_t>(*joint)));
         }
     }
+    if (Platform::RecordedMotionComponent* ragdoll = _ragdollAnimation.get())
+        _ragdollRestRotation = ragdoll->transform().localRotation();
     ShowRagdoll(false);
 }
 
@@ -98,8 +100,10 @@ void BossView::ResetState() {
 }
 
 void BossView::ResetAnimation() {
-    if (Platform::RecordedMotionComponent* ragdoll = _ragdollAnimation.get(); ragdoll && ragdoll->isActiveAndEnabled())
-        ragdoll->Stop();
+    if (Platform::RecordedMotionComponent* ragdoll = _ragdollAnimation.get()) {
+        if (ragdoll->isActiveAndEnabled()) ragdoll->Stop();
+        ragdoll->transform().SetLocalRotation(_ragdollRestRotation);
+    }
     ShowRagdoll(false);
 }
 
@@ -111,6 +115,8 @@ void BossView::PlayRagdollAnimation(const std::string& name, float speed) {
                                "'; set \"_ragdollAnimation\" in its template.");
         return;
     }
+    ragdoll->transform().SetLocalRotation(Platform::Quaternion::Inverse(transform().localRotation()) *
+                                          _ragdollRestRotation);
     ShowRagdoll(true);
     ragdoll->Play(name, speed);
 }

@@ -18,6 +18,7 @@
 #include "game/gameplay/characters/character_effects.h"
 #include "game/gameplay/characters/rig_joint_anchor.h"
 #include "platform/animation/components/recorded_motion_component.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/components/collider.h"
 
@@ -54,7 +55,9 @@ public:
     void ResetState();
     /// Stops the ragdoll motion and shows the state machine's model again.
     void ResetAnimation();
-    /// Shows the ragdoll model playing motion `name` at `speed` instead of the state machine.
+    /// Shows the ragdoll model playing motion `name` at `speed` instead of the state machine. The
+    /// motions carry the boss along +z: the ragdoll model is turned to the +z of the boss's parent
+    /// (the road and the finish track), whichever way the boss faces.
     void PlayRagdollAnimation(const std::string& name, float speed);
     /// Uniform local scale; a value that is not a finite number is refused with a warning and one
     /// below 0 counts as 0.
@@ -94,6 +97,8 @@ private:
     RigJointAnchor _plevisTransform;
     RigJointAnchor _headTransform;
     Platform::Vector3 _initPlevisPosition;
+    /// The ragdoll model's local rotation in the template, given back when it is put away.
+    Platform::Quaternion _ragdollRestRotation = Platform::Quaternion::identity();
     std::string _currentRagdollAnimation;
 };
 

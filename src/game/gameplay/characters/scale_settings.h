@@ -7,25 +7,15 @@
 #include <tuple>
 #include <vector>
 
+#include "game/foundation/settings/designer_curves.h"
 #include "game/foundation/settings/field.h"
 #include "game/foundation/settings/field_path.h"
 #include "platform/animation/animation_curve.h"
 
 namespace Game::Configs {
 
-/// One key of a designer curve: its position, value and the slopes arriving and leaving.
-struct ScaleCurveKey {
-    float Time = 0.0f;
-    float Value = 0.0f;
-    float InTangent = 0.0f;
-    float OutTangent = 0.0f;
-
-    static constexpr auto Fields() {
-        return std::tuple{Field("Time", &ScaleCurveKey::Time), Field("Value", &ScaleCurveKey::Value),
-                          Field("InTangent", &ScaleCurveKey::InTangent),
-                          Field("OutTangent", &ScaleCurveKey::OutTangent)};
-    }
-};
+/// One key of ScaleCurve.
+using ScaleCurveKey = CurveKeyData;
 
 struct ScaleSettings {
     /// Shape of growth over the normalised level (0 … 1); keys in increasing time, joined smoothly.

@@ -8,23 +8,11 @@ namespace Game::Services {
 
 using namespace Views::Gameplay;
 
-namespace {
-
-Platform::TemplateLibrary& RunningTemplates() {
-    Platform::Engine* engine = Platform::Engine::Current();
-    if (!engine)
-        throw Tavix::TavixException(
-            "ObjectsFactory: no engine runs, so there is no template store to find the level's templates in.");
-    return engine->Templates();
-}
-
-} // namespace
-
 ObjectsFactory::ObjectsFactory(LevelView& levelView, const Configs::PrefabsSettings& settings,
                                std::vector<MobView*>& mobs, std::vector<GemView*>& gems, std::vector<PainterView*>& painters,
                                std::vector<RotatingCircleView*>& rotatingCircles, std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
     : _levelView(levelView), _scene(&levelView.gameObject().scene()) {
-    const PrefabTemplates templates(settings, RunningTemplates());
+    const PrefabTemplates templates(settings, RunningTemplates("ObjectsFactory"));
     _roadPrefab = templates.Road;
 
     RegisterFactory<ArenaView>(templates.Arena, &levelView.PathContainer(), "Arena");

@@ -2,32 +2,18 @@
 
 #include <exception>
 
-#include "framework/core/type_name.h"
-#include "game/foundation/settings/settings_error.h"
-#include "platform/scene/game_object.h"
+#include "framework/core/tavix_exception.h"
+#include "platform/engine/engine.h"
 
 namespace Game::Services {
 
-namespace {
-
-template <class T>
-T& FindPrefab(Platform::TemplateLibrary& templates, std::string_view field, const std::string& name) {
-    const std::string fieldName(field);
-    Platform::GameObject* root = nullptr;
-    try {
-        root = &templates.Get(name);
-    } catch (const std::exception& fault) {
-        throw Configs::FieldError(fieldName, fieldName + ": no template \"" + name + "\": " + fault.what());
-    }
-    T* view = root->GetComponent<T>();
-    if (!view)
-        throw Configs::FieldError(fieldName, fieldName + ": the template \"" + name + "\" has no " +
-                                                 Tavix::ShortTypeName<T>() + " on its root object '" + root->name() +
-                                                 "'");
-    return *view;
+Platform::TemplateLibrary& RunningTemplates(std::string_view user) {
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!engine)
+        throw Tavix::TavixException(std::string(user) +
+                                    ": no engine runs, so there is no template store to find its templates in.");
+    return engine->Templates();
 }
-
-} // namespace
 
 PrefabTemplates::PrefabTemplates(const Configs::PrefabsSettings& settings, Platform::TemplateLibrary& templates)
     : Mob(FindPrefab<Views::Gameplay::MobView>(templates, "MobPrefab", settings.MobPrefab)),

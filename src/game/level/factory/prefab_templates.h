@@ -16,6 +16,9 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/path/path_segment_view.h"
 #include "game/level/path/road_view.h"
+#include "framework/core/type_name.h"
+#include "game/foundation/settings/settings_error.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/template_library.h"
 
 namespace Game::Services {
@@ -46,9 +49,35 @@ struct PrefabTemplates {
     Views::Gameplay::ObstacleView_7& Obstacle_7;
 };
 
+/// The running engine's template store; throws Tavix::TavixException naming `user` when no engine
+/// runs.
+Platform::TemplateLibrary& RunningTemplates(std::string_view user);
+
+/// The view T on the root of template `name`, which settings field `field` names; throws
+/// Configs::FieldError naming the field when the template cannot be read or lacks the view.
+template <class T>
+T& FindPrefab(Platform::TemplateLibrary& templates, std::string_view field, const std::string& name);
+
 /// Checks the templates of the loaded PrefabsSettings, if the set holds one; throws
 /// Configs::SettingsError naming the file and the field: "assets/settings/PrefabsSettings.json:
 /// GemPrefab: no template "Gems": ...".
 void CheckPrefabTemplates(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates);
+
+template <class T>
+T& FindPrefab(Platform::TemplateLibrary& templates, std::string_view field, const std::string& name) {
+    const std::string fieldName(field);
+    Platform::GameObject* root = nullptr;
+    try {
+        root = &templates.Get(name);
+    } catch (const std::exception& fault) {
+        throw Configs::FieldError(fieldName, fieldName + ": no template \"" + name + "\": " + fault.what());
+    }
+    T* view = root->GetComponent<T>();
+    if (!view)
+        throw Configs::FieldError(fieldName, fieldName + ": the template \"" + name + "\" has no " +
+                                                 Tavix::ShortTypeName<T>() + " on its root object '" + root->name() +
+                                                 "'");
+    return *view;
+}
 
 } // namespace Game::Services

@@ -1,5 +1,6 @@
 #include "game/level/flow/level_controller.h"
 
+#include "game/finale/finish_track/finish_track_controller.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/hud/energy_bar/energy_bar_controller.h"
@@ -29,6 +30,7 @@ void LevelController::OnInitialized() { CreateModeControllers(); }
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.
 void LevelController::CreateModeControllers() {
     AddBossModeController<Canvas::EnergyBarController>();
+    AddBossModeController<FinishTrackController>();
 }
 
 void LevelController::LoadLevel() {

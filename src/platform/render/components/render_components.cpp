@@ -5,6 +5,7 @@
 #include "platform/render/components/particle_renderer.h"
 #include "platform/render/components/particle_system.h"
 #include "platform/render/components/rig_renderer.h"
+#include "platform/render/components/text_renderer.h"
 
 namespace Platform {
 
@@ -24,6 +25,7 @@ void RegisterRenderComponents(ComponentRegistry& registry, const std::filesystem
                                       });
     registry.Register<ParticleRenderer>("ParticleRenderer", &ParticleRenderer::LoadFields);
     registry.Register<CameraOutput>("CameraOutput", &CameraOutput::LoadFields);
+    registry.Register<TextRenderer>("TextRenderer", &TextRenderer::LoadFields);
 }
 
 } // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the rendering components for object templates: "MeshFilter", "MeshRenderer",
-// "RigRenderer", "ParticleSystem" (effects read from <assets>/particles), "ParticleRenderer" and
-// "CameraOutput". Field lists are in each component's header.
+// "RigRenderer", "ParticleSystem" (effects read from <assets>/particles), "ParticleRenderer",
+// "CameraOutput" and "TextRenderer". Field lists are in each component's header.
 
 #include <filesystem>
 

@@ -80,6 +80,20 @@ TEST_F(BossViewTest, ARagdollMotionReplacesTheFightingModelUntilTheReset) {
     EXPECT_NEAR(boss.PlevisPosition().z, restingPelvisZ, 0.05f);
 }
 
+// The level build turns the boss round to face the hero; the motions still carry it along the
+// road's +z, away from the hero, and the ragdoll model turns back with the reset.
+TEST_F(BossViewTest, ARagdollMotionFliesAlongTheTrackWhicheverWayTheBossFaces) {
+    boss.transform().SetLocalRotation(Platform::Quaternion::Euler(0.0f, -180.0f, 0.0f));
+    AdvanceFrame(Frame);
+    const float restingPelvisZ = boss.PlevisPosition().z;
+    boss.PlayRagdollAnimation("Ragdoll_2_1", 1.0f);
+    for (int frame = 0; frame < 40; ++frame) AdvanceFrame(Frame);
+    EXPECT_GT(boss.PlevisPosition().z, restingPelvisZ + 3.0f);
+
+    boss.ResetAnimation();
+    EXPECT_EQ(Child("Ragdoll").transform().localRotation(), Platform::Quaternion::identity());
+}
+
 TEST_F(BossViewTest, ResetStateReadiesTheBossForANewFight) {
     boss.SetColliderEnabled(false);
     boss.SetAnimationFlag(Game::Constants::Flags::IsDead, true);

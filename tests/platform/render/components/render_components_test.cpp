@@ -10,10 +10,12 @@
 #include "platform/render/components/particle_system.h"
 #include "platform/render/components/rig_renderer.h"
 #include "platform/render/components/scene_rendering.h"
+#include "platform/render/components/text_renderer.h"
 #include "platform/render/shader_property.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/template_library.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 
 namespace Platform {
@@ -119,6 +121,42 @@ TEST_F(RenderComponentsTest, ParticlesBecomeBillboardItemsAtTheirPositionsAndSiz
     EXPECT_EQ(items[0]->materials.Shared()->shader(), ShaderKind::Particles);
     EXPECT_EQ(items[0]->localToWorld.GetPosition(), first.position);
     EXPECT_EQ(items[0]->propertyBlock.GetColor(ShaderProperty::Color), first.color);
+}
+
+TEST_F(RenderComponentsTest, WorldTextIsTheRenderersOwnMeshRebuiltInPlaceWhenTheTextChanges) {
+    GameObject& label = InstantiateTemplate("Label", R"({"components": [{"type": "TextRenderer", "fields":
+        {"text": "X1.0", "size": 2, "alignment": "left", "color": {"r": 1, "g": 1, "b": 0, "a": 1}}}]})");
+    GameObject& copy = Instantiate(label);
+    auto& text = *label.GetComponent<TextRenderer>();
+    auto& copied = *copy.GetComponent<TextRenderer>();
+    copied.SetText("X12.5");
+    auto items = Gather();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(items[0]->mesh, items[1]->mesh) << "each label has its own glyphs";
+    EXPECT_EQ(items[0]->materials.Shared(), items[1]->materials.Shared()) << "one material for all labels";
+    EXPECT_EQ(items[0]->materials.Shared()->shader(), ShaderKind::Text);
+    EXPECT_EQ(items[0]->propertyBlock.GetColor(ShaderProperty::Color), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(text.mesh().vertexCount(), 4 * 4);
+    EXPECT_EQ(copied.mesh().vertexCount(), 5 * 4);
+    EXPECT_GE(text.mesh().bounds().min().x, -0.01f) << "left aligned";
+    EXPECT_LT(text.mesh().bounds().size().y, 2.0f);
+
+    // Relabelling with texts no longer than before reuses the storage.
+    const std::uint64_t version = text.mesh().version();
+    text.SetText("X1.0");
+    EXPECT_EQ(text.mesh().version(), version) << "the same text rebuilds nothing";
+    const TestSupport::AllocationScope allocations;
+    for (const char* shown : {"X1.2", "X3.0", "X1.4"}) {
+        text.SetText(shown);
+        rendering.Gather();
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_NE(text.mesh().version(), version);
+
+    text.SetText("");
+    EXPECT_EQ(Gather().size(), 1u) << "an empty label draws nothing";
+    EXPECT_THROW(InstantiateTemplate("Bad", R"({"components": [{"type": "TextRenderer", "fields": {"alignment": "up"}}]})"),
+                 TemplateError);
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The game started headless on the shipped designer data (RUNNER_ASSETS, else the checkout's
+// assets folder) up to its first built level: engine on a manual clock, in-memory store, input
+// and scripted adverts. For benchmarks that link runner_game and define RUNNER_SOURCE_ASSETS.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "game/foundation/constants/events.h"
+#include "game/foundation/gameplay_context.h"
+#include "game/foundation/models/game_model.h"
+#include "game/foundation/startup.h"
+#include "game/level/path/path_segment_view.h"
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/engine/engine.h"
+#include "platform/input/current_input.h"
+#include "platform/loop/manual_clock.h"
+#include "platform/storage/current_store.h"
+#include "platform/storage/key_value_store.h"
+
+namespace BenchSupport {
+
+/// One frame of the game's target rate, which is also one fixed step.
+inline constexpr double GameFrame = 1.0 / 60.0;
+/// Frames start-up may take to build the first level.
+inline constexpr int GameStartFrames = 240;
+
+inline std::filesystem::path Assets() {
+    const char* set = std::getenv("RUNNER_ASSETS");
+    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
+}
+
+struct RunningGame {
+    Platform::Engine engine{{Assets()}};
+    Platform::ManualClock clock{engine.Loop()};
+    Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
+    Platform::ScopedKeyValueStore useStore{store};
+    Platform::Input input;
+    Platform::ScopedInput useInput{input};
+    Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
+    std::shared_ptr<Game::GameScenes> scenes;
+
+    RunningGame() {
+        scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
+        Game::StartGame(engine);
+        for (int frame = 0; frame < GameStartFrames && !Started(); ++frame) clock.AdvanceFrame(GameFrame);
+    }
+    bool Started() const {
+        Game::GameplayContext* context = scenes->Context();
+        return context && context->IsInitialized() &&
+               !context->Container().GetInstance<std::vector<Game::Views::Gameplay::PathSegmentView*>>().empty();
+    }
+    Game::GameplayContext& Context() { return *scenes->Context(); }
+    Game::Models::GameModel& Model() { return Context().Container().GetInstance<Game::Models::GameModel>(); }
+};
+
+} // namespace BenchSupport
