@@ -48,7 +48,12 @@
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_service.h"
 #include "platform/input/current_input.h"
+#include "game/finale/boss/boss_controller.h"
 #include "game/finale/boss/boss_view.h"
+#include "game/finale/fighting/hero_fighting_controller.h"
+#include "game/finale/health_bars/fighting_settings.h"
+#include "game/finale/health_bars/health_bars_controller.h"
+#include "game/finale/health_bars/health_bars_view.h"
 #include "game/finale/chest/chest_view.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/rotating_circle_view.h"
@@ -102,7 +107,9 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    // EnvironmentSettings,
+    registry.Register<Configs::FightingSettings>();
+    // FinishTrackSettings,
     registry.Register<Configs::GemRushSettings>();
     registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
@@ -250,7 +257,8 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::PathView>();
     // RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
+    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView,
+    BindFromHierarchy<Views::Canvas::HealthBarsView>();
     // LevelNumberView, MessageView, FailPopupView, EnergyBarView, SkinShopView, SkinUnlockView,
     // RageBarView,
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
@@ -305,9 +313,12 @@ void GameplayContext::InstallBindings() {
     // WinPopupController.
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
-    // BossController, EnergyBarController, FinishTrackController, HealthBarsController,
-    // HeroFightingController, SkinShopController, UpgradeController, ChestController,
-    // GemRushController, HeroGemRushController.
+    BindController<Controllers::Gameplay::BossController>().AsMultiply();
+    // EnergyBarController, FinishTrackController,
+    BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
+    BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
+    // SkinShopController, UpgradeController, ChestController, GemRushController,
+    // HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

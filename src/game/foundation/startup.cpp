@@ -8,6 +8,7 @@
 #include "game/components/trigger_component.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/preloader.h"
+#include "game/finale/health_bars/health_bars_view.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
@@ -51,6 +52,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find("WallView")) Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find("HeroView")) Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(Views::Canvas::CanvasView::TemplateTypeName)) Views::Canvas::CanvasView::Register(registry);
+    if (!registry.Find(Views::Canvas::HealthBarsView::TemplateTypeName)) Views::Canvas::HealthBarsView::Register(registry);
     if (!registry.Find(Views::Canvas::RestartButtonView::TemplateTypeName))
         Views::Canvas::RestartButtonView::Register(registry);
     if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))

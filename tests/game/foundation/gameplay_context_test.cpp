@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/finale/health_bars/fighting_settings.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
@@ -17,6 +18,7 @@
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/flow/level_controller.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
 #include "platform/time/time.h"
@@ -71,6 +73,20 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     EXPECT_EQ(created, expected);
 }
 
+TEST_F(GameplayContextTest, TheLevelFlowMakesTheBossModeControllersAsItsChildrenInTheirOrder) {
+    StartAndLoad();
+    const auto* level = FindController<Game::Controllers::Gameplay::LevelController>();
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> children;
+    for (std::size_t i = 0; i < level->ChildCount(); ++i) {
+        children.push_back(Tavix::QualifiedTypeName(typeid(level->ChildAt(i))));
+        EXPECT_TRUE(level->ChildAt(i).IsActive()) << children.back() << " on a regular level";
+    }
+    EXPECT_EQ(children, (std::vector<std::string>{"Game.Controllers.Gameplay.BossController",
+                                                  "Game.Controllers.Gameplay.HealthBarsController",
+                                                  "Game.Controllers.Gameplay.HeroFightingController"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hosts, ControllerOrderTest,
     ::testing::Values(HostControllers{Game::DataTypes::Host::Device, {"Game.Controllers.Input.TouchController"}},
@@ -95,7 +111,7 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
-                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::FightingSettings), typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
                             typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));

@@ -1,5 +1,8 @@
 #include "game/level/flow/level_controller.h"
 
+#include "game/finale/boss/boss_controller.h"
+#include "game/finale/fighting/hero_fighting_controller.h"
+#include "game/finale/health_bars/health_bars_controller.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "platform/log.h"
@@ -26,7 +29,14 @@ void LevelController::OnInitialized() { CreateModeControllers(); }
 // EnergyBarController, FinishTrackController, HealthBarsController, HeroFightingController,
 // SkinShopController, UpgradeController. Gem-rush levels: ChestController, GemRushController,
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.
-void LevelController::CreateModeControllers() {}
+void LevelController::CreateModeControllers() {
+    AddBossModeController<BossController>();
+    // EnergyBarController, FinishTrackController,
+    AddBossModeController<HealthBarsController>();
+    AddBossModeController<HeroFightingController>();
+    // SkinShopController, UpgradeController; ChestController, GemRushController,
+    // HeroGemRushController.
+}
 
 void LevelController::LoadLevel() {
     ActivateModeControllers();
