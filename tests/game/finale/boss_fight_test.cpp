@@ -2,11 +2,16 @@
 // the hero, the boss and the health bars of the running game, the player tapping at a human rate.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fight_fixture.h"
+#include "game/foundation/constants/flags.h"
+#include "game/foundation/constants/triggers.h"
+#include "platform/physics/components/collider.h"
 #include "platform/random.h"
+#include "platform/scene/transform.h"
 
 namespace {
 
@@ -100,6 +105,65 @@ TEST_F(BossFightTest, AWonAndALostFightDispatchTheirEventsInTheOrderOfTheExchang
         for (const std::string& event : *fight) line += event + ", ";
         std::cout << "[ fight    ] " << line << '\n';
     }
+}
+
+TEST_F(BossFightTest, ARestartAtAnyMomentOfTheFightPutsEverythingBackAndLeavesNoSequenceRunning) {
+    StartLevel();
+    const Platform::Vector3 built = Model().BossPosition;
+    const std::int32_t bossLevel = Model().BossLevel;
+    const float bossScale = BossView().transform().localScale().x;
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"in the middle of the exchange",
+         [this] {
+             StartFight(FightingMode::AlmostLoose);
+             for (int tap = 0; tap < 8; ++tap) {
+                 Tap();
+                 RunFor(0.2);
+             }
+         }},
+        {"while the boss celebrates",
+         [this] {
+             StartFight(FightingMode::Looser);
+             Model().IsHeroBeaten = true;
+             RunUntilHeard("BossVictory", 10.0);
+         }},
+        {"while the beaten boss is moved down the track",
+         [this, built] {
+             StartFight(FightingMode::Winner);
+             Model().IsBossBeaten = true;
+             Tap();
+             RunUntilHeard("HeroFatalityCompleted", 3.0);
+             BossView().transform().SetLocalPosition(built + Platform::Vector3{0.0f, 2.0f, 12.0f});
+             BossView().PlayRagdollAnimation("Ragdoll_1_1", 1.0f);
+             RunFor(0.5);
+         }},
+    };
+    for (const auto& [moment, play] : moments) {
+        SCOPED_TRACE(moment);
+        play();
+        Dispatch(Events::LevelRestart);
+        EXPECT_EQ(Boss().CoroutineCount() + HeroFighting().CoroutineCount() + HealthBars().CoroutineCount(), 0u);
+        EXPECT_EQ(Boss().CurrentState(), Game::Controllers::Gameplay::BossController::State::Idle);
+        EXPECT_EQ(Boss().AttackTimer(), 0.0f);
+        EXPECT_EQ(HeroFighting().PunchCounter(), 0);
+        EXPECT_FALSE(HealthBars().IsFightingMode());
+        EXPECT_FALSE(Model().IsBossBeaten);
+        EXPECT_FALSE(Model().IsHeroBeaten);
+        EXPECT_EQ(Model().BossPosition, built);
+        EXPECT_EQ(Model().BossLevel, bossLevel);
+        EXPECT_EQ(BossView().transform().localPosition(), built);
+        EXPECT_EQ(BossView().transform().localScale().x, bossScale);
+        EXPECT_TRUE(BossView().gameObject().GetComponent<Platform::Collider>()->enabled());
+        EXPECT_FALSE(BossView().IsRagdollShown());
+        EXPECT_FALSE(BossView().AnimatorComponent()->animator().GetBool(Game::Constants::Flags::IsDead));
+        heard.clear();
+        RunFor(Common().LevelFailedDelay + 1.0);
+        EXPECT_EQ(TakeFightEvents(), Strings{}) << "nothing of the fight before goes on";
+        EXPECT_FALSE(Get<Game::Views::Canvas::HealthBarsView>().Hidable()->node().activeSelf());
+    }
+    StartFight(FightingMode::Winner);
+    Tap();
+    EXPECT_TRUE(HeroView().AnimatorComponent()->animator().IsTriggerSet(Game::Constants::Triggers::PunchLeft));
 }
 
 } // namespace

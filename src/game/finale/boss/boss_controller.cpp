@@ -203,6 +203,7 @@ Platform::Routine BossController::FatalitySequence() {
 }
 
 void BossController::OnFatalityDamage() {
+    if (!_fatalityStarted) return;
     _view.PlayFatalityFX();
     DispatchEvent(Events::BossFatalityCompleted);
 }

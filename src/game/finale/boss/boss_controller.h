@@ -20,8 +20,8 @@
 //
 // The view's signals: TriggerEnter (arrival: trigger volume off, "Attack", BossReached),
 // PunchDamage (while Fighting: BossPunch and the punch effect), HurtCompleted (after a
-// counter-attack was announced and while Fighting: an attack at once), FatalityDamage (the
-// fatality effect, BossFatalityCompleted), Falling (BossFall, CameraShake(BossFallingShakeForce)).
+// counter-attack was announced and while Fighting: an attack at once), FatalityDamage (during this
+// fight's fatality: the fatality effect, BossFatalityCompleted), Falling (BossFall, CameraShake(BossFallingShakeForce)).
 //
 // An attack is the fatality when GameModel.IsHeroBeaten is set (the boss goes Idle), otherwise a
 // punch ("Punch_Right" first, then alternating). The fatality dispatches BossFatality, plays

@@ -58,6 +58,10 @@ void HeroFightingController::OnClear() {
     _punchCounter = 0;
 }
 
+bool HeroFightingController::IsInFight() const {
+    return _model.HeroState != HeroState::Idle && _model.HeroState != HeroState::Running;
+}
+
 bool HeroFightingController::IsOutOfFight() const {
     return _model.HeroState == HeroState::Fatality || _model.HeroState == HeroState::Locked;
 }
@@ -75,13 +79,13 @@ void HeroFightingController::Punch() {
 }
 
 void HeroFightingController::OnPunchDamage() {
-    if (_model.HeroState == HeroState::Hurt || _model.HeroState == HeroState::Locked) return;
+    if (!IsInFight() || _model.HeroState == HeroState::Hurt || _model.HeroState == HeroState::Locked) return;
     DispatchEvent(Events::HeroPunch);
     _view.PlayPunchFX();
 }
 
 void HeroFightingController::OnPunchCompleted() {
-    if (_model.HeroState == HeroState::CounterAttacked || IsOutOfFight()) return;
+    if (!IsInFight() || _model.HeroState == HeroState::CounterAttacked || IsOutOfFight()) return;
     _model.HeroState = HeroState::Attack;
 }
 
@@ -98,7 +102,7 @@ void HeroFightingController::OnBossPunch() {
 }
 
 void HeroFightingController::OnHurtCompleted() {
-    if (IsOutOfFight()) return;
+    if (!IsInFight() || IsOutOfFight()) return;
     _model.HeroState = HeroState::Attack;
 }
 
@@ -112,6 +116,7 @@ void HeroFightingController::OnBossFatality() {
 void HeroFightingController::OnBossFatalityCompleted() { _view.PlayAnimation(Triggers::Fall); }
 
 void HeroFightingController::OnFalling() {
+    if (!IsInFight()) return;
     DispatchEvent(Events::HeroFall);
     DispatchEvent(Events::CameraShake, _settings.FallingShakeForce);
 }
@@ -137,6 +142,7 @@ Platform::Routine HeroFightingController::FatalitySequence() {
 }
 
 void HeroFightingController::OnFatalityDamage() {
+    if (!IsInFight()) return;
     _view.PlayFatalityFX();
     DispatchEvent(Events::HeroFatalityCompleted);
 }

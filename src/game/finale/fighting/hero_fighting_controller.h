@@ -26,7 +26,9 @@
 //
 // Fatality and Locked are final for the fight: no reaction of the boss nor the end of a punch or
 // hurt animation takes the hero out of them, so a hero being finished cannot tap, and a fight has
-// at most one fatality, his or the boss's.
+// at most one fatality, his or the boss's. The view's signals count only while the hero is
+// neither Idle nor Running: an animation event of the fight before a restart, raised in the frame
+// the reset takes effect, reaches nothing of the new run.
 
 #include <cstdint>
 
@@ -74,6 +76,8 @@ private:
     void OnFatalityDamage();
     void OnFalling();
 
+    /// Neither Idle nor Running: the hero's animations belong to a fight (or to a fall).
+    bool IsInFight() const;
     /// Fatality or Locked: the fight is over for the hero.
     bool IsOutOfFight() const;
     void Punch();
