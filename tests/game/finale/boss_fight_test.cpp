@@ -12,6 +12,7 @@
 #include "platform/physics/components/collider.h"
 #include "platform/random.h"
 #include "platform/scene/transform.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -105,6 +106,18 @@ TEST_F(BossFightTest, AWonAndALostFightDispatchTheirEventsInTheOrderOfTheExchang
         for (const std::string& event : *fight) line += event + ", ";
         std::cout << "[ fight    ] " << line << '\n';
     }
+}
+
+TEST_F(BossFightTest, FramesOfARunningFightBetweenTapsAllocateNothing) {
+    StartLevel();
+    StartFight(FightingMode::Winner);
+    Tap();
+    RunFor(1.0);  // the first exchange has warmed everything up
+    const TestSupport::AllocationScope frames;
+    for (int frame = 0; frame < 20; ++frame) NextFrame();
+    EXPECT_EQ(frames.Count(), 0u);
+    EXPECT_EQ(Boss().CurrentState(), Game::Controllers::Gameplay::BossController::State::Fighting);
+    EXPECT_TRUE(HealthBars().IsFightingMode());
 }
 
 TEST_F(BossFightTest, ARestartAtAnyMomentOfTheFightPutsEverythingBackAndLeavesNoSequenceRunning) {
