@@ -38,9 +38,9 @@ protected:
     static constexpr std::int32_t FightLevel = 1;
 
     /// Starts the game and runs until the level is built, listening to the fight's events.
-    void StartLevel() {
+    void StartLevel(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
         start.Level = FightLevel;
-        StartAndLoad();
+        StartAndLoad(host);
         RunUntil([this] { return Model().BossLevel > 0 && !Model().RoadPositions.empty(); });
         Record();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../fight_fixture.h"
+#include "game/foundation/configs/debug_settings.h"
 #include "game/foundation/constants/flags.h"
 #include "game/foundation/constants/triggers.h"
 #include "game/gameplay/characters/character_scale_util.h"
@@ -37,6 +38,42 @@ protected:
         return true;
     }
 };
+
+struct SwitchCase {
+    const char* build;
+    Game::DataTypes::Host host;
+    float customDelay;
+    bool disableAttack;
+    /// 0 for the mode's own.
+    float delay;
+    bool attacks;
+};
+
+class BossDevelopmentSwitchesTest : public TestSupport::FightFixture, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(BossDevelopmentSwitchesTest, OnlyADevelopmentBuildTakesTheCustomDelayOrStopsTheBossAttacking) {
+    const SwitchCase& test = GetParam();
+    StartLevel(test.host);
+    auto debug = std::make_shared<Game::Configs::DebugSettings>();
+    debug->DisableBossAttack = test.disableAttack;
+    Game::DataTypes::GameFlags::Initialize(debug);
+    Common().BossCustomAttackDelay = test.customDelay;
+    StartFight(FightingMode::Looser);
+    EXPECT_EQ(Boss().GetAttackDelay(), test.delay > 0.0f ? test.delay : Common().BossLowAttackDelay);
+    EXPECT_EQ(BossController::IsAttackEnabled(), test.attacks);
+    Dispatch(Events::HeroPunch);
+    RunFor(Common().BossHighAttackDelay + 2.0);
+    EXPECT_EQ(Heard("BossCounterAttack"), test.attacks);
+    EXPECT_EQ(Heard("BossPunch"), test.attacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, BossDevelopmentSwitchesTest,
+    ::testing::Values(SwitchCase{"Release", Game::DataTypes::Host::Device, 0.5f, true, 0.0f, true},
+                      SwitchCase{"DevelopmentCustomDelay", Game::DataTypes::Host::Editor, 0.5f, false, 0.5f, true},
+                      SwitchCase{"DevelopmentCustomDelayOfOne", Game::DataTypes::Host::Editor, 1.0f, false, 0.0f, true},
+                      SwitchCase{"DevelopmentAttacksOff", Game::DataTypes::Host::Editor, 2.0f, true, 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.build); });
 
 TEST_F(BossControllerTest, TheCounterAttackThresholdFollowsTheModeAndItsFlagCarriesOverFromFightToFight) {
     struct Rule {
