@@ -61,7 +61,12 @@
 #include "game/services/analytics/attribution_controller.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/input/current_input.h"
+#include "game/finale/boss/boss_controller.h"
 #include "game/finale/boss/boss_view.h"
+#include "game/finale/fighting/hero_fighting_controller.h"
+#include "game/finale/health_bars/fighting_settings.h"
+#include "game/finale/health_bars/health_bars_controller.h"
+#include "game/finale/health_bars/health_bars_view.h"
 #include "game/finale/chest/chest_view.h"
 #include "game/finale/crown/flying_crown_view.h"
 #include "game/finale/crown/hero_crown_controller.h"
@@ -124,7 +129,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings,
+    // EnvironmentSettings,
+    registry.Register<Configs::FightingSettings>();
     registry.Register<Configs::FinishTrackSettings>();
     registry.Register<Configs::GemRushSettings>();
     registry.Register<Configs::HeroSettings>();
@@ -293,7 +299,8 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::PathView>();
     // RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView, HealthBarsView,
+    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView,
+    BindFromHierarchy<Views::Canvas::HealthBarsView>();
     // LevelNumberView, MessageView, FailPopupView,
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
     // SkinShopView, SkinUnlockView, RageBarView,
@@ -356,11 +363,13 @@ void GameplayContext::InstallBindings() {
     // WinPopupController.
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
-    // BossController,
+    BindController<Controllers::Gameplay::BossController>().AsMultiply();
     BindController<Controllers::Canvas::EnergyBarController>().AsMultiply();
     BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
-    // HealthBarsController, HeroFightingController, SkinShopController, UpgradeController,
-    // ChestController, GemRushController, HeroGemRushController.
+    BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
+    BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
+    // SkinShopController, UpgradeController, ChestController, GemRushController,
+    // HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

@@ -13,6 +13,7 @@
 #include "game/feature_modules/feature_buttons_view.h"
 #include "game/feature_modules/feature_scenes.h"
 #include "game/foundation/preloader.h"
+#include "game/finale/health_bars/health_bars_view.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
@@ -61,6 +62,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Views::Canvas::FeatureButtonsView::TemplateTypeName))
         Views::Canvas::FeatureButtonsView::Register(registry);
     FeatureModules::RegisterFeatureComponents(engine);
+    if (!registry.Find(Views::Canvas::HealthBarsView::TemplateTypeName)) Views::Canvas::HealthBarsView::Register(registry);
     if (!registry.Find(Views::Canvas::RestartButtonView::TemplateTypeName))
         Views::Canvas::RestartButtonView::Register(registry);
     if (!registry.Find(Views::Canvas::SettingsMenuView::TemplateTypeName))

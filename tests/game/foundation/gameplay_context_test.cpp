@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/finale/finish_track/finish_track_settings.h"
+#include "game/finale/health_bars/fighting_settings.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
@@ -21,6 +22,7 @@
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
+#include "game/level/flow/level_controller.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/progression/skins/skin_shop_settings.h"
@@ -90,6 +92,22 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     EXPECT_EQ(created, expected);
 }
 
+TEST_F(GameplayContextTest, TheLevelFlowMakesTheBossModeControllersAsItsChildrenInTheirOrder) {
+    StartAndLoad();
+    const auto* level = FindController<Game::Controllers::Gameplay::LevelController>();
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> children;
+    for (std::size_t i = 0; i < level->ChildCount(); ++i) {
+        children.push_back(Tavix::QualifiedTypeName(typeid(level->ChildAt(i))));
+        EXPECT_TRUE(level->ChildAt(i).IsActive()) << children.back() << " on a regular level";
+    }
+    EXPECT_EQ(children, (std::vector<std::string>{"Game.Controllers.Gameplay.BossController",
+                                                  "Game.Controllers.Canvas.EnergyBarController",
+                                                  "Game.Controllers.Gameplay.FinishTrackController",
+                                                  "Game.Controllers.Gameplay.HealthBarsController",
+                                                  "Game.Controllers.Gameplay.HeroFightingController"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Hosts, ControllerOrderTest,
     ::testing::Values(HostControllers{Game::DataTypes::Host::Device, {"Game.Controllers.Input.TouchController"}},
@@ -114,8 +132,8 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
-                            typeid(Game::Configs::FinishTrackSettings), typeid(Game::Configs::GemRushSettings),
-                            typeid(Game::Configs::HeroSettings),
+                            typeid(Game::Configs::FightingSettings), typeid(Game::Configs::FinishTrackSettings),
+                            typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
                             typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),

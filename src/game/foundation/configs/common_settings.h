@@ -27,7 +27,8 @@ struct CommonSettings {
     /// Turn of the gems on the road, degrees per second.
     std::int32_t GemRotationSpeed = 0;
     /// Seconds between the boss's attacks against a strong, an even and a weak hero, and the
-    /// delay set from the debug panel.
+    /// delay of development builds, which replaces them when it is below 1 (never 0: a boss
+    /// attacking every frame).
     float BossHighAttackDelay = 0.0f;
     float BossMediumAttackDelay = 0.0f;
     float BossLowAttackDelay = 0.0f;
@@ -63,7 +64,7 @@ struct CommonSettings {
             Field("BossHighAttackDelay", &CommonSettings::BossHighAttackDelay).Min(0),
             Field("BossMediumAttackDelay", &CommonSettings::BossMediumAttackDelay).Min(0),
             Field("BossLowAttackDelay", &CommonSettings::BossLowAttackDelay).Min(0),
-            Field("BossCustomAttackDelay", &CommonSettings::BossCustomAttackDelay).Min(0),
+            Field("BossCustomAttackDelay", &CommonSettings::BossCustomAttackDelay).Above(0),
             Field("BossFallingShakeForce", &CommonSettings::BossFallingShakeForce).Min(0),
             Field("LevelFailedDelay", &CommonSettings::LevelFailedDelay).Min(0),
             Field("EnergyProgressLerpFactor", &CommonSettings::EnergyProgressLerpFactor).Above(0),

@@ -1,6 +1,9 @@
 #include "game/level/flow/level_controller.h"
 
 #include "game/finale/finish_track/finish_track_controller.h"
+#include "game/finale/boss/boss_controller.h"
+#include "game/finale/fighting/hero_fighting_controller.h"
+#include "game/finale/health_bars/health_bars_controller.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/hud/energy_bar/energy_bar_controller.h"
@@ -29,8 +32,13 @@ void LevelController::OnInitialized() { CreateModeControllers(); }
 // SkinShopController, UpgradeController. Gem-rush levels: ChestController, GemRushController,
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.
 void LevelController::CreateModeControllers() {
+    AddBossModeController<BossController>();
     AddBossModeController<Canvas::EnergyBarController>();
     AddBossModeController<FinishTrackController>();
+    AddBossModeController<HealthBarsController>();
+    AddBossModeController<HeroFightingController>();
+    // SkinShopController, UpgradeController; ChestController, GemRushController,
+    // HeroGemRushController.
 }
 
 void LevelController::LoadLevel() {

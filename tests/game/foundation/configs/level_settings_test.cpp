@@ -76,6 +76,8 @@ TEST(LevelSettingsTest, ValuesThatWouldBreakALevelNameTheFileAndTheField) {
          "settings/CommonSettings.json: MinLevelForInterstitial must be >= 0"},
         {&ErrorWith<CommonSettings>, "RotatingCircleCycles", "0",
          "settings/CommonSettings.json: RotatingCircleCycles must be > 0"},
+        {&ErrorWith<CommonSettings>, "BossCustomAttackDelay", "0",
+         "settings/CommonSettings.json: BossCustomAttackDelay must be > 0"},
         {&ErrorWith<CommonSettings>, "FlashColor", R"({"r": 2, "g": 1, "b": 1, "a": 1})",
          "settings/CommonSettings.json: FlashColor.r must be <= 1"},
         {&ErrorWith<CommonSettings>, "EnergyProgressLerpFactor", "0",
