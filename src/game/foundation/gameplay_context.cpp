@@ -21,7 +21,16 @@
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/environment/environment_controller.h"
+#include "game/gameplay/environment/environment_settings.h"
+#include "game/gameplay/environment/environment_view.h"
 #include "game/gameplay/gems/gems_controller.h"
+#include "game/gameplay/haptics/taptic_controller.h"
+#include "game/gameplay/slowmo/slow_mo_controller.h"
+#include "game/gameplay/slowmo/slow_mo_settings.h"
+#include "game/gameplay/sound/sound_controller.h"
+#include "game/gameplay/sound/sound_player.h"
+#include "game/gameplay/sound/sound_settings.h"
 #include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/lava/lava_controller.h"
@@ -102,7 +111,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings, FightingSettings, FinishTrackSettings,
+    registry.Register<Configs::EnvironmentSettings>();
+    // FightingSettings, FinishTrackSettings,
     registry.Register<Configs::GemRushSettings>();
     registry.Register<Configs::HeroSettings>();
     registry.Register<Configs::LavaSettings>();
@@ -111,7 +121,10 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::PrefabsSettings>();
     // RageSettings,
     registry.Register<Configs::ScaleSettings>();
-    // SkinShopSettings, SlowMoSettings, UpgradeSettings,
+    // SkinShopSettings,
+    registry.Register<Configs::SlowMoSettings>();
+    registry.Register<Configs::SoundSettings>();
+    // UpgradeSettings,
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
 }
@@ -218,6 +231,7 @@ void GameplayContext::InstallBindings() {
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
+    Bind<Services::SoundPlayer>();
     // UpgradeUtil,
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
@@ -243,7 +257,8 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::BossView>();
     BindFromHierarchy<Views::Gameplay::CameraView>();
     BindFromHierarchy<Views::Gameplay::ChestView>();
-    // EnvironmentView, FlyingCrownView,
+    BindFromHierarchy<Views::Gameplay::EnvironmentView>();
+    // FlyingCrownView,
     BindFromHierarchy<Views::Gameplay::HeroView>();
     // HeroCrownView,
     BindFromHierarchy<Views::Gameplay::LevelView>();
@@ -278,7 +293,7 @@ void GameplayContext::InstallBindings() {
     // AnalyticsController,
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
-    // EnvironmentController,
+    BindController<Controllers::Gameplay::EnvironmentController>();
     BindController<Controllers::Gameplay::GemsController>();
     BindController<Controllers::Gameplay::HeroController>();
     // HeroCrownController,
@@ -291,8 +306,10 @@ void GameplayContext::InstallBindings() {
     BindController<PlayerStateController>();
     // RageController,
     BindController<Controllers::Gameplay::RotatingCirclesController>();
-    // SkinController, SlowMoController,
-    // TapticController,
+    // SkinController,
+    BindController<Controllers::Gameplay::SlowMoController>();
+    BindController<Controllers::Gameplay::SoundController>();
+    BindController<Controllers::Gameplay::TapticController>();
     BindController<WallsController>();
     // BalanceController,
     BindController<Controllers::Canvas::CanvasController>();
