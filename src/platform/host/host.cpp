@@ -59,7 +59,7 @@ Host::Host(HostOptions options)
     ConfigureSdlInputHints();
     _window = OpenWindow(WindowFor(options));
     if (_window->HasGraphics()) {
-        _renderer = std::make_unique<Renderer>(*_window);
+        _renderer = std::make_unique<Renderer>(*_window, options.renderer);
         // Only a window on a display waits for its refresh; offscreen frames never block.
         _vsync = options.display == DisplayMode::Window && options.window.vsync && _window->SetVsync(true);
     }

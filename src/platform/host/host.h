@@ -64,6 +64,8 @@ struct HostOptions {
     /// The designer data folder (templates/, animations/, particles/, ui/).
     std::filesystem::path assetsFolder;
     WindowOptions window;
+    /// How the renderer draws (multisampling, instancing) when there is a window.
+    RendererOptions renderer;
 };
 
 /// How Run advances time.

@@ -86,7 +86,8 @@ std::vector<std::string> MaterialLibrary::LoadedNames() const {
 
 MaterialLibrary& MaterialLibrary::ForAssets(const std::filesystem::path& assetsFolder) {
     static std::map<std::filesystem::path, std::unique_ptr<MaterialLibrary>> libraries;
-    const std::filesystem::path key = assetsFolder.lexically_normal();
+    std::filesystem::path key = assetsFolder.lexically_normal();
+    if (!key.has_filename() && key.has_parent_path()) key = key.parent_path();
     auto& library = libraries[key];
     if (!library) library = std::make_unique<MaterialLibrary>(key / FolderName);
     return *library;

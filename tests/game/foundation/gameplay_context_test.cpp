@@ -14,6 +14,9 @@
 #include "game/gameplay/camera/camera_settings.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/environment/environment_settings.h"
+#include "game/gameplay/slowmo/slow_mo_settings.h"
+#include "game/gameplay/sound/sound_settings.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
@@ -40,6 +43,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Infra.AdsController",
     "Game.Controllers.Gameplay.BuildLevelController",
     "Game.Controllers.Gameplay.CameraController",
+    "Game.Controllers.Gameplay.EnvironmentController",
     "Game.Controllers.Gameplay.GemsController",
     "Game.Controllers.Gameplay.HeroController",
     "Game.Controllers.Gameplay.LavaController",
@@ -50,6 +54,9 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PathController",
     "Game.Controllers.Gameplay.PlayerStateController",
     "Game.Controllers.Gameplay.RotatingCirclesController",
+    "Game.Controllers.Gameplay.SlowMoController",
+    "Game.Controllers.Gameplay.SoundController",
+    "Game.Controllers.Gameplay.TapticController",
     "Game.Controllers.Gameplay.WallsController",
     "Game.Controllers.Canvas.CanvasController",
     "Game.Controllers.Canvas.RestartButtonController",
@@ -95,10 +102,12 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
+                            typeid(Game::Configs::EnvironmentSettings),
                             typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
-                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::WallSettings)}));
+                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SlowMoSettings),
+                            typeid(Game::Configs::SoundSettings), typeid(Game::Configs::WallSettings)}));
     EXPECT_EQ(context.Container().GetInstance<Game::Services::CharacterScaleUtil>().GetScale(0), 1.0f);
     EXPECT_EQ(context.Container().GetInstance<Game::Services::ColorUtil>().GetColorValue(Game::Constants::ColorType::First),
               scenes->Settings().Get<Game::Configs::ColorSettings>().MobColorA);

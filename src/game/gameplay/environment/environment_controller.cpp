@@ -68,7 +68,13 @@ void EnvironmentController::OnRageModeEnter() {
 void EnvironmentController::OnRageModeExit() {
     if (_model.IsGemRushMode) return;
     StopCoroutine(_blend);
+    // The last frame lands exactly on the scheme (a blend at 1 can miss it by rounding).
     _blend = StartCoroutine(Tavix::Animation::Tweener::TweenUnscaled(_settings.ColorChangeTime, [this](float v) {
+        if (v >= 1.0f) {
+            Apply(_currentWaterPreset);
+            Apply(_currentSkyPreset);
+            return;
+        }
         _blendWater.LerpPresets(_settings.GemRushWaterPreset, _currentWaterPreset, v);
         _blendSky.LerpPresets(_settings.GemRushSkyPreset, _currentSkyPreset, v);
         Apply(_blendWater);
