@@ -39,7 +39,7 @@ TEST(SdlAudioBackendTest, OverlappingSoundsAreMixedAtTheirVolumesIntoTheOutput) 
         ASSERT_NE(backend, nullptr) << "SDL's disk audio driver did not open";
         backend->Play(first, 1.0f);
         backend->Play(second, 0.8f);
-    X
+        // The driver writes a buffer every 5 ms; wait for the clips' length and a buffer more.
         for (int wait = 0; wait < 200 && std::filesystem::file_size(output) < 8000 * sizeof(float); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
