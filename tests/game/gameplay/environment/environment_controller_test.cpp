@@ -9,6 +9,7 @@
 #include "game/foundation/settings/settings_loader.h"
 #include "platform/render/shader_property.h"
 #include "platform/time/time.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -153,6 +154,18 @@ TEST_F(EnvironmentControllerTest, TheScenerySailsWithTheCameraPointer) {
     EXPECT_FLOAT_EQ(root.Find("Sky")->localPosition().z, 150.0f);
     EXPECT_FLOAT_EQ(root.Find("Water")->localPosition().z, 150.0f);
     EXPECT_FLOAT_EQ(root.Find("Water/Surface")->localPosition().z, 50.0f) << "the surface keeps its place on the water";
+
+    // Steady frames, and the frames of a running blend, allocate nothing.
+    NextFrame();
+    Dispatch(Events::RageModeEnter);
+    Dispatch(Events::RageModeExit);
+    NextFrame();
+    const TestSupport::AllocationScope allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        model.CameraPointerPosition.z += 1.0f;
+        NextFrame();
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(EnvironmentControllerTest, QuittingPutsTheDefaultColoursBackOnTheSharedMaterials) {
