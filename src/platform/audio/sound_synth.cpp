@@ -16,6 +16,12 @@ constexpr double TwoPi = 6.283185307179586;
 constexpr float SampleTolerance = 1.5f / 32767.0f;
 constexpr const char* SoundsFolder = "sounds";
 constexpr const char* BookFile = "Effects.json";
+constexpr int MinSampleRate = 8000;
+// The noise is a linear congruential generator (Numerical Recipes' constants): the same seed gives
+// the same noise everywhere.
+constexpr std::uint32_t NoiseMultiplier = 1664525u;
+constexpr std::uint32_t NoiseIncrement = 1013904223u;
+constexpr int NoiseDropBits = 8;
 
 struct Reader {
     std::string file;
@@ -86,8 +92,8 @@ float Oscillator(SynthWave wave, double phase, std::uint32_t& noise) {
     case SynthWave::Triangle: return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
     case SynthWave::Saw: return static_cast<float>(2.0 * cycle - 1.0);
     case SynthWave::Noise:
-        noise = noise * 1664525u + 1013904223u;
-        return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
+        noise = noise * NoiseMultiplier + NoiseIncrement;
+        return static_cast<float>(noise >> NoiseDropBits) / static_cast<float>(1u << (31 - NoiseDropBits)) - 1.0f;
     }
     return 0.0f;
 }
@@ -108,7 +114,7 @@ SynthBook ReadSynthBook(const std::filesystem::path& file) {
     reader.OnlyKnown(json, {"sampleRate", "effects"}, "");
     SynthBook book;
     book.sampleRate = static_cast<int>(reader.Number(json, "sampleRate", "", AudioClip::DefaultSampleRate, false));
-    if (book.sampleRate < 8000) reader.Fail("sampleRate", "must be at least 8000");
+    if (book.sampleRate < MinSampleRate) reader.Fail("sampleRate", "must be at least " + std::to_string(MinSampleRate));
     auto effects = json.find("effects");
     if (effects == json.end() || !effects->is_object() || effects->empty()) reader.Fail("effects", "must list effects");
     for (const auto& [name, effect] : effects->items()) {
