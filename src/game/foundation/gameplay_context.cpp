@@ -28,7 +28,16 @@
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "game/gameplay/characters/mob_view.h"
+#include "game/gameplay/environment/environment_controller.h"
+#include "game/gameplay/environment/environment_settings.h"
+#include "game/gameplay/environment/environment_view.h"
 #include "game/gameplay/gems/gems_controller.h"
+#include "game/gameplay/haptics/taptic_controller.h"
+#include "game/gameplay/slowmo/slow_mo_controller.h"
+#include "game/gameplay/slowmo/slow_mo_settings.h"
+#include "game/gameplay/sound/sound_controller.h"
+#include "game/gameplay/sound/sound_player.h"
+#include "game/gameplay/sound/sound_settings.h"
 #include "game/gameplay/hero/hero_controller.h"
 #include "game/gameplay/mobs/mobs_controller.h"
 #include "game/gameplay/lava/lava_controller.h"
@@ -129,7 +138,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::ColorSettings>();
     registry.Register<Configs::CommonSettings>();
     registry.Register<Configs::DebugSettings>();
-    // EnvironmentSettings,
+    registry.Register<Configs::EnvironmentSettings>();
     registry.Register<Configs::FightingSettings>();
     registry.Register<Configs::FinishTrackSettings>();
     registry.Register<Configs::GemRushSettings>();
@@ -141,7 +150,8 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // RageSettings,
     registry.Register<Configs::ScaleSettings>();
     registry.Register<Configs::SkinShopSettings>();
-    // SlowMoSettings,
+    registry.Register<Configs::SlowMoSettings>();
+    registry.Register<Configs::SoundSettings>();
     registry.Register<Configs::UpgradeSettings>();
     registry.Register<Configs::WallSettings>();
     // WinPopupSettings.
@@ -266,6 +276,7 @@ void GameplayContext::InstallBindings() {
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
+    Bind<Services::SoundPlayer>();
     Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
@@ -291,7 +302,7 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::BossView>();
     BindFromHierarchy<Views::Gameplay::CameraView>();
     BindFromHierarchy<Views::Gameplay::ChestView>();
-    // EnvironmentView,
+    BindFromHierarchy<Views::Gameplay::EnvironmentView>();
     BindFromHierarchy<Views::Gameplay::FlyingCrownView>();
     BindFromHierarchy<Views::Gameplay::HeroView>();
     BindFromHierarchy<Views::Gameplay::HeroCrownView>();
@@ -331,7 +342,7 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Infra::FeatureModulesController>();
     BindController<BuildLevelController>();
     BindController<Controllers::Gameplay::CameraController>();
-    // EnvironmentController,
+    BindController<Controllers::Gameplay::EnvironmentController>();
     BindController<Controllers::Gameplay::GemsController>();
     BindController<Controllers::Gameplay::HeroController>();
     BindController<Controllers::Gameplay::HeroCrownController>();
@@ -347,8 +358,10 @@ void GameplayContext::InstallBindings() {
     BindController<PlayerStateController>();
     // RageController,
     BindController<Controllers::Gameplay::RotatingCirclesController>();
-    // SkinController, SlowMoController,
-    // TapticController,
+    // SkinController,
+    BindController<Controllers::Gameplay::SlowMoController>();
+    BindController<Controllers::Gameplay::SoundController>();
+    BindController<Controllers::Gameplay::TapticController>();
     BindController<WallsController>();
     // BalanceController, until then the feature modules' gems reach the balance through:
     BindController<Controllers::Infra::GemsClaimController>();

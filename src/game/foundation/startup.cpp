@@ -16,6 +16,9 @@
 #include "game/finale/health_bars/health_bars_view.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
+#include "game/gameplay/environment/effects_initializer.h"
+#include "game/gameplay/environment/environment_view.h"
+#include "game/gameplay/environment/scenery_assets.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "game/level/factory/prefab_templates.h"
@@ -70,6 +73,9 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
     if (!registry.Find(Views::Canvas::EnergyBarView::TemplateTypeName)) Views::Canvas::EnergyBarView::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
+    if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
+        Views::Gameplay::EnvironmentView::Register(registry);
+    if (!registry.Find(Components::EffectsInitializer::TemplateTypeName)) Components::EffectsInitializer::Register(registry);
     Components::RegisterUiComponents(registry);
 }
 
@@ -135,6 +141,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
+        Services::CheckSceneryAssets(*settings, engine.AssetsFolder());
         CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
         FeatureModules::CheckFeatureScenes(engine, *scenes->_settings);

@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/audio/sdl_audio_backend.h"
 #include "platform/camera/camera_components.h"
+#include "platform/haptics/platform_haptics.h"
 #include "platform/input/sdl_input.h"
 #include "platform/log.h"
 #include "platform/render/components/camera_output.h"
@@ -40,13 +43,23 @@ Vector2 FramebufferScale(const Window& window) {
             static_cast<float>(pixels.height) / static_cast<float>(points.height)};
 }
 
+std::unique_ptr<HapticBackend> HapticsFor(DisplayMode display) {
+    return display == DisplayMode::Window ? OpenPlatformHapticBackend() : nullptr;
+}
+
+std::unique_ptr<AudioBackend> AudioFor(DisplayMode display) {
+    if (display == DisplayMode::Window) return OpenPlatformAudioBackend();
+    return std::make_unique<RecordingAudioBackend>();
+}
+
 } // namespace
 
-Host::Host(HostOptions options) : _kind(options.kind) {
+Host::Host(HostOptions options)
+    : _kind(options.kind), _haptics(HapticsFor(options.display)), _audio(AudioFor(options.display)) {
     ConfigureSdlInputHints();
     _window = OpenWindow(WindowFor(options));
     if (_window->HasGraphics()) {
-        _renderer = std::make_unique<Renderer>(*_window);
+        _renderer = std::make_unique<Renderer>(*_window, options.renderer);
         // Only a window on a display waits for its refresh; offscreen frames never block.
         _vsync = options.display == DisplayMode::Window && options.window.vsync && _window->SetVsync(true);
     }
@@ -99,6 +112,7 @@ LoopConnection Host::AddToolWindow(std::function<void()> draw) { return _toolWin
 LoopConnection Host::AddInputSource(std::function<void(Input&)> feed) { return _inputSources.Add(std::move(feed)); }
 
 void Host::ProcessInput() {
+    _haptics.Update(Time::unscaledDeltaTime());
     _input.BeginFrame();
     ImGui::SetCurrentContext(_imgui->context());
     _window->PumpEvents();

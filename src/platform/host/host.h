@@ -15,6 +15,10 @@
 //   end of frame  deferred destruction and scene loads (engine), requested screenshots,
 //                 Window::Present
 //
+// Haptics and sound: the device's rumble and audio output in a window; a headless or offscreen
+// host is silent, its sound service listing what was played (RecordingAudioBackend). Both are
+// installed as the current ones (CurrentHaptics, CurrentAudio) for the host's life.
+//
 // Headless: no window, no GL, no renderer; the engine, input, canvases and ImGui frames run the
 // same (nothing is drawn). Main thread only; one host per process (the engine's rule). A
 // steady frame allocates nothing.
@@ -26,7 +30,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
+#include "platform/haptics/haptics.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/current_input.h"
 #include "platform/input/input.h"
@@ -58,6 +64,8 @@ struct HostOptions {
     /// The designer data folder (templates/, animations/, particles/, ui/).
     std::filesystem::path assetsFolder;
     WindowOptions window;
+    /// How the renderer draws (multisampling, instancing) when there is a window.
+    RendererOptions renderer;
 };
 
 /// How Run advances time.
@@ -93,6 +101,8 @@ public:
     Ui::EventSystem& eventSystem() { return _eventSystem; }
     Ui::CanvasServices& canvases() { return *_canvases; }
     Ui::ImGuiHost& imgui() { return *_imgui; }
+    Haptics& haptics() { return _haptics; }
+    Audio& audio() { return _audio; }
 
     /// Adds a tool window: `draw` makes ImGui calls inside the UI phase's frame, until the
     /// connection is dropped.
@@ -135,6 +145,10 @@ private:
     Ui::EventSystem _eventSystem;
     std::unique_ptr<Ui::CanvasServices> _canvases;
     std::optional<Ui::ScopedCanvasServices> _canvasScope;
+    Haptics _haptics;
+    ScopedHaptics _hapticsScope{_haptics};
+    Audio _audio;
+    ScopedAudio _audioScope{_audio};
     HandlerList<> _toolWindows{"tool window"};
     HandlerList<Input&> _inputSources{"input source"};
     // Declared late, destroyed early: scene objects go with the engine, and their components

@@ -83,7 +83,8 @@ void MainLoop::RunFrame(double unscaledDelta) {
 }
 
 void MainLoop::RunFixedSteps() {
-    constexpr double step = FrameClock::FixedStepSeconds;
+    const double step = _clock.fixedDeltaSeconds();
+    _clock.SetStepOfThisFrame(step);
     _fixedAccumulator += _clock.gameDeltaSeconds();
     _fixedStepsLastFrame = 0;
     while (HasReached(_fixedAccumulator, step)) {

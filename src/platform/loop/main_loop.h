@@ -15,7 +15,7 @@
 //   9. the sequences waiting for the end of the frame
 //
 // Fixed steps: each frame adds its game time to an accumulator; while the accumulator holds a
-// whole fixed step (1/60 s of game time) one step runs and is taken off, at most
+// whole fixed step (FrameClock::fixedDeltaTime, 1/60 s of game time unless set) one step runs and is taken off, at most
 // MaxFixedStepsPerFrame times. After a capped frame the whole steps beyond the cap are dropped
 // and only the fraction of a step is kept.
 //

@@ -11,15 +11,18 @@
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/batch_drawer.h"
+#include "platform/render/gl/multisample_buffer.h"
 #include "platform/render/primitives.h"
 #include "platform/window/driver_allocations.h"
 
 namespace Platform {
 
 struct Renderer::State {
+    explicit State(RendererOptions chosen) : options(chosen), multisample(chosen.multisamples) {}
     RendererOptions options;
     Gl::BatchDrawer drawer;
     DrawList drawList;
+    Gl::MultisampleBuffer multisample;
 };
 
 Renderer::Renderer(Window& window, RendererOptions options) : _window(window) {
@@ -28,8 +31,7 @@ Renderer::Renderer(Window& window, RendererOptions options) : _window(window) {
                             "graphics, or run without a renderer.");
     }
     [[maybe_unused]] DriverAllocationScope shaderCompilation;
-    _state = std::make_unique<State>();
-    _state->options = options;
+    _state = std::make_unique<State>(options);
     WarmUp();
 }
 
@@ -68,10 +70,15 @@ bool Renderer::instancing() const { return _state->options.instancing; }
 
 void Renderer::SetInstancing(bool enabled) { _state->options.instancing = enabled; }
 
+// Each camera's picture is resolved into the back buffer at once, so the UI drawn next and a
+// second camera drawn over it both see it.
 RenderStats Renderer::Render(Camera& camera, std::span<const RenderItem* const> items) {
-    camera.SetTargetSize(_window.DrawableSize());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return RenderInto(camera, items);
+    const Extent size = _window.DrawableSize();
+    camera.SetTargetSize(size);
+    const bool multisampled = _state->multisample.Bind(size);
+    RenderStats stats = RenderInto(camera, items);
+    if (multisampled) _state->multisample.Resolve();
+    return stats;
 }
 
 RenderStats Renderer::Render(Camera& camera, std::span<const RenderItem* const> items, RenderTarget& target) {
@@ -168,5 +175,7 @@ void Renderer::EndFrame() {
 }
 
 std::size_t Renderer::uploadedMeshCount() const { return _state->drawer.uploadedMeshCount(); }
+
+int Renderer::multisamples() const { return _state->multisample.samples(); }
 
 } // namespace Platform

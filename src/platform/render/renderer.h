@@ -46,6 +46,9 @@ struct RenderStats {
 struct RendererOptions {
     /// Draw repeated meshes as one instanced call; off draws one call per object.
     bool instancing = true;
+    /// Samples per pixel of the window's picture (smooth edges); fewer where the driver offers
+    /// fewer, and 0 or 1 for none. Offscreen targets are not multisampled.
+    int multisamples = 4;
 };
 
 class Renderer final : public ScreenCapture {
@@ -87,6 +90,8 @@ public:
 
     /// Number of meshes with a GPU copy now (released ones are gone after the next Render).
     std::size_t uploadedMeshCount() const;
+    /// Samples per pixel the window's picture is drawn with; 0 when not multisampled.
+    int multisamples() const;
 
 private:
     void WarmUp();

@@ -19,6 +19,8 @@ constexpr Color DefaultHorizonColor{0.85f, 0.9f, 1.0f, 1.0f};
 constexpr Color DefaultEmptyColor{0.35f, 0.35f, 0.35f, 1.0f};
 constexpr float DefaultSoftness = 0.5f;
 constexpr float DefaultRainbowSpeed = 0.5f;
+constexpr Color DefaultShadowColor{0.0f, 0.0f, 0.05f, 0.35f};
+constexpr float DefaultShadowSoftness = 0.6f;
 
 void AddFog(PropertySet& set) {
     set.SetColor(P::FogColor, DefaultFogColor);
@@ -59,7 +61,7 @@ PropertySet WaterDefaults() {
 PropertySet SkyDefaults() {
     PropertySet set;
     set.SetColor(P::Color, DefaultSkyColor);
-    set.SetColor(P::HorizonColor, DefaultHorizonColor);
+    set.SetColor(P::FogColor, DefaultHorizonColor);
     set.SetFloat(P::Hue, 0.0f);
     return set;
 }
@@ -87,6 +89,14 @@ PropertySet UnlitDefaults() {
     set.SetTexture(P::MainTex, nullptr);
     set.SetFloat(P::Fill, 1.0f);
     set.SetColor(P::EmptyColor, DefaultEmptyColor);
+    AddFog(set);
+    return set;
+}
+
+PropertySet ShadowDefaults() {
+    PropertySet set;
+    set.SetColor(P::Color, DefaultShadowColor);
+    set.SetFloat(P::Softness, DefaultShadowSoftness);
     return set;
 }
 
@@ -108,6 +118,7 @@ const std::array<ShaderInfo, ShaderKindCount>& Catalogue() {
         ShaderInfo{"Particles", RenderQueue::Transparent, false, false, ParticleDefaults()},
         ShaderInfo{"Unlit", RenderQueue::Geometry, true, true, UnlitDefaults()},
         ShaderInfo{"Text", RenderQueue::Transparent, false, false, TextDefaults()},
+        ShaderInfo{"Shadow", RenderQueue::Transparent, false, false, ShadowDefaults()},
     };
     return catalogue;
 }

@@ -17,19 +17,23 @@ enum class ShaderKind {
     LitRainbow,
     /// Two-colour ripples (_Color, _RippleColor) scrolled by _Offset, with fog.
     Water,
-    /// A vertical gradient from _HorizonColor to _Color, hue-shifted by _Hue, always behind everything.
+    /// A vertical gradient from the fog colour (_FogColor) at the horizon to _Color hue-shifted by
+    /// _Hue, always behind everything.
     Sky,
     /// A soft-lit surface with world-space texture tiling and fog (roads, floors).
     Ground,
     /// Camera-facing quads: the item's matrix gives centre and size; round soft edge by _Softness.
     Particles,
-    /// Colour × texture; _Fill keeps the bottom share of the picture and tints the rest _EmptyColor.
+    /// Colour × texture with fog; _Fill keeps the bottom share of the picture and tints the rest
+    /// _EmptyColor.
     Unlit,
     /// Glyph quads: the texture's red channel is the coverage.
     Text,
+    /// A round blot in _Color on a unit quad (uv 0 … 1), fading out towards its rim by _Softness.
+    Shadow,
 };
 
-inline constexpr int ShaderKindCount = static_cast<int>(ShaderKind::Text) + 1;
+inline constexpr int ShaderKindCount = static_cast<int>(ShaderKind::Shadow) + 1;
 
 /// Draw order buckets: lower queues draw first; from Transparent on, materials blend back to front.
 namespace RenderQueue {

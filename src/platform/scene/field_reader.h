@@ -94,6 +94,8 @@ public:
                                    return Assign(reference, target);
                                }});
     }
+    /// Whether the entry `name` is present (it still has to be read).
+    bool Has(std::string_view name) const { return _json.find(name) != _json.end(); }
     /// Throws a TemplateError for the entry `name`, for checks of a loader's own ("must be > 0").
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const { _location.Key(name).Fail(problem); }
     /// Throws for the first entry present that was not read, naming `owner` ("MobView").

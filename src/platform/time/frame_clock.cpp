@@ -15,7 +15,7 @@ constexpr double AbsoluteTolerance = 1e-9;
 } // namespace
 
 float FrameClock::deltaTime() const {
-    return static_cast<float>(_inFixedStep ? FixedStepSeconds : _gameDelta);
+    return static_cast<float>(_inFixedStep ? _stepOfThisFrame : _gameDelta);
 }
 
 float FrameClock::unscaledDeltaTime() const { return static_cast<float>(_unscaledDelta); }
@@ -28,6 +28,17 @@ void FrameClock::SetTimeScale(float scale) {
         return;
     }
     _timeScale = scale;
+}
+
+void FrameClock::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f && seconds <= MaxFixedDeltaTime)) {
+        Log::Error("Fixed step " + std::to_string(seconds) + " s is out of range: it must be above 0 and at most " +
+                   std::to_string(MaxFixedDeltaTime) + " s. The fixed step stays " + std::to_string(_fixedDelta) +
+                   " s.");
+        return;
+    }
+    // The single-precision value the normal step stands for keeps the exact normal step.
+    _fixedDelta = seconds == static_cast<float>(FixedStepSeconds) ? FixedStepSeconds : seconds;
 }
 
 void FrameClock::BeginFrame(double unscaledDelta) {

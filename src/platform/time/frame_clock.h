@@ -12,8 +12,10 @@ class MainLoop;
 
 class FrameClock {
 public:
-    /// The fixed step, in seconds of game time.
+    /// The normal fixed step, in seconds of game time: what a new clock starts with.
     static constexpr double FixedStepSeconds = 1.0 / 60.0;
+    /// The longest fixed step SetFixedDeltaTime accepts.
+    static constexpr float MaxFixedDeltaTime = 1.0f;
     static constexpr float MaxTimeScale = 100.0f;
     static constexpr int DefaultTargetFrameRate = 60;
 
@@ -25,7 +27,14 @@ public:
     double time() const { return _time; }
     /// Real seconds since start-up, this frame included.
     double unscaledTime() const { return _unscaledTime; }
-    float fixedDeltaTime() const { return static_cast<float>(FixedStepSeconds); }
+    /// The fixed step, in seconds of game time.
+    float fixedDeltaTime() const { return static_cast<float>(_fixedDelta); }
+    /// The fixed step at full precision.
+    double fixedDeltaSeconds() const { return _fixedDelta; }
+    /// Takes effect from the next frame's fixed steps (a frame's steps all have the step they
+    /// started with); the catch-up cap stays in steps. A value that is not above 0 or exceeds
+    /// MaxFixedDeltaTime is logged as an error and ignored.
+    void SetFixedDeltaTime(float seconds);
     /// Frames begun so far: 0 before the first frame, 1 during it.
     std::int64_t frameCount() const { return _frameCount; }
     /// True while the loop runs its fixed-step handlers.
@@ -47,12 +56,16 @@ private:
     friend class MainLoop;
     void BeginFrame(double unscaledDelta);
     void SetInFixedStep(bool inFixedStep) { _inFixedStep = inFixedStep; }
+    void SetStepOfThisFrame(double step) { _stepOfThisFrame = step; }
 
     double _unscaledDelta = 0;
     double _gameDelta = 0;
     double _time = 0;
     double _unscaledTime = 0;
     std::int64_t _frameCount = 0;
+    double _fixedDelta = FixedStepSeconds;
+    // The step the running frame's fixed steps use (deltaTime inside them).
+    double _stepOfThisFrame = FixedStepSeconds;
     float _timeScale = 1.0f;
     int _targetFrameRate = DefaultTargetFrameRate;
     bool _inFixedStep = false;

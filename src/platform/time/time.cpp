@@ -16,6 +16,7 @@ float Time::unscaledDeltaTime() { return Clock().unscaledDeltaTime(); }
 double Time::time() { return Clock().time(); }
 double Time::unscaledTime() { return Clock().unscaledTime(); }
 float Time::fixedDeltaTime() { return Clock().fixedDeltaTime(); }
+void Time::SetFixedDeltaTime(float seconds) { Clock().SetFixedDeltaTime(seconds); }
 std::int64_t Time::frameCount() { return Clock().frameCount(); }
 bool Time::inFixedTimeStep() { return Clock().inFixedTimeStep(); }
 float Time::timeScale() { return Clock().timeScale(); }

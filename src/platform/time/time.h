@@ -21,6 +21,9 @@ public:
     static double unscaledTime();
     /// The fixed step in seconds of game time.
     static float fixedDeltaTime();
+    /// The fixed step from the next frame on; values not above 0 or above
+    /// FrameClock::MaxFixedDeltaTime are logged and ignored.
+    static void SetFixedDeltaTime(float seconds);
     /// Frames begun so far.
     static std::int64_t frameCount();
     static bool inFixedTimeStep();

@@ -19,6 +19,9 @@
 #include "game/gameplay/camera/camera_settings.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
+#include "game/gameplay/environment/environment_settings.h"
+#include "game/gameplay/slowmo/slow_mo_settings.h"
+#include "game/gameplay/sound/sound_settings.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
 #include "game/level/data/levels_data.h"
@@ -55,6 +58,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Infra.FeatureModulesController",
     "Game.Controllers.Gameplay.BuildLevelController",
     "Game.Controllers.Gameplay.CameraController",
+    "Game.Controllers.Gameplay.EnvironmentController",
     "Game.Controllers.Gameplay.GemsController",
     "Game.Controllers.Gameplay.HeroController",
     "Game.Controllers.Gameplay.HeroCrownController",
@@ -66,6 +70,9 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PathController",
     "Game.Controllers.Gameplay.PlayerStateController",
     "Game.Controllers.Gameplay.RotatingCirclesController",
+    "Game.Controllers.Gameplay.SlowMoController",
+    "Game.Controllers.Gameplay.SoundController",
+    "Game.Controllers.Gameplay.TapticController",
     "Game.Controllers.Gameplay.WallsController",
     "Game.Controllers.Infra.GemsClaimController",
     "Game.Controllers.Canvas.CanvasController",
@@ -132,11 +139,13 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::BuildLevelSettings), typeid(Game::Configs::CameraSettings),
                             typeid(Game::Configs::ColorSettings),
                             typeid(Game::Configs::CommonSettings), typeid(Game::Configs::DebugSettings),
+                            typeid(Game::Configs::EnvironmentSettings),
                             typeid(Game::Configs::FightingSettings), typeid(Game::Configs::FinishTrackSettings),
                             typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
                             typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),
+                            typeid(Game::Configs::SlowMoSettings), typeid(Game::Configs::SoundSettings),
                             typeid(Game::Configs::UpgradeSettings), typeid(Game::Configs::WallSettings),
                             typeid(Tavix::Hyper::Features::Missions::Data::MissionsSettings),
                             typeid(Tavix::Hyper::Features::ChestRoom::Data::ChestRoomSettings),

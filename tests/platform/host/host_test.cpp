@@ -194,8 +194,16 @@ TEST_F(HostTest, InstallsItsInputAndItsRendererAsTheScreenCaptureWhileItLives) {
         Open(display);
         EXPECT_EQ(&CurrentInput(), &host->input());
         EXPECT_EQ(ScreenCapture::Current(), host->renderer()) << "none when headless";
+        // Nobody hears or feels a run without a window: silent haptics, sound that is only listed.
+        EXPECT_EQ(&CurrentHaptics(), &host->haptics());
+        EXPECT_EQ(&CurrentAudio(), &host->audio());
+        host->audio().AddClip(AudioClip{"Beep", AudioClip::DefaultSampleRate, {0.5f}});
+        EXPECT_NO_THROW(CurrentAudio().Play("Beep"));
+        EXPECT_NO_THROW(CurrentHaptics().Heavy());
         host.reset();
         EXPECT_FALSE(HasCurrentInput());
+        EXPECT_FALSE(HasCurrentHaptics());
+        EXPECT_FALSE(HasCurrentAudio());
         EXPECT_EQ(ScreenCapture::Current(), nullptr);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/sequences/routine.h"
 #include "platform/sequences/sequence_runner.h"
 #include "platform/sequences/wait_conditions.h"
+#include "platform/time/time.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -67,6 +68,8 @@ struct AccumulatorCase {
     float timeScale;
     std::vector<double> frames;
     std::vector<int> expectedSteps;
+    // Seconds of game time per fixed step.
+    double fixedStep = 1.0 / 60;
 };
 
 void PrintTo(const AccumulatorCase& c, std::ostream* out) { *out << c.name; }
@@ -79,6 +82,7 @@ TEST_P(FixedStepAccumulator, RunsTheStepsDueAndCarriesTheRemainder) {
     int steps = 0;
     auto counter = loop.AddHandler(FramePhase::FixedStep, [&] { ++steps; });
     loop.Clock().SetTimeScale(c.timeScale);
+    loop.Clock().SetFixedDeltaTime(static_cast<float>(c.fixedStep));
     std::vector<int> perFrame;
     for (double frame : c.frames) {
         steps = 0;
@@ -102,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         AccumulatorCase{"ZeroTimeScaleRunsNoStep", 0, {1.0, 1.0}, {0, 0}},
         AccumulatorCase{"LongFrameIsCappedAndTheExcessDropped", 1, {12 * Step, Step}, {5, 1}},
         AccumulatorCase{"CappedFrameKeepsTheFractionOfAStep", 1, {7.5 * Step, Step / 2}, {5, 1}},
-        AccumulatorCase{"FiveStepsAreNotCapped", 1, {5.5 * Step, Step / 2}, {5, 1}}),
+        AccumulatorCase{"FiveStepsAreNotCapped", 1, {5.5 * Step, Step / 2}, {5, 1}},
+        // Slow motion with the step scaled alike: as many steps per real second as at full speed.
+        AccumulatorCase{"ScaledStepFollowsTheScaledTime", 0.25f, {Step, Step, Step}, {1, 1, 1}, Step / 4},
+        AccumulatorCase{"ShorterStepRunsMoreSteps", 1, {Step, Step}, {2, 2}, Step / 2},
+        AccumulatorCase{"ShorterStepKeepsTheCatchUpCap", 1, {4 * Step}, {5}, Step / 4}),
     [](const ::testing::TestParamInfo<AccumulatorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainLoopTest, HandlersAddedOrRemovedDuringAPhaseTakeEffectAtOnceForRemovalNextFrameForAddition) {
@@ -216,6 +224,25 @@ TEST_F(MainLoopTest, RejectsNestedFramesAndUnusableFrameTimes) {
     }
     EXPECT_DOUBLE_EQ(loop.Clock().unscaledTime(), Step);
     EXPECT_EQ(log.Warnings().size(), 3u);
+}
+
+TEST_F(MainLoopTest, TheFixedStepIsSettableAndRefusesStepsThatCannotRun) {
+    float stepSeen = 0.0f;
+    auto probe = loop.AddHandler(FramePhase::FixedStep, [&] { stepSeen = Platform::Time::deltaTime(); });
+    loop.Clock().SetFixedDeltaTime(0.01f);
+    clock.AdvanceFrame(0.01);
+    EXPECT_FLOAT_EQ(stepSeen, 0.01f);
+    EXPECT_EQ(loop.FixedStepsLastFrame(), 1);
+
+    for (float bad : {0.0f, -0.01f, 2.0f, std::numeric_limits<float>::quiet_NaN()}) loop.Clock().SetFixedDeltaTime(bad);
+    EXPECT_FLOAT_EQ(loop.Clock().fixedDeltaTime(), 0.01f);
+    EXPECT_EQ(log.Errors().size(), 4u);
+
+    // Back to the normal step exactly: one frame of 1/60 s runs one step, not none.
+    loop.Clock().SetFixedDeltaTime(1.0f / 60);
+    EXPECT_DOUBLE_EQ(loop.Clock().fixedDeltaSeconds(), Step);
+    clock.AdvanceFixedSteps(3);
+    EXPECT_EQ(loop.FixedStepsLastFrame(), 1);
 }
 
 } // namespace

@@ -100,6 +100,29 @@ TEST_F(RendererTest, EveryShaderDrawsOverTheBackground) {
     }
 }
 
+TEST_F(RendererTest, EdgesAreSmoothedWhereTheDriverMultisamplesAndSharpWithout) {
+    // A white box turned 30 degrees about the view axis: its slanted edges cross pixels.
+    RenderItem& box = Add(this->box, MakeMaterial(ShaderKind::Unlit, Color::white()));
+    box.localToWorld = Matrix4x4::TRS({}, Quaternion::Euler(0, 0, 30), Vector3::one() * 2.5f);
+    auto partlyCovered = [&](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.At(x, y).r > 20 && image.At(x, y).r < 235) ++count;
+        return count;
+    };
+    Draw();
+    ASSERT_GT(renderer->multisamples(), 1) << "llvmpipe offers multisampling";
+    EXPECT_GT(partlyCovered(renderer->ReadPixels()), 20);
+
+    auto single = std::make_unique<Platform::Renderer>(*window, Platform::RendererOptions{true, 0});
+    EXPECT_EQ(single->multisamples(), 0);
+    pointers.clear();
+    for (const RenderItem& item : items) pointers.push_back(&item);
+    single->Render(camera, pointers);
+    EXPECT_EQ(partlyCovered(single->ReadPixels()), 0);
+}
+
 TEST_F(RendererTest, FogTintsADistantObjectTowardsTheFogColour) {
     auto material = MakeMaterial(ShaderKind::Lit, Color::white());
     material->SetColor(ShaderProperty::FogColor, Color::blue());

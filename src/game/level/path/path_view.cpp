@@ -1,7 +1,9 @@
 #include "game/level/path/path_view.h"
 
 #include "platform/render/components/mesh_renderer.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
+#include "platform/render/material_library.h"
 
 namespace Game::Views::Gameplay {
 
@@ -17,6 +19,7 @@ void PathView::SetMesh(std::shared_ptr<Platform::Mesh> mesh) {
 
 void PathView::LoadFields(PathView& view, Platform::FieldReader& fields) {
     fields.ReadOptional("sideColor", view._sideColor);
+    fields.ReadOptional("sideMaterial", view._sideMaterial);
     fields.ReadOptional("lavaColor", view._lavaColor);
 }
 
@@ -26,9 +29,15 @@ void PathView::Awake() {
     if (!renderer) return;
     const Platform::ShaderKind surfaceShader =
         renderer->sharedMaterial() ? renderer->sharedMaterial()->shader() : Platform::ShaderKind::Lit;
-    auto side = std::make_shared<Platform::Material>(surfaceShader, "PathSide");
-    side->SetColor(_sideColor);
-    renderer->SetSharedMaterial(std::move(side), SideSubMesh);
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!_sideMaterial.empty() && engine) {
+        renderer->SetSharedMaterial(Platform::MaterialLibrary::ForAssets(engine->AssetsFolder()).Get(_sideMaterial),
+                                    SideSubMesh);
+    } else {
+        auto side = std::make_shared<Platform::Material>(surfaceShader, "PathSide");
+        side->SetColor(_sideColor);
+        renderer->SetSharedMaterial(std::move(side), SideSubMesh);
+    }
     auto lava = std::make_shared<Platform::Material>(Platform::ShaderKind::Unlit, "PathLava");
     lava->SetColor(_lavaColor);
     renderer->SetSharedMaterial(std::move(lava), LavaSubMesh);

@@ -4,6 +4,7 @@
 // the renderer draws its three sub-meshes with the surface, side and lava materials.
 
 #include <memory>
+#include <string>
 
 #include "platform/math/color.h"
 #include "platform/render/mesh.h"
@@ -20,7 +21,8 @@ public:
     const std::shared_ptr<Platform::Mesh>& Mesh() const { return _mesh; }
 
     /// Reads "sideColor" and "lavaColor", the colours of the merged sub-meshes 1 (sides) and 2
-    /// (lava); sub-mesh 0 is drawn with the renderer's own material.
+    /// (lava), or "sideMaterial", the shared material (material_library.h) the sides draw in;
+    /// sub-mesh 0 is drawn with the renderer's material.
     static void LoadFields(PathView& view, Platform::FieldReader& fields);
 
     void Awake() override;
@@ -28,6 +30,7 @@ public:
 private:
     std::shared_ptr<Platform::Mesh> _mesh;
     Platform::Color _sideColor{0.6f, 0.6f, 0.65f, 1.0f};
+    std::string _sideMaterial;
     Platform::Color _lavaColor{1.0f, 0.35f, 0.05f, 1.0f};
 };
 

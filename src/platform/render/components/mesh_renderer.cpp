@@ -88,15 +88,33 @@ void MeshRenderer::AppendItems(std::vector<const RenderItem*>& items) {
     items.push_back(&_item);
 }
 
-void MeshRenderer::LoadFields(MeshRenderer& renderer, FieldReader& fields) {
-    std::string shaderName = std::string(GetShaderInfo(ShaderKind::Lit).name);
+std::shared_ptr<Material> ReadRendererMaterial(FieldReader& fields, MaterialLibrary& materials, ShaderKind fallback) {
+    std::string shared;
+    if (fields.ReadOptional("material", shared)) {
+        try {
+            return materials.Get(shared);
+        } catch (const MaterialError& error) {
+            fields.Fail("material", error.what());
+        }
+    }
+    std::string shaderName = std::string(GetShaderInfo(fallback).name);
     fields.ReadOptional("shader", shaderName);
-    auto material = std::make_shared<Material>(ReadNamed(fields, "shader", shaderName, ShaderKindFromName));
+    return std::make_shared<Material>(ReadNamed(fields, "shader", shaderName, ShaderKindFromName));
+}
+
+void MeshRenderer::LoadFields(MeshRenderer& renderer, FieldReader& fields, MaterialLibrary& materials) {
+    const bool shared = fields.Has("material");
+    auto material = ReadRendererMaterial(fields, materials, ShaderKind::Lit);
     Color color;
-    if (fields.ReadOptional("color", color)) material->SetColor(color);
-    std::map<std::string, float> floats;
-    if (fields.ReadOptional("floats", floats))
-        for (const auto& [name, value] : floats) material->SetFloat(name, value);
+    if (fields.ReadOptional("color", color)) {
+        if (shared) renderer.propertyBlock().SetColor(ShaderProperty::Color, color);
+        else material->SetColor(color);
+    }
+    if (!shared) {
+        std::map<std::string, float> floats;
+        if (fields.ReadOptional("floats", floats))
+            for (const auto& [name, value] : floats) material->SetFloat(name, value);
+    }
     renderer.SetSharedMaterial(std::move(material));
 }
 

@@ -6,13 +6,16 @@
 //
 // Template fields: MeshFilter {"mesh": "Box" | "Sphere" | "Capsule" | "Cylinder" | "Cone" |
 // "Torus" | "Gem" | "Plane" | "Quad"}; MeshRenderer {"shader"?: a ShaderKind name (default
-// "Lit"), "color"?: {r, g, b, a}, "floats"?: {"_Name": value}}.
+// "Lit"), "color"?: {r, g, b, a}, "floats"?: {"_Name": value}} for a material of the template's
+// own, or {"material": the name of a shared material (material_library.h), "color"?} to draw that
+// shared material, the colour then being this renderer's "_Color" override.
 
 #include <memory>
 #include <string_view>
 
 #include "platform/render/components/scene_rendering.h"
 #include "platform/render/material.h"
+#include "platform/render/material_library.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/field_reader.h"
 
@@ -43,7 +46,7 @@ public:
 
     void AppendItems(std::vector<const RenderItem*>& items) override;
 
-    static void LoadFields(MeshRenderer& renderer, FieldReader& fields);
+    static void LoadFields(MeshRenderer& renderer, FieldReader& fields, MaterialLibrary& materials);
 
 private:
     RenderItem _item;
@@ -54,5 +57,9 @@ private:
 ShaderKind ShaderKindFromName(std::string_view name);
 /// The primitive mesh of a MeshFilter name; throws std::invalid_argument listing the names.
 Mesh PrimitiveMesh(std::string_view name);
+
+/// Reads "material" (a shared material's name) when present, else "shader" (default `fallback`)
+/// into a new material; errors name the field. Shared by the renderer components' loaders.
+std::shared_ptr<Material> ReadRendererMaterial(FieldReader& fields, MaterialLibrary& materials, ShaderKind fallback);
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/render/components/render_components.h"
 
+#include "platform/render/components/blob_shadow.h"
 #include "platform/render/components/camera_output.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/components/particle_renderer.h"
@@ -17,8 +18,16 @@ constexpr const char* ParticlesFolder = "particles";
 
 void RegisterRenderComponents(ComponentRegistry& registry, const std::filesystem::path& assetsFolder) {
     registry.Register<MeshFilter>("MeshFilter", &MeshFilter::LoadFields);
-    registry.Register<MeshRenderer>("MeshRenderer", &MeshRenderer::LoadFields);
-    registry.Register<RigRenderer>("RigRenderer", &RigRenderer::LoadFields);
+    MaterialLibrary& materials = MaterialLibrary::ForAssets(assetsFolder);
+    registry.Register<MeshRenderer>("MeshRenderer", [&materials](MeshRenderer& renderer, FieldReader& fields) {
+        MeshRenderer::LoadFields(renderer, fields, materials);
+    });
+    registry.Register<RigRenderer>("RigRenderer", [&materials](RigRenderer& renderer, FieldReader& fields) {
+        RigRenderer::LoadFields(renderer, fields, materials);
+    });
+    registry.Register<BlobShadow>("BlobShadow", [&materials](BlobShadow& shadow, FieldReader& fields) {
+        BlobShadow::LoadFields(shadow, fields, materials);
+    });
     registry.Register<ParticleSystem>("ParticleSystem",
                                       [folder = assetsFolder / ParticlesFolder](ParticleSystem& system, FieldReader& fields) {
                                           ParticleSystem::LoadFields(system, fields, folder);

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the rendering components for object templates: "MeshFilter", "MeshRenderer",
-// "RigRenderer", "ParticleSystem" (effects read from <assets>/particles), "ParticleRenderer",
-// "CameraOutput" and "TextRenderer". Field lists are in each component's header.
+// "RigRenderer", "BlobShadow", "ParticleSystem" (effects read from <assets>/particles),
+// "ParticleRenderer", "CameraOutput" and "TextRenderer". Shared materials come from
+// <assets>/materials (MaterialLibrary::ForAssets). Field lists are in each component's header.
 
 #include <filesystem>
 

@@ -51,14 +51,8 @@ void RigRenderer::AppendItems(std::vector<const RenderItem*>& items) {
     }
 }
 
-void RigRenderer::LoadFields(RigRenderer& renderer, FieldReader& fields) {
-    std::string shaderName = std::string(GetShaderInfo(ShaderKind::Lit).name);
-    fields.ReadOptional("shader", shaderName);
-    try {
-        renderer.SetSharedMaterial(std::make_shared<Material>(ShaderKindFromName(shaderName)));
-    } catch (const std::invalid_argument& error) {
-        fields.Fail("shader", error.what());
-    }
+void RigRenderer::LoadFields(RigRenderer& renderer, FieldReader& fields, MaterialLibrary& materials) {
+    renderer.SetSharedMaterial(ReadRendererMaterial(fields, materials, ShaderKind::Lit));
     Color color;
     if (fields.ReadOptional("color", color)) renderer.SetColor(color);
 }

@@ -5,7 +5,8 @@
 // material draws as one instanced call per part shape; each figure's colour is a "_Color"
 // override, which keeps instancing.
 //
-// Template fields: {"shader"?: a ShaderKind name (default "Lit"), "color"?: {r, g, b, a}}.
+// Template fields: {"shader"?: a ShaderKind name (default "Lit"), or "material"?: a shared
+// material's name (material_library.h); "color"?: {r, g, b, a}}.
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/math/color.h"
 #include "platform/render/components/scene_rendering.h"
 #include "platform/render/material.h"
+#include "platform/render/material_library.h"
 #include "platform/scene/field_reader.h"
 
 namespace Platform {
@@ -32,7 +34,7 @@ public:
 
     void AppendItems(std::vector<const RenderItem*>& items) override;
 
-    static void LoadFields(RigRenderer& renderer, FieldReader& fields);
+    static void LoadFields(RigRenderer& renderer, FieldReader& fields, MaterialLibrary& materials);
 
 private:
     void BuildItems(const Rig& rig);

@@ -170,15 +170,17 @@ vec4 Shade() {
 }
 )";
 
+// The horizon takes the fog colour, so fogged ground meets the sky without a seam; the hue
+// shift turns the upper sky only.
 constexpr const char* SkyFragment = R"(
-uniform vec4 _HorizonColor;
+uniform vec4 _FogColor;
 uniform float _Hue;
 
 vec4 Shade() {
     vec3 direction = normalize(v_WorldPosition - u_CameraPosition.xyz);
-    float height = smoothstep(-0.05, 0.6, direction.y);
-    vec3 color = mix(_HorizonColor.rgb, v_Color.rgb, height);
-    return vec4(clamp(HueShift(color, _Hue), 0.0, 1.0), 1.0);
+    float height = smoothstep(-0.02, 0.45, direction.y);
+    vec3 upper = clamp(HueShift(v_Color.rgb, _Hue), 0.0, 1.0);
+    return vec4(mix(_FogColor.rgb, upper, height), 1.0);
 }
 )";
 
@@ -215,7 +217,19 @@ uniform vec4 _EmptyColor;
 vec4 Shade() {
     vec4 color = texture(_MainTex, v_UV) * v_Color;
     if (v_UV.y > _Fill) color *= _EmptyColor;
-    return color;
+    return vec4(ApplyFog(color.rgb), color.a);
+}
+)";
+
+// A round soft blot on the ground: darkest at the centre, gone at the rim.
+constexpr const char* ShadowFragment = R"(
+uniform float _Softness;
+
+vec4 Shade() {
+    float radius = length(v_UV * 2.0 - 1.0);
+    float inner = 1.0 - clamp(_Softness, 0.0, 1.0);
+    float coverage = 1.0 - smoothstep(inner, 1.0, radius);
+    return vec4(v_Color.rgb, v_Color.a * coverage);
 }
 )";
 
@@ -255,7 +269,8 @@ ShaderSource SourceOf(ShaderKind kind) {
     case ShaderKind::Sky: return {Vertex(StandardVertex, "#define AT_FAR_PLANE\n"), Fragment(SkyFragment, false)};
     case ShaderKind::Ground: return {Vertex(StandardVertex), Fragment(GroundFragment, true)};
     case ShaderKind::Particles: return {Vertex(BillboardVertex), Fragment(ParticleFragment, false)};
-    case ShaderKind::Unlit: return {Vertex(StandardVertex), Fragment(UnlitFragment, false)};
+    case ShaderKind::Unlit: return {Vertex(StandardVertex), Fragment(UnlitFragment, true)};
+    case ShaderKind::Shadow: return {Vertex(StandardVertex), Fragment(ShadowFragment, false)};
     case ShaderKind::Text: return {Vertex(StandardVertex), Fragment(TextFragment, false)};
     }
     return {};

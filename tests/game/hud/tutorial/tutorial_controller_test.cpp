@@ -32,6 +32,8 @@ protected:
         for (const Event* event : steps) {
             Dispatch(*event);
             RunFor(View().ShowTime());
+            // The finishing blows play in slow motion, which stretches the fade in real time.
+            while (Platform::Time::timeScale() < 1.0f) RunFor(View().ShowTime());
         }
     }
 };

@@ -1,0 +1,114 @@
+#include "platform/audio/audio_clip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::int16_t PcmFormat = 1;
+constexpr std::int16_t BitsPerSample = 16;
+constexpr float SampleScale = 32767.0f;
+constexpr std::size_t HeaderBytes = 12;
+constexpr std::size_t ChunkHeaderBytes = 8;
+constexpr std::size_t FormatBytes = 16;
+
+std::uint32_t U32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& fault) {
+    throw AudioFileError(file.generic_string() + ": " + fault);
+}
+
+void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+} // namespace
+
+AudioClip ReadWav(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) Fail(file, "cannot be opened");
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (bytes.size() < HeaderBytes || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        Fail(file, "is not a RIFF WAVE file");
+    int channels = 0;
+    AudioClip clip;
+    clip.name = file.stem().string();
+    bool haveFormat = false;
+    std::size_t at = HeaderBytes;
+    while (at + ChunkHeaderBytes <= bytes.size()) {
+        const unsigned char* chunk = bytes.data() + at;
+        const std::uint32_t size = U32(chunk + 4);
+        const std::size_t body = at + ChunkHeaderBytes;
+        if (body + size > bytes.size()) Fail(file, "a chunk runs past the end of the file");
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < FormatBytes) Fail(file, "the format chunk is too short");
+            const unsigned char* format = bytes.data() + body;
+            channels = U16(format + 2);
+            clip.sampleRate = static_cast<int>(U32(format + 4));
+            if (U16(format) != PcmFormat || U16(format + 14) != BitsPerSample)
+                Fail(file, "only 16-bit PCM sound is read");
+            if (channels < 1 || channels > 2) Fail(file, "only mono or stereo sound is read");
+            if (clip.sampleRate <= 0) Fail(file, "the sample rate must be above 0");
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) Fail(file, "the data chunk comes before the format chunk");
+            const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
+            clip.samples.resize(frames);
+            for (std::size_t frame = 0; frame < frames; ++frame) {
+                float sum = 0.0f;
+                for (int c = 0; c < channels; ++c) {
+                    const auto raw = static_cast<std::int16_t>(U16(bytes.data() + body + (frame * channels + c) * 2));
+                    sum += static_cast<float>(raw) / SampleScale;
+                }
+                clip.samples[frame] = sum / static_cast<float>(channels);
+            }
+            return clip;
+        }
+        at = body + size + (size & 1u);
+    }
+    Fail(file, haveFormat ? "has no data chunk" : "has no format chunk");
+}
+
+void WriteWav(const AudioClip& clip, const std::filesystem::path& file) {
+    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+    std::vector<unsigned char> out;
+    out.reserve(HeaderBytes + 2 * ChunkHeaderBytes + FormatBytes + dataBytes);
+    PutTag(out, "RIFF");
+    Put32(out, static_cast<std::uint32_t>(4 + ChunkHeaderBytes + FormatBytes + ChunkHeaderBytes) + dataBytes);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, FormatBytes);
+    Put16(out, PcmFormat);
+    Put16(out, 1);
+    Put32(out, static_cast<std::uint32_t>(clip.sampleRate));
+    Put32(out, static_cast<std::uint32_t>(clip.sampleRate) * 2);
+    Put16(out, 2);
+    Put16(out, BitsPerSample);
+    PutTag(out, "data");
+    Put32(out, dataBytes);
+    for (float sample : clip.samples)
+        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * SampleScale))));
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (!stream) Fail(file, "cannot be written");
+    stream.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!stream) Fail(file, "could not be written completely");
+}
+
+} // namespace Platform
