@@ -1,8 +1,10 @@
 // The boss finale of a regular level as `runner --headless --autoplay` plays it: the bot taps
 // through the fight at its human rate, the beaten boss flies down the finish track, and the
 // level completes. Measured: game seconds simulated per CPU second and heap allocations per
-// fixed step from StartFighting to the bot's report of the won level. The baseline is the run
-// phase of the same level over the same number of frames, measured in the same run.
+// fixed step from StartFighting to the bot's report of the won level. Game time runs slower
+// than the frames during the slow motion of the finishing blow, so both figures count game time
+// (and frames of 1/60 s alongside). The baseline is the run phase of the same level over the
+// same number of frames, measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/time/time.h"
 
 namespace {
 
@@ -58,11 +61,11 @@ struct BotGame {
     std::unique_ptr<Game::Autoplay::HostAutoplay> bot;
     std::shared_ptr<Game::GameScenes> scenes;
 
+    /// One level, so that the frame of the bot's report loads no next level.
     BotGame() {
         Platform::Random::Global().Seed(Seed);
-        // More levels than are played, so the run never quits under the benchmark.
         bot = std::make_unique<Game::Autoplay::HostAutoplay>(
-            host, Platform::AutoplayLaunch{1000, [this](std::string_view line) { lastLine = line; }});
+            host, Platform::AutoplayLaunch{1, [this](std::string_view line) { lastLine = line; }});
         Game::StartupOptions options{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(FinaleLevel, false)};
         options.autoplay = bot->Run();
         scenes = Game::RegisterGameScenes(host.engine(), options);
@@ -93,8 +96,9 @@ struct BotGame {
 // Frames the finale took in the last finale run; the run-phase baseline measures as many.
 int finaleFrames = 0;
 
-void ReportRate(benchmark::State& state, int frames, std::size_t allocations) {
-    state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
+void ReportRate(benchmark::State& state, int frames, double gameSeconds, std::size_t allocations) {
+    state.counters["game_s_per_cpu_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["frames_per_cpu_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["frames"] = frames;
     state.counters["allocs_per_step"] = frames ? static_cast<double>(allocations) / frames : 0.0;
 }
@@ -111,19 +115,19 @@ void BM_Finale(benchmark::State& state) {
         }
         BenchSupport::AllocationTally allocations;
         int frames = 0;
-        const bool reported = game.RunUntil([&] {
-            if (!game.lastLine.empty()) return true;
+        const double start = Platform::Time::time();
+        while (game.lastLine.empty() && frames < FrameLimit) {
             allocations.Measure([&] { game.Step(); });
             ++frames;
-            return false;
-        });
+        }
+        const bool reported = !game.lastLine.empty();
         state.PauseTiming();
         if (!reported || game.lastLine.find(": won x") == std::string::npos) {
             state.SkipWithError(("the finale did not end in a win: " + game.lastLine).c_str());
             return;
         }
         finaleFrames = frames;
-        ReportRate(state, frames, allocations.Count());
+        ReportRate(state, frames, Platform::Time::time() - start, allocations.Count());
         state.SetLabel(game.lastLine.substr(0, game.lastLine.find(',')));
         state.ResumeTiming();
     }
@@ -146,11 +150,12 @@ void BM_RunPhaseOfTheSameLength(benchmark::State& state) {
             return;
         }
         BenchSupport::AllocationTally allocations;
+        const double start = Platform::Time::time();
         for (int i = 0; i < finaleFrames; ++i) allocations.Measure([&] { game.Step(); });
         state.PauseTiming();
         if (game.State() != Game::Constants::HeroState::Running)
             state.SetLabel("the run phase ended inside the measured frames");
-        ReportRate(state, finaleFrames, allocations.Count());
+        ReportRate(state, finaleFrames, Platform::Time::time() - start, allocations.Count());
         state.ResumeTiming();
     }
 }
