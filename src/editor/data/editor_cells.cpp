@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace LevelEditor::DataTypes {
 
@@ -46,6 +47,10 @@ void EditorCells::Refresh() {
 }
 
 EditorCell& EditorCells::GetCell(std::int32_t x, std::int32_t y, std::int32_t z) {
+    return const_cast<EditorCell&>(std::as_const(*this).GetCell(x, y, z));
+}
+
+const EditorCell& EditorCells::GetCell(std::int32_t x, std::int32_t y, std::int32_t z) const {
     if (z < 0 || z >= _maxZ || x < 0 || x >= _maxX || y < 0 || y >= _maxY)
         throw std::out_of_range("EditorCells: no cell (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
                                 std::to_string(z) + ") in a grid of " + std::to_string(_maxX) + " columns, " +
@@ -66,7 +71,9 @@ bool EditorCells::Contains(Platform::Vector3 gridPosition) const {
            z < _maxZ;
 }
 
-EditorCell& EditorCells::At(std::int32_t index) {
+EditorCell& EditorCells::At(std::int32_t index) { return const_cast<EditorCell&>(std::as_const(*this).At(index)); }
+
+const EditorCell& EditorCells::At(std::int32_t index) const {
     const std::int32_t y = index % _maxY;
     const std::int32_t x = (index / _maxY) % _maxX;
     const std::int32_t z = index / (_maxY * _maxX);

@@ -68,17 +68,25 @@ public:
 
     /// Row z, column x, layer y; std::out_of_range outside the grid.
     EditorCell& GetCell(std::int32_t x, std::int32_t y, std::int32_t z);
+    const EditorCell& GetCell(std::int32_t x, std::int32_t y, std::int32_t z) const;
     /// The same, each coordinate truncated to an integer.
     EditorCell& GetCell(Platform::Vector3 gridPosition);
     /// Whether the (truncated) position lies inside the grid.
     bool Contains(Platform::Vector3 gridPosition) const;
     /// The cell at enumeration index i (0 ... MaxIndex - 1).
     EditorCell& At(std::int32_t index);
+    const EditorCell& At(std::int32_t index) const;
+    /// The cells of row z, column-major (cell (x, y) at x * MaxY + y).
+    std::vector<EditorCell>& Row(std::int32_t z) { return _rows.at(static_cast<std::size_t>(z)); }
     const std::vector<EditorCell>& Row(std::int32_t z) const { return _rows.at(static_cast<std::size_t>(z)); }
 
     /// Every cell once, in enumeration order.
     template <class Visit>
     void ForEach(Visit&& visit) {
+        for (std::int32_t i = 0; i < _maxIndex; ++i) visit(At(i));
+    }
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
         for (std::int32_t i = 0; i < _maxIndex; ++i) visit(At(i));
     }
 

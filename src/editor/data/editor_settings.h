@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "editor/lava/road_lava_meshes.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/settings/field.h"
 #include "game/foundation/settings/field_path.h"
@@ -77,6 +78,13 @@ struct EditorSettings {
 
     /// Steps of a road the editor lays out in `rows` rows: rows = MaxZ x (steps - 1) + 1.
     std::int32_t RowsForSteps(std::int32_t steps) const { return steps <= 0 ? 0 : MaxZ * (steps - 1) + 1; }
+
+    /// How a road's lava cells become the mesh the game loads: one quad of LavaStepX by
+    /// LavaStepZ per lava cell, LavaStepY deep, row r centred on grid row r x LavaGridStep, where
+    /// the game puts that cell's lava volume.
+    Services::LavaMeshLayout LavaLayout() const {
+        return {LavaGridStep, MaxX, MaxZ, LavaStepX, LavaStepY, LavaStepZ, 0.0f};
+    }
 
     static constexpr auto Fields() {
         using Game::Configs::Field;

@@ -64,6 +64,14 @@ public:
     std::vector<std::filesystem::path> Write(const Game::Configs::LevelsData& levels,
                                              const LavaMeshLayout& layout);
 
+    /// What the last save did, as the editor shows it; empty before the first save.
+    const std::string& Status() const { return _status; }
+    bool StatusIsError() const { return _statusIsError; }
+    void SetStatus(std::string status, bool isError) {
+        _status = std::move(status);
+        _statusIsError = isError;
+    }
+
     /// The stored text of the level data: whole numbers written without a decimal point.
     static std::string LevelsDataText(const Game::Configs::LevelsData& levels);
 
@@ -74,6 +82,8 @@ private:
     std::filesystem::path _source;
     std::filesystem::path _target;
     std::map<std::int32_t, Platform::Mesh> _stagedMeshes;
+    std::string _status;
+    bool _statusIsError = false;
 };
 
 } // namespace LevelEditor::Services

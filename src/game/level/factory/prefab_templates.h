@@ -2,9 +2,12 @@
 // The object templates PrefabsSettings names, found in the engine's template store: each is the
 // view component on the root of its template, which the object factory's pools copy.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "framework/core/type_name.h"
+#include "game/foundation/settings/settings_error.h"
 #include "game/foundation/settings/settings_registry.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
@@ -16,9 +19,29 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/path/path_segment_view.h"
 #include "game/level/path/road_view.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/template_library.h"
 
 namespace Game::Services {
+
+/// The T on the root of the template `name`, which the settings field `field` names. Throws
+/// Configs::FieldError naming the field when the template cannot be read or lacks a T.
+template <class T>
+T& FindPrefabTemplate(Platform::TemplateLibrary& templates, std::string_view field, const std::string& name) {
+    const std::string fieldName(field);
+    Platform::GameObject* root = nullptr;
+    try {
+        root = &templates.Get(name);
+    } catch (const std::exception& fault) {
+        throw Configs::FieldError(fieldName, fieldName + ": no template \"" + name + "\": " + fault.what());
+    }
+    T* view = root->GetComponent<T>();
+    if (!view)
+        throw Configs::FieldError(fieldName, fieldName + ": the template \"" + name + "\" has no " +
+                                                 Tavix::ShortTypeName<T>() + " on its root object '" + root->name() +
+                                                 "'");
+    return *view;
+}
 
 /// The templates in the settings' field order. Finding them reads every template file.
 struct PrefabTemplates {
