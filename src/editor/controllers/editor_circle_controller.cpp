@@ -63,6 +63,11 @@ void EditorCircleController::OnInitialized() {
 void EditorCircleController::OnUpdate(float) {
     const Platform::Vector3 center = _levelView.Content().TransformPoint(_segmentView->CenterPosition());
     _canvasView->SetScreenY(_cameraService.WorldToCanvasPosition(center, EditorCameraType::Top).y);
+    const Platform::Vector3 start = _segmentView->transform().position();
+    const float size = _segmentView->SegmentTransform().Size;
+    _canvasView->SetScreenSpan(
+        _cameraService.WorldToCanvasPosition(start, EditorCameraType::Top).y,
+        _cameraService.WorldToCanvasPosition(start + Platform::Vector3{0.0f, 0.0f, size}, EditorCameraType::Top).y);
 }
 
 void EditorCircleController::ShowKind() {

@@ -55,6 +55,7 @@ void EditorLevelController::OpenFirstLevel() {
     }
     CreateEmptyTrack();
     UpdateLevelSize();
+    AimAtFirstRoad();
 }
 
 void EditorLevelController::OnUpdate(float) {
@@ -85,6 +86,7 @@ void EditorLevelController::NewLevel() {
     _model.IsSaved = false;
     _levelCheck.Reset();
     CreateEmptyTrack();
+    AimAtFirstRoad();
 }
 
 void EditorLevelController::OnLoadLevel(const EditorLevelData& level) {
@@ -125,9 +127,18 @@ void EditorLevelController::LoadLevel(EditorLevelData level) {
         else CreateController<EditorRoadController>(segmentData);
     }
     _model.IsSaved = true;
+    AimAtFirstRoad();
     StoreLastOpenedLevel();
     _levelCheck.Run(_levelsData, _numberedType, _model.LevelNumber);
     DispatchEvent(EditorEvents::LevelLoaded);
+}
+
+void EditorLevelController::AimAtFirstRoad() {
+    for (std::size_t i = 0; i < ChildCount(); ++i)
+        if (auto* road = dynamic_cast<EditorRoadController*>(&ChildAt(i))) {
+            road->AimCamerasAtFirstRow();
+            return;
+        }
 }
 
 void EditorLevelController::CreateEmptyTrack() {

@@ -72,6 +72,8 @@ private:
     void LoadLevel(DataTypes::EditorLevelData level);
     void StepLevel(std::int32_t step);
     void CreateEmptyTrack();
+    /// The front view edits the first road's first row until another cell is touched.
+    void AimAtFirstRoad();
     void UpdateLevelSize();
     void StoreLastOpenedLevel() const;
     Platform::Routine SaveOnNextFrame();

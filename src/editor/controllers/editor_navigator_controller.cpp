@@ -23,7 +23,9 @@ EditorNavigatorController::EditorNavigatorController(Views::EditorNavigatorView&
 void EditorNavigatorController::OnUpdate(float) {
     _cameraView.FitNavigator(_model.PathSize);
     const float wheel = _input.mouseScrollDelta().y;
-    if (wheel != 0.0f && !IsPrimaryHeld()) _cameraService.MoveCameraPosition({0.0f, 0.0f, wheel}, EditorCameraType::Top);
+    // A zero move keeps the top camera on a level that got shorter.
+    _cameraService.MoveCameraPosition({0.0f, 0.0f, wheel != 0.0f && !IsPrimaryHeld() ? wheel : 0.0f},
+                                      EditorCameraType::Top);
     UpdateFrame();
 }
 

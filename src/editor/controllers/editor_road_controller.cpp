@@ -166,6 +166,12 @@ void EditorRoadController::OnGridDisplayChanged() { UpdateVisibility(); }
 void EditorRoadController::OnUpdate(float) {
     const Platform::Vector3 center = _levelView.Content().TransformPoint(_segmentView->CenterPosition());
     _canvasView->SetScreenY(_cameraService.WorldToCanvasPosition(center, EditorCameraType::Top).y);
+    const Platform::Vector3 start = _segmentView->transform().position();
+    _canvasView->SetScreenSpan(
+        _cameraService.WorldToCanvasPosition(start, EditorCameraType::Top).y,
+        _cameraService.WorldToCanvasPosition(start + Platform::Vector3{0.0f, 0.0f, _segmentView->Size()},
+                                             EditorCameraType::Top)
+            .y);
     const float scale = _cameraService.GetCanvasScaleForCamera(EditorCameraType::Top);
     _cellSize = DataTypes::TopViewLayout(_settings, _model.ActiveTool, _model.SnapX, _model.SnapZ, scale).CellSize;
     const Platform::Transform& content = _segmentView->Content();
@@ -253,6 +259,10 @@ void EditorRoadController::AimCameras(const EditorCell& cell) {
     _activeControllerID = _controllerID;
     _cameraService.SetCameraPositionZ(worldZ - _settings.FrontCameraOffset, EditorCameraType::Front);
     _cameraService.SetCameraPositionZ(worldZ - _settings.PerspectiveCameraOffset, EditorCameraType::Perspective);
+}
+
+void EditorRoadController::AimCamerasAtFirstRow() {
+    if (_cells->MaxZ() > 0) AimCameras(_cells->GetCell(0, 0, 0));
 }
 
 void EditorRoadController::Move(EditorCell& target) {

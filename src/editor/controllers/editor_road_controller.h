@@ -64,6 +64,9 @@ public:
     std::int32_t LastCellZ() const { return _lastCellZ; }
     /// Whether this road answers the front view.
     bool IsActiveRoad() const { return _activeControllerID == _controllerID; }
+    /// Aims the front and perspective cameras at the road's first row, which the front view then
+    /// edits (as a touch of that row would).
+    void AimCamerasAtFirstRow();
     /// The road type a save would give the road now.
     Game::Constants::RoadType ComputedRoadType() const;
 

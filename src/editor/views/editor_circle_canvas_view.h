@@ -34,6 +34,14 @@ public:
     const std::string& KindName() const { return _kindName; }
     float ScreenY() const { return _screenY; }
     void SetScreenY(float y) { _screenY = y; }
+    /// The screen heights of the segment's start and end, so the canvas can stay beside the part
+    /// of it that is in view.
+    float ScreenStart() const { return _screenStart; }
+    float ScreenEnd() const { return _screenEnd; }
+    void SetScreenSpan(float start, float end) {
+        _screenStart = start;
+        _screenEnd = end;
+    }
 
     Components::EditorButton& SettingsButton() { return _settings; }
     Components::EditorButton& RemoveButton() { return _remove; }
@@ -50,6 +58,8 @@ private:
     Components::EditorIntStepper _stepper;
     std::string _kindName;
     float _screenY = 0.0f;
+    float _screenStart = 0.0f;
+    float _screenEnd = 0.0f;
 };
 
 } // namespace LevelEditor::Views

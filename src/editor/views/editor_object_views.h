@@ -1,7 +1,8 @@
 #pragma once
 // The objects drawn on a road's cells: a mob in its display colour, a gem, a key.
 //
-// EditorMobView template field: "_renderer" (the MeshRenderer coloured).
+// EditorMobView template fields: "_renderer" (the figure's MeshRenderer) and "_marker"? (the
+// MeshRenderer of a disc under it, which shows the colour from above); both are coloured.
 
 #include "platform/math/color.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -21,6 +22,7 @@ public:
 
 private:
     Platform::ObjectRef<Platform::MeshRenderer> _renderer;
+    Platform::ObjectRef<Platform::MeshRenderer> _marker;
     Platform::Color _color = Platform::Color::white();
 };
 

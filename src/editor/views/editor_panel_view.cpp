@@ -36,6 +36,9 @@ void EditorPanelView::Connect() {
     _save.SetLabel("Save");
     _save.SetTooltip("Ctrl+S");
     _play.SetLabel("Play");
+    // Play-testing inside the editor is not part of this build; the button says so.
+    _play.SetInteractable(false);
+    _play.SetTooltip("Play-testing is not available in this build (Space)");
     _new.Clicked.AddListener([this] { NewPressed.Invoke(); });
     _open.Clicked.AddListener([this] { OpenPressed.Invoke(); });
     _save.Clicked.AddListener([this] { SavePressed.Invoke(); });

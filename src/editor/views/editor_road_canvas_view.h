@@ -43,6 +43,14 @@ public:
     /// The screen height of the road's centre (pixels from the bottom).
     float ScreenY() const { return _screenY; }
     void SetScreenY(float y) { _screenY = y; }
+    /// The screen heights of the segment's start and end, so the canvas can stay beside the part
+    /// of it that is in view.
+    float ScreenStart() const { return _screenStart; }
+    float ScreenEnd() const { return _screenEnd; }
+    void SetScreenSpan(float start, float end) {
+        _screenStart = start;
+        _screenEnd = end;
+    }
     /// What the road will be saved as ("Road 12 · Left · 5 steps").
     const std::string& Info() const { return _info; }
     void SetInfo(std::string info) { _info = std::move(info); }
@@ -80,6 +88,8 @@ private:
     std::int32_t _currentProfile = 0;
     bool _profilesPanelOpen = false;
     float _screenY = 0.0f;
+    float _screenStart = 0.0f;
+    float _screenEnd = 0.0f;
 };
 
 } // namespace LevelEditor::Views
