@@ -14,6 +14,7 @@
 
 #include "editor/app/editor_startup.h"
 #include "editor/constants/editor_events.h"
+#include "editor/views/editor_panel_view.h"
 #include "editor/views/editor_popup_views.h"
 #include "editor/controllers/editor_circle_controller.h"
 #include "editor/controllers/editor_level_controller.h"
@@ -116,6 +117,37 @@ protected:
         if (!dialog.IsShown()) return false;
         dialog.OkButton().Click();
         return true;
+    }
+
+    /// Picks a tool with its toolbar button.
+    void PickTool(LevelEditor::Constants::EditorTool tool) {
+        Get<LevelEditor::Views::EditorPanelView>().ToolButton(static_cast<std::int32_t>(tool)).Click();
+    }
+    /// Picks a mob colour with its toolbar button.
+    void PickColor(Game::Constants::ColorType color) {
+        Get<LevelEditor::Views::EditorPanelView>().ColorButton(static_cast<std::int32_t>(color)).Click();
+    }
+    /// The primary pointer button goes down (and stays down until ReleasePointer).
+    void HoldPointer() { input.MouseButtonDown(Platform::MouseButton::Left); }
+    /// The button goes up; the input reports it from the next frame, which runs.
+    void ReleasePointer() {
+        input.MouseButtonUp(Platform::MouseButton::Left);
+        RunFrame();
+    }
+    /// A press on the top view's cell (x, 0, z) of the road, as the pointer makes it.
+    void PressCell(LevelEditor::Controllers::EditorRoadController& road, int x, int z) {
+        HoldPointer();
+        road.Cells().GetCell(x, 0, z).Button->PointerDown();
+    }
+    /// The pointer, held down, moves onto the cell (x, 0, z) of the road.
+    void StrokeOver(LevelEditor::Controllers::EditorRoadController& road, int x, int z) {
+        road.Cells().GetCell(x, 0, z).Button->Enter();
+        road.Cells().GetCell(x, 0, z).Button->Exit();
+    }
+    /// Saves as the save popup's OK does, and runs the frame in which the save reaches disk.
+    void Save() {
+        Dispatch(LevelEditor::Constants::EditorEvents::SaveLevel);
+        RunFrame();
     }
 
     template <class... T>
