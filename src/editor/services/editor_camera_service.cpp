@@ -12,11 +12,15 @@ EditorCameraService::EditorCameraService(Views::EditorCameraView& cameraView, Da
                                          Platform::Input& input)
     : _cameraView(cameraView), _model(model), _input(input) {}
 
-// The renderer sizes the cameras in drawable pixels when it draws; between draws the editor
-// works in the pointer's window points.
+// The renderer poses the cameras from their objects and sizes them in drawable pixels when it
+// draws; between draws the editor needs them where their objects are now, in the pointer's
+// window points.
 Platform::Camera* EditorCameraService::Camera(EditorCameraType type) const {
     Platform::Camera* camera = _cameraView.GetCameraByType(type);
     if (!camera) return nullptr;
+    const Platform::Transform& pose = *_cameraView.GetCameraTransform(type);
+    camera->position = pose.position();
+    camera->rotation = pose.rotation();
     const Platform::Vector2 screen = _input.screenSize();
     if (screen.x > 0.0f && screen.y > 0.0f)
         camera->SetTargetSize({static_cast<int>(screen.x), static_cast<int>(screen.y)});
