@@ -139,4 +139,7 @@ void EditorContext::OnInitialized() {
     CreateSingletonControllers();
 }
 
+// The game scenes made after the editor closed run as the game.
+void EditorContext::OnDispose() { Game::DataTypes::GameFlags::IsEditorMode = false; }
+
 } // namespace LevelEditor

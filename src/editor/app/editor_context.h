@@ -47,6 +47,7 @@ protected:
     void Start() override;
     void InstallBindings() override;
     void OnInitialized() override;
+    void OnDispose() override;
 
 private:
     std::shared_ptr<const Game::Configs::SettingsSet> _settings;
