@@ -4,6 +4,7 @@
 
 #include "editor/editor_fixture.h"
 #include "editor/controllers/editor_canvas_controller.h"
+#include "editor/services/editor_level_check.h"
 #include "framework/values/storage_util.h"
 #include "game/foundation/settings/settings_loader.h"
 
@@ -189,6 +190,29 @@ TEST_F(EditorLevelControllerTest, InsertButtonsOpenTheInsertPopupWhichInsertsBef
     EXPECT_FALSE(Model().IsSaved);
     Save();
     EXPECT_EQ(Levels().GetEditorLevelData(2, LevelType::Regular).Segments[1].Type(), LevelSegmentType::Painter);
+}
+
+} // namespace
+
+namespace {
+
+// The content check runs on every save and keeps what it finds about the edited level.
+TEST_F(EditorLevelControllerTest, ASaveListsWhatKeepsTheLevelFromBeingWon) {
+    StartEditor();
+    OpenLevel(5);
+    const auto& check = Get<LevelEditor::Services::EditorLevelCheck>();
+    ASSERT_TRUE(check.HasRun());
+    EXPECT_EQ(check.Faults(), std::vector<std::string>{}) << "the shipped level can be won";
+    // A row of lava across the whole road leaves the hero no lane.
+    auto& road = *Roads().front();
+    PickTool(EditorTool::Lava);
+    for (int column : {0, 4, 8}) PressCell(road, column, 4);
+    ReleasePointer();
+    Save();
+    const std::string expected = "road " + std::to_string(road.RoadId()) + " (";
+    ASSERT_EQ(check.Faults().size(), 1u);
+    EXPECT_TRUE(check.Faults()[0].starts_with(expected)) << check.Faults()[0];
+    EXPECT_NE(check.Faults()[0].find("row 4 is lava across the whole road"), std::string::npos) << check.Faults()[0];
 }
 
 } // namespace
