@@ -6,6 +6,7 @@
 #include "editor/data/editor_grid.h"
 #include "editor/views/editor_road_view.h"
 #include "platform/log.h"
+#include "platform/render/components/mesh_renderer.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/transform.h"
 
@@ -19,6 +20,8 @@ namespace {
 /// The lava view shows the mesh unchanged.
 constexpr float ShownScale = 1.0f;
 constexpr std::string_view IdPlaceholder = "{0}";
+/// How far the editor's pool stands above the road, so that its cover is not hidden by it.
+constexpr float CoverLift = 0.02f;
 
 } // namespace
 
@@ -39,7 +42,11 @@ void EditorLavaController::OnInitialized() {
     _cells = data.Cells;
     Platform::Transform& content = data.RoadView->Content();
     _view = &Platform::Instantiate(_prefabs.Lava, &content);
-    _view->transform().SetLocalPosition({0.0f, 0.0f, DataTypes::CellLocalPosition(_settings, {}).z});
+    _view->transform().SetLocalPosition({0.0f, CoverLift, DataTypes::CellLocalPosition(_settings, {}).z});
+    // All three parts drawn, the cover a hair above the road, so the pool shows from above.
+    if (auto* renderer = _view->GetComponent<Platform::MeshRenderer>())
+        for (int slot = 1; slot < Services::EditorLavaMeshGenerator::SubMeshCount; ++slot)
+            renderer->SetSharedMaterial(renderer->sharedMaterial(0), slot);
     _cells->CellPressed.AddListener(BindMethod<&EditorLavaController::OnCellsChanged>(this));
     _cells->CellEnter.AddListener(BindMethod<&EditorLavaController::OnCellsChanged>(this));
     _cells->Cleared.AddListener(BindMethod<&EditorLavaController::OnCleared>(this));

@@ -3,7 +3,7 @@
 // height, walls along every open edge) through the game's lava view, and exported on save as the
 // mesh the game loads for the road. The mesh is laid out exactly as the game lays out the
 // road's lava volumes: the view stands at the road's grid row 0, row r of the lava grid is
-// centred r lava steps after it.
+// centred r lava steps after it. (The editor shows the pool a hair above the road.)
 //
 // The mesh is drawn again whenever the road's lava cells changed: after a press or a stroke of
 // any tool (a mob, gem or key drawn over lava takes its place) and after the road was cleared.

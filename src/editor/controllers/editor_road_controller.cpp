@@ -93,12 +93,12 @@ void EditorRoadController::OnInitialized() {
     _lavaData = {Data().Value, _cells.get(), _segmentView, _canvasView};
     if (Data().Value < 0) {
         _profileType = Game::Constants::RoadProfileType::Flat;
+        _segmentView->SetSharedMesh(_profiles.Get(_profileType).Mesh);
         SetLength(_settings.DefaultSegmentRows);
     } else {
         LoadRoad();
     }
     _canvasView->SetCurrentProfile(static_cast<std::int32_t>(_profileType));
-    _segmentView->SetSharedMesh(_profiles.Get(_profileType).Mesh);
     CreateController<EditorLavaController>(&_lavaData);
     RefreshInfo();
     DispatchEvent(EditorEvents::SegmentCreated);
@@ -107,6 +107,7 @@ void EditorRoadController::OnInitialized() {
 void EditorRoadController::LoadRoad() {
     const Game::DataTypes::RoadData& road = _levelsData.GetRoadData(Data().Value);
     _profileType = road.ProfileType();
+    _segmentView->SetSharedMesh(_profiles.Get(_profileType).Mesh);
     SetLength(road.Steps);
     for (const LevelObjectData& object : road.Objects()) {
         const Platform::Vector3 at = object.GridPosition();
@@ -137,6 +138,7 @@ void EditorRoadController::SetLength(std::int32_t steps) {
     _segmentView->SetScale(_settings.SegmentStepZ * static_cast<float>(steps + 1));
     UpdateRows();
     UpdateVisibility();
+    PlaceViewsOnSurface();
 }
 
 void EditorRoadController::UpdateRows() {
@@ -203,6 +205,7 @@ void EditorRoadController::OnMinusPressed() {
 void EditorRoadController::OnProfileChanged(std::int32_t profile) {
     _profileType = static_cast<Game::Constants::RoadProfileType>(profile);
     _segmentView->SetSharedMesh(_profiles.Get(_profileType).Mesh);
+    PlaceViewsOnSurface();
     Edited();
 }
 
@@ -272,7 +275,7 @@ void EditorRoadController::Move(EditorCell& target) {
     target.ObjectType = selected->ObjectType;
     target.Color = selected->Color;
     target.View = selected->View;
-    if (target.View) target.View->transform().SetLocalPosition(DataTypes::CellLocalPosition(_settings, target.GridPosition));
+    if (target.View) target.View->transform().SetLocalPosition(ViewPosition(target));
     selected->ObjectType = EditorObjectType::None;
     selected->View = nullptr;
     _selectedEditorCell = &target;
@@ -330,8 +333,21 @@ void EditorRoadController::Erase(EditorCell& cell) {
 void EditorRoadController::Place(EditorCell& cell, Platform::Component& view) {
     Platform::Transform& transform = view.transform();
     transform.SetParent(&_segmentView->Content(), false);
-    transform.SetLocalPosition(DataTypes::CellLocalPosition(_settings, cell.GridPosition));
     cell.View = &view;
+    transform.SetLocalPosition(ViewPosition(cell));
+}
+
+// Objects stand on the road's surface, as the game lifts them onto non-flat profiles.
+Platform::Vector3 EditorRoadController::ViewPosition(const EditorCell& cell) const {
+    Platform::Vector3 position = DataTypes::CellLocalPosition(_settings, cell.GridPosition);
+    position.y += _segmentView->SurfaceHeightAt(position.x, position.z);
+    return position;
+}
+
+void EditorRoadController::PlaceViewsOnSurface() {
+    _cells->ForEach([this](const EditorCell& cell) {
+        if (cell.View) cell.View->transform().SetLocalPosition(ViewPosition(cell));
+    });
 }
 
 void EditorRoadController::ReturnCell(EditorCell& cell) {

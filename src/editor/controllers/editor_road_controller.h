@@ -101,6 +101,8 @@ private:
     void MarkLava(DataTypes::EditorCell& cell);
     void Erase(DataTypes::EditorCell& cell);
     void Place(DataTypes::EditorCell& cell, Platform::Component& view);
+    Platform::Vector3 ViewPosition(const DataTypes::EditorCell& cell) const;
+    void PlaceViewsOnSurface();
     void ReturnCell(DataTypes::EditorCell& cell);
     void ClearCells();
     void RemoveSegment();

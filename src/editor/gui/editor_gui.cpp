@@ -317,8 +317,11 @@ void EditorGui::DrawLevelCheck() {
             Tool::Text(std::string("Level check: ") + TypeName(check.CheckedType()) + " level " +
                        std::to_string(check.CheckedNumber() + 1));
             if (check.Faults().empty()) {
-                Tool::TextWrapped("The level can be won: every wall breaks, the boss is in reach and every row "
-                                  "of other colours or lava leaves a free lane.",
+                Tool::TextWrapped(check.CheckedType() == Game::Constants::LevelType::GemRush
+                                      ? "The level can be won: every road is a gem-rush road and every row of other "
+                                        "colours or lava leaves a free lane."
+                                      : "The level can be won: every wall breaks, the boss is in reach and every row "
+                                        "of other colours or lava leaves a free lane.",
                                   GoodColor);
             } else {
                 Tool::BeginScrollArea("##faults", size.y * CheckListHeightShare);

@@ -28,6 +28,9 @@ public:
     /// The road's length: the segment's Size, and the surface stretched to it.
     void SetScale(float scale);
     float Size() const;
+    /// The height of the walking surface (the mesh's first sub-mesh) above a point of the road,
+    /// in the road's own coordinates; 0 off the surface or before a mesh and a length were given.
+    float SurfaceHeightAt(float x, float z) const;
     /// Local position plus half the length along z.
     Platform::Vector3 CenterPosition() const;
     Platform::Transform& Content() const;
