@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/constants/editor_events.h"
+#include "editor/controllers/editor_segment_support.h"
 #include "framework/values/array_extension.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/instantiate.h"
@@ -11,7 +12,6 @@
 
 namespace LevelEditor::Controllers {
 
-using Constants::EditorCameraType;
 using Constants::EditorEvents;
 using Tavix::Signals::BindMethod;
 
@@ -40,7 +40,7 @@ EditorCircleController::EditorCircleController(Views::EditorLevelView& levelView
                                                DataTypes::EditorModel& model, Game::Configs::LevelsData& levelsData,
                                                DataTypes::EditorSettings&, Services::EditorCameraService& cameraService,
                                                Services::EditorPrefabs& prefabs)
-    : _levelView(levelView), _model(model), _levelsData(levelsData), _cameraService(cameraService) {
+    : _model(model), _levelsData(levelsData), _cameraService(cameraService) {
     _segmentView = &Platform::Instantiate(prefabs.Circle, &levelView.Content());
     _canvasView = &Platform::Instantiate(prefabs.CircleCanvas, &canvasView.TopView());
     _canvasView->SettingsPressed.AddListener([] {});
@@ -61,13 +61,7 @@ void EditorCircleController::OnInitialized() {
 }
 
 void EditorCircleController::OnUpdate(float) {
-    const Platform::Vector3 center = _levelView.Content().TransformPoint(_segmentView->CenterPosition());
-    _canvasView->SetScreenY(_cameraService.WorldToCanvasPosition(center, EditorCameraType::Top).y);
-    const Platform::Vector3 start = _segmentView->transform().position();
-    const float size = _segmentView->SegmentTransform().Size;
-    _canvasView->SetScreenSpan(
-        _cameraService.WorldToCanvasPosition(start, EditorCameraType::Top).y,
-        _cameraService.WorldToCanvasPosition(start + Platform::Vector3{0.0f, 0.0f, size}, EditorCameraType::Top).y);
+    PlaceSegmentCanvas(*_canvasView, _cameraService, _segmentView->transform(), _segmentView->SegmentTransform().Size);
 }
 
 void EditorCircleController::ShowKind() {
@@ -120,8 +114,7 @@ void EditorCircleController::OnRemovePressed() {
 void EditorCircleController::RemoveSegment() {
     if (_isRemoved) return;
     _isRemoved = true;
-    Platform::DestroyImmediate(_canvasView->gameObject());
-    Platform::DestroyImmediate(_segmentView->gameObject());
+    DestroySegmentViews(*_canvasView, *_segmentView);
     _canvasView = nullptr;
     _segmentView = nullptr;
     DispatchEvent(EditorEvents::SegmentRemoved);

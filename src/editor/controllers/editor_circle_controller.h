@@ -59,7 +59,6 @@ private:
     void ShowKind();
     void RemoveSegment();
 
-    Views::EditorLevelView& _levelView;
     DataTypes::EditorModel& _model;
     Game::Configs::LevelsData& _levelsData;
     Services::EditorCameraService& _cameraService;

@@ -5,6 +5,7 @@
 
 #include "editor/constants/editor_events.h"
 #include "editor/controllers/editor_lava_controller.h"
+#include "editor/controllers/editor_segment_support.h"
 #include "editor/data/editor_grid.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
@@ -166,14 +167,7 @@ void EditorRoadController::UpdateVisibility() {
 void EditorRoadController::OnGridDisplayChanged() { UpdateVisibility(); }
 
 void EditorRoadController::OnUpdate(float) {
-    const Platform::Vector3 center = _levelView.Content().TransformPoint(_segmentView->CenterPosition());
-    _canvasView->SetScreenY(_cameraService.WorldToCanvasPosition(center, EditorCameraType::Top).y);
-    const Platform::Vector3 start = _segmentView->transform().position();
-    _canvasView->SetScreenSpan(
-        _cameraService.WorldToCanvasPosition(start, EditorCameraType::Top).y,
-        _cameraService.WorldToCanvasPosition(start + Platform::Vector3{0.0f, 0.0f, _segmentView->Size()},
-                                             EditorCameraType::Top)
-            .y);
+    PlaceSegmentCanvas(*_canvasView, _cameraService, _segmentView->transform(), _segmentView->Size());
     const float scale = _cameraService.GetCanvasScaleForCamera(EditorCameraType::Top);
     _cellSize = DataTypes::TopViewLayout(_settings, _model.ActiveTool, _model.SnapX, _model.SnapZ, scale).CellSize;
     const Platform::Transform& content = _segmentView->Content();
@@ -390,8 +384,7 @@ void EditorRoadController::RemoveSegment() {
     _cells->ForEach([this](EditorCell& cell) { ReturnCell(cell); });
     _frontView.CellButtonPressed.RemoveListener(BindMethod<&EditorRoadController::OnFrontCellPressed>(this));
     _frontView.CellButtonEnter.RemoveListener(BindMethod<&EditorRoadController::OnFrontCellEnter>(this));
-    Platform::DestroyImmediate(_canvasView->gameObject());
-    Platform::DestroyImmediate(_segmentView->gameObject());
+    DestroySegmentViews(*_canvasView, *_segmentView);
     _canvasView = nullptr;
     _segmentView = nullptr;
     DispatchEvent(EditorEvents::SegmentRemoved);

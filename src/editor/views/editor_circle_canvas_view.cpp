@@ -5,7 +5,7 @@ namespace LevelEditor::Views {
 EditorCircleCanvasView::EditorCircleCanvasView() { Connect(); }
 
 EditorCircleCanvasView::EditorCircleCanvasView(const EditorCircleCanvasView& other)
-    : Platform::Cloneable<EditorCircleCanvasView>(other), _kindName(other._kindName) {
+    : Platform::Cloneable<EditorCircleCanvasView, EditorSegmentCanvasView>(other), _kindName(other._kindName) {
     Connect();
 }
 

@@ -9,11 +9,12 @@
 #include "editor/components/editor_buttons.h"
 #include "editor/components/editor_int_stepper.h"
 #include "framework/core/signal.h"
+#include "editor/views/editor_segment_canvas_view.h"
 #include "platform/scene/component.h"
 
 namespace LevelEditor::Views {
 
-class EditorCircleCanvasView : public Platform::Cloneable<EditorCircleCanvasView> {
+class EditorCircleCanvasView : public Platform::Cloneable<EditorCircleCanvasView, EditorSegmentCanvasView> {
 public:
     EditorCircleCanvasView();
     EditorCircleCanvasView(const EditorCircleCanvasView& other);
@@ -32,16 +33,6 @@ public:
 
     void SetKindName(std::string name) { _kindName = std::move(name); }
     const std::string& KindName() const { return _kindName; }
-    float ScreenY() const { return _screenY; }
-    void SetScreenY(float y) { _screenY = y; }
-    /// The screen heights of the segment's start and end, so the canvas can stay beside the part
-    /// of it that is in view.
-    float ScreenStart() const { return _screenStart; }
-    float ScreenEnd() const { return _screenEnd; }
-    void SetScreenSpan(float start, float end) {
-        _screenStart = start;
-        _screenEnd = end;
-    }
 
     Components::EditorButton& SettingsButton() { return _settings; }
     Components::EditorButton& RemoveButton() { return _remove; }
@@ -57,9 +48,6 @@ private:
     Components::EditorButton _switchRight;
     Components::EditorIntStepper _stepper;
     std::string _kindName;
-    float _screenY = 0.0f;
-    float _screenStart = 0.0f;
-    float _screenEnd = 0.0f;
 };
 
 } // namespace LevelEditor::Views

@@ -14,7 +14,7 @@ constexpr const char* ProfileNames[EditorRoadCanvasView::ProfileCount] = {
 EditorRoadCanvasView::EditorRoadCanvasView() { Connect(); }
 
 EditorRoadCanvasView::EditorRoadCanvasView(const EditorRoadCanvasView& other)
-    : Platform::Cloneable<EditorRoadCanvasView>(other), _buttonsLayout(other._buttonsLayout) {
+    : Platform::Cloneable<EditorRoadCanvasView, EditorSegmentCanvasView>(other), _buttonsLayout(other._buttonsLayout) {
     Connect();
 }
 

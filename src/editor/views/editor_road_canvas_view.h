@@ -13,6 +13,7 @@
 #include "editor/components/editor_buttons.h"
 #include "framework/core/signal.h"
 #include "game/level/data/level_types.h"
+#include "editor/views/editor_segment_canvas_view.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_reader.h"
 #include "platform/scene/object_ref.h"
@@ -20,7 +21,7 @@
 
 namespace LevelEditor::Views {
 
-class EditorRoadCanvasView : public Platform::Cloneable<EditorRoadCanvasView> {
+class EditorRoadCanvasView : public Platform::Cloneable<EditorRoadCanvasView, EditorSegmentCanvasView> {
 public:
     static constexpr std::int32_t ProfileCount = static_cast<std::int32_t>(Game::Constants::RoadProfileType::RightThird) + 1;
 
@@ -40,17 +41,6 @@ public:
     const std::string& ProfileIcon() const { return _profileIcon; }
     bool IsProfilesPanelOpen() const { return _profilesPanelOpen; }
 
-    /// The screen height of the road's centre (pixels from the bottom).
-    float ScreenY() const { return _screenY; }
-    void SetScreenY(float y) { _screenY = y; }
-    /// The screen heights of the segment's start and end, so the canvas can stay beside the part
-    /// of it that is in view.
-    float ScreenStart() const { return _screenStart; }
-    float ScreenEnd() const { return _screenEnd; }
-    void SetScreenSpan(float start, float end) {
-        _screenStart = start;
-        _screenEnd = end;
-    }
     /// What the road will be saved as ("Road 12 · Left · 5 steps").
     const std::string& Info() const { return _info; }
     void SetInfo(std::string info) { _info = std::move(info); }
@@ -87,9 +77,6 @@ private:
     std::string _info;
     std::int32_t _currentProfile = 0;
     bool _profilesPanelOpen = false;
-    float _screenY = 0.0f;
-    float _screenStart = 0.0f;
-    float _screenEnd = 0.0f;
 };
 
 } // namespace LevelEditor::Views
