@@ -32,6 +32,8 @@ class EditorLavaController : public Tavix::Essence::Controller<DataTypes::Editor
     TAVIX_BASE(EditorLavaController, Tavix::Essence::Controller<DataTypes::EditorLavaControllerData*>)
 
 public:
+    /// Where the export goes in the designer data folder of the level data ({0}: the road id).
+    static constexpr std::string_view AssetsPath = Services::EditorLevelFile::AssetsPath;
     static constexpr const char* MissingRoadWarning =
         "<color=yellow>Can't export lava mesh, because there is no road with id = \"{0}\"</color>";
 

@@ -19,6 +19,7 @@ namespace {
 /// Integers this large still have an exact float form; beyond, a number keeps its decimal form.
 constexpr double LargestExactWhole = 9007199254740992.0;
 constexpr int Indent = 4;
+constexpr std::string_view IdPlaceholder = "{0}";
 
 // The level data is mostly grid positions, whole numbers: written as "4", not "4.0", as
 // designers write them.
@@ -68,7 +69,7 @@ Game::Configs::LevelsData EditorLevelFile::Load() const {
 
 void EditorLevelFile::SetTarget(fs::path levelsFile) { _target = Checked(std::move(levelsFile)); }
 
-fs::path EditorLevelFile::MeshesFolder() const { return _target.parent_path().parent_path() / MeshesFolderName; }
+fs::path EditorLevelFile::MeshesFolder() const { return LavaMeshFile(0).parent_path(); }
 
 fs::path EditorLevelFile::BackupFile() const {
     fs::path backup = _target;
@@ -77,7 +78,9 @@ fs::path EditorLevelFile::BackupFile() const {
 }
 
 fs::path EditorLevelFile::LavaMeshFile(std::int32_t roadId) const {
-    return MeshesFolder() / (LavaMeshName(roadId) + std::string(Platform::MeshFileExtension));
+    std::string relative(AssetsPath);
+    relative.replace(relative.find(IdPlaceholder), IdPlaceholder.size(), std::to_string(roadId));
+    return _target.parent_path().parent_path() / relative;
 }
 
 void EditorLevelFile::StageLavaMesh(std::int32_t roadId, Platform::Mesh mesh) {

@@ -32,10 +32,12 @@ public:
 class EditorLevelFile {
 public:
     static constexpr std::string_view LevelsFolderName = "levels";
-    static constexpr std::string_view MeshesFolderName = "meshes";
     static constexpr std::string_view BackupExtension = ".bak";
     static constexpr std::string_view TemporaryExtension = ".partial";
     static constexpr std::string_view LevelFileExtension = ".json";
+    /// Where a road's lava mesh goes in the designer data folder, {0} the road id: the resource
+    /// "Meshes/lava_mesh_{0}" the game loads.
+    static constexpr std::string_view AssetsPath = "meshes/lava_mesh_{0}.mesh";
 
     /// The file to edit, which is also where saves go. Throws EditorFileError when the path is
     /// not a .json file in a "levels" folder.
