@@ -108,7 +108,8 @@ protected:
     /// Opens level `number` (from 0) of the type as the open popup does, agreeing to discard
     /// unsaved edits when asked.
     void OpenLevel(std::int32_t number, Game::Constants::LevelType type = Game::Constants::LevelType::Regular) {
-        Dispatch(LevelEditor::Constants::EditorEvents::LoadLevel, LevelEditor::DataTypes::EditorLevelData(number, type));
+        Dispatch(LevelEditor::Constants::EditorEvents::LoadLevel,
+                 LevelEditor::DataTypes::EditorLevelData(number, type));
         AnswerYesIfAsked();
     }
     /// Presses OK in the question popup when it shows; true when it did.

@@ -139,7 +139,8 @@ private:
     EditorScene& _scene;
 };
 
-int Run(const EditorOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments) {
+int Run(const EditorOptions& options, const std::filesystem::path& assets,
+        std::span<const std::string_view> arguments) {
     // A target the editor may not write is refused before any work.
     if (options.saveAs) [[maybe_unused]] const Services::EditorLevelFile target(*options.saveAs);
     const bool scripted = options.headless || options.screenshot.has_value();

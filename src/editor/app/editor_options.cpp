@@ -112,7 +112,8 @@ std::variant<EditorOptions, EditorOptionsError> ParseEditorOptions(std::span<con
             for (const auto& [name, popup] : PopupNames)
                 if (name == *text) options.popup = popup;
             if (options.popup == EditorPopup::None)
-                return EditorOptionsError{"--popup " + std::string(*text) + ": not a popup (new, open, save, insert or dialog)"};
+                return EditorOptionsError{"--popup " + std::string(*text) +
+                                          ": not a popup (new, open, save, insert or dialog)"};
         } else {
             return EditorOptionsError{"unknown option " + std::string(option)};
         }

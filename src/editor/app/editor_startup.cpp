@@ -35,7 +35,8 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find("CameraBrain")) Platform::RegisterCameraComponents(registry);
     if (!registry.Find("MeshRenderer")) Platform::RegisterRenderComponents(registry, engine.AssetsFolder());
     if (!registry.Find("LavaView")) Game::Views::Gameplay::RegisterLevelObjectViews(registry);
-    if (!registry.Find("StaticFigureMesh")) Game::Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
+    if (!registry.Find("StaticFigureMesh"))
+        Game::Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
     if (!registry.Find(EditorContext::TemplateTypeName)) RegisterEditorComponents(registry);
 }
 
@@ -105,9 +106,8 @@ std::shared_ptr<EditorScene> RegisterEditorScene(Platform::Engine& engine, const
     } catch (const std::exception& fault) {
         throw EditorStartupError(fault.what());
     }
-    engine.Scenes().RegisterScene(EditorScene::SceneName, EditorScene::BuildIndex, [scene, &engine](Platform::Scene& built) {
-        scene->Build(engine, built);
-    });
+    engine.Scenes().RegisterScene(EditorScene::SceneName, EditorScene::BuildIndex,
+                                  [scene, &engine](Platform::Scene& built) { scene->Build(engine, built); });
     return scene;
 }
 

@@ -25,13 +25,12 @@ constexpr float CoverLift = 0.02f;
 
 } // namespace
 
-EditorLavaController::EditorLavaController(DataTypes::EditorModel& model, DataTypes::EditorSettings& settings,
-                                           Game::Configs::BuildLevelSettings& buildLevelSettings,
+EditorLavaController::EditorLavaController(DataTypes::EditorSettings& settings,
                                            Services::EditorLavaMeshGenerator& meshGenerator,
                                            Game::Configs::LevelsData& levelsData, Services::EditorPrefabs& prefabs,
                                            Services::EditorLevelFile& levelFile)
-    : _model(model), _settings(settings), _buildLevelSettings(buildLevelSettings), _meshGenerator(meshGenerator),
-      _levelsData(levelsData), _prefabs(prefabs), _levelFile(levelFile) {
+    : _settings(settings), _meshGenerator(meshGenerator), _levelsData(levelsData), _prefabs(prefabs),
+      _levelFile(levelFile) {
     AddListener(EditorEvents::SaveLevel, BindMethod<&EditorLavaController::OnSaveLevel>(this));
 }
 

@@ -12,7 +12,6 @@
 
 #include <memory>
 
-#include "editor/data/editor_model.h"
 #include "editor/data/editor_records.h"
 #include "editor/data/editor_settings.h"
 #include "editor/lava/editor_lava_mesh_generator.h"
@@ -20,10 +19,8 @@
 #include "editor/services/editor_level_file.h"
 #include "editor/services/editor_prefabs.h"
 #include "framework/core/controller.h"
-#include "game/foundation/configs/build_level_settings.h"
 #include "game/gameplay/lava/lava_view.h"
 #include "game/level/data/levels_data.h"
-#include "platform/input/input.h"
 #include "platform/render/mesh.h"
 
 namespace LevelEditor::Controllers {
@@ -37,10 +34,9 @@ public:
     static constexpr const char* MissingRoadWarning =
         "<color=yellow>Can't export lava mesh, because there is no road with id = \"{0}\"</color>";
 
-    EditorLavaController(DataTypes::EditorModel& model, DataTypes::EditorSettings& settings,
-                         Game::Configs::BuildLevelSettings& buildLevelSettings,
-                         Services::EditorLavaMeshGenerator& meshGenerator, Game::Configs::LevelsData& levelsData,
-                         Services::EditorPrefabs& prefabs, Services::EditorLevelFile& levelFile);
+    EditorLavaController(DataTypes::EditorSettings& settings, Services::EditorLavaMeshGenerator& meshGenerator,
+                         Game::Configs::LevelsData& levelsData, Services::EditorPrefabs& prefabs,
+                         Services::EditorLevelFile& levelFile);
 
     /// The mesh shown; rebuilt in place.
     const std::shared_ptr<Platform::Mesh>& Mesh() const { return _mesh; }
@@ -59,9 +55,7 @@ private:
     void Redraw();
     void RedrawIfChanged();
 
-    DataTypes::EditorModel& _model;
     DataTypes::EditorSettings& _settings;
-    Game::Configs::BuildLevelSettings& _buildLevelSettings;
     Services::EditorLavaMeshGenerator& _meshGenerator;
     Game::Configs::LevelsData& _levelsData;
     Services::EditorPrefabs& _prefabs;

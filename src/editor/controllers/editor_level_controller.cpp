@@ -110,7 +110,8 @@ void EditorLevelController::StepLevel(std::int32_t step) {
 void EditorLevelController::LoadLevel(EditorLevelData level) {
     if (level.LevelNumber < 0 || level.LevelNumber >= _levelsData.GetTotalLevels(level.LevelType)) {
         Platform::Log::Warning("There is no level " + std::to_string(level.LevelNumber + 1) + " of this type (" +
-                               std::to_string(_levelsData.GetTotalLevels(level.LevelType)) + " exist); nothing opened.");
+                               std::to_string(_levelsData.GetTotalLevels(level.LevelType)) +
+                               " exist); nothing opened.");
         return;
     }
     DispatchEvent(EditorEvents::ClearLevel);

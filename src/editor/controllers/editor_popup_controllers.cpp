@@ -126,7 +126,8 @@ EditorCreateSegmentPopupController::EditorCreateSegmentPopupController(Views::Ed
     _view.MarkKind(static_cast<std::int32_t>(_kind));
     // The game builds nothing for a fork: inserting one would add a segment that does nothing.
     _view.KindButton(static_cast<std::int32_t>(EditorSegmentType::Fork)).SetInteractable(false);
-    _view.KindButton(static_cast<std::int32_t>(EditorSegmentType::Fork)).SetTooltip("The game builds nothing for forks");
+    _view.KindButton(static_cast<std::int32_t>(EditorSegmentType::Fork))
+        .SetTooltip("The game builds nothing for forks");
 }
 
 void EditorCreateSegmentPopupController::OnCreateSegmentDialog(const std::int32_t& index) {

@@ -126,7 +126,8 @@ void EditorGui::Route() {
     _targets.buttons.area = cameras.GetScreenRect(EditorCameraType::Top);
     _targets.buttons.buttons.clear();
     for (std::size_t i = 0; i < _scene.Context()->RootController()->ChildCount(); ++i)
-        if (auto* insert = dynamic_cast<Controllers::EditorCanvasController*>(&_scene.Context()->RootController()->ChildAt(i)))
+        if (auto* insert =
+                dynamic_cast<Controllers::EditorCanvasController*>(&_scene.Context()->RootController()->ChildAt(i)))
             _targets.buttons.buttons.assign(insert->AddButtons().begin(), insert->AddButtons().end());
     _targets.topView = &container.GetInstance<Views::EditorTopView>();
     _targets.topArea = cameras.GetScreenRect(EditorCameraType::Top);
@@ -141,7 +142,8 @@ void EditorGui::DrawCells() {
         for (Components::EditorButtonBase* base : area.buttons) {
             auto* cell = static_cast<Components::EditorCellButton*>(base);
             if (!cell->gameObject().activeInHierarchy() || !cell->Rect()) continue;
-            const Vector2 size{std::max(1.0f, cell->Rect()->Size.x - CellGap), std::max(1.0f, cell->Rect()->Size.y - CellGap)};
+            const Vector2 size{std::max(1.0f, cell->Rect()->Size.x - CellGap),
+                               std::max(1.0f, cell->Rect()->Size.y - CellGap)};
             Tool::FillRect(cell->Rect()->Center, size, cell->ImageColor());
             Tool::OutlineRect(cell->Rect()->Center, size, CellOutline);
         }
@@ -182,7 +184,8 @@ void EditorGui::DrawViewLabels() {
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         auto& level = root.ChildAt(i);
         for (std::size_t s = 0; s < level.ChildCount(); ++s)
-            if (auto* road = dynamic_cast<Controllers::EditorRoadController*>(&level.ChildAt(s)); road && road->IsActiveRoad())
+            if (auto* road = dynamic_cast<Controllers::EditorRoadController*>(&level.ChildAt(s));
+                road && road->IsActiveRoad())
                 front = "Front: row " + std::to_string(road->LastCellZ()) + " of " +
                         (road->RoadId() >= 0 ? "road " + std::to_string(road->RoadId()) : std::string("a new road"));
     }

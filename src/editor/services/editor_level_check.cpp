@@ -26,7 +26,8 @@ EditorLevelCheck::EditorLevelCheck(const Game::Configs::BuildLevelSettings& buil
     const Game::Views::Gameplay::RoadProfileLibrary library({.HalfWidth = build.RoadHalfWidth,
                                                              .MaxOffsetX = hero.MaxMoveOffsetX});
     _rules.RoadHalfWidth = build.RoadHalfWidth;
-    for (std::int32_t type = 0; type <= static_cast<std::int32_t>(Game::Constants::RoadProfileType::RightThird); ++type) {
+    for (std::int32_t type = 0; type <= static_cast<std::int32_t>(Game::Constants::RoadProfileType::RightThird);
+         ++type) {
         const auto& bounds = library.Get(static_cast<Game::Constants::RoadProfileType>(type)).ColliderMesh->bounds();
         _rules.RoadHalfWidth = std::min({_rules.RoadHalfWidth, bounds.max().x, -bounds.min().x});
     }

@@ -15,7 +15,8 @@ void ReadRect(Platform::FieldReader& fields, const char* name, std::array<float,
     fields.Read(name, rect);
     const bool inside = rect[0] >= 0.0f && rect[1] >= 0.0f && rect[2] > 0.0f && rect[3] > 0.0f &&
                         rect[0] + rect[2] <= 1.0f && rect[1] + rect[3] <= 1.0f;
-    if (!inside) fields.Fail(name, "must be [x, y, width, height] inside the screen (0 ... 1), with width and height > 0");
+    if (!inside)
+        fields.Fail(name, "must be [x, y, width, height] inside the screen (0 ... 1), with width and height > 0");
 }
 
 void ReadSize(Platform::FieldReader& fields, const char* name, float& size) {

@@ -23,7 +23,8 @@ namespace LevelEditor::Views {
 
 class EditorRoadCanvasView : public Platform::Cloneable<EditorRoadCanvasView, EditorSegmentCanvasView> {
 public:
-    static constexpr std::int32_t ProfileCount = static_cast<std::int32_t>(Game::Constants::RoadProfileType::RightThird) + 1;
+    static constexpr std::int32_t ProfileCount =
+        static_cast<std::int32_t>(Game::Constants::RoadProfileType::RightThird) + 1;
 
     EditorRoadCanvasView();
     EditorRoadCanvasView(const EditorRoadCanvasView& other);

@@ -20,7 +20,9 @@ Platform::Transform& Require(const Platform::ObjectRef<Platform::Transform>& ref
 
 } // namespace
 
-Platform::Transform& EditorCanvasView::TopView() const { return Require(_topView, "EditorCanvasView", "_topView", *this); }
+Platform::Transform& EditorCanvasView::TopView() const {
+    return Require(_topView, "EditorCanvasView", "_topView", *this);
+}
 
 Platform::Transform& EditorCanvasView::FrontView() const {
     return Require(_frontView, "EditorCanvasView", "_frontView", *this);

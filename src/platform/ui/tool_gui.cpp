@@ -26,7 +26,9 @@ Color Lifted(Color color, float lift) {
 }
 
 // ImGui counts y down from the top.
-ImVec2 TopLeft(Vector2 bottomLeftPoint) { return {bottomLeftPoint.x, ImGui::GetIO().DisplaySize.y - bottomLeftPoint.y}; }
+ImVec2 TopLeft(Vector2 bottomLeftPoint) {
+    return {bottomLeftPoint.x, ImGui::GetIO().DisplaySize.y - bottomLeftPoint.y};
+}
 
 ImDrawList& Background() { return *ImGui::GetBackgroundDrawList(); }
 

@@ -80,11 +80,15 @@ protected:
         LevelEditor::StartEditor(engine);
         auto opened = [&] {
             return scene->Context() && scene->Context()->IsInitialized() &&
-                   !scene->Context()->Container().GetInstance<LevelEditor::DataTypes::EditorModel>().SegmentPositions.empty();
+                   !scene->Context()
+                        ->Container()
+                        .GetInstance<LevelEditor::DataTypes::EditorModel>()
+                        .SegmentPositions.empty();
         };
         RunUntil(clock, opened);
         auto& context = *scene->Context();
-        context.DispatchEvent(EditorEvents::LoadLevel, LevelEditor::DataTypes::EditorLevelData(EditedLevel, LevelType::Regular));
+        context.DispatchEvent(EditorEvents::LoadLevel,
+                              LevelEditor::DataTypes::EditorLevelData(EditedLevel, LevelType::Regular));
         auto& dialog = context.Container().GetInstance<LevelEditor::Views::EditorDialogPopupView>();
         if (dialog.IsShown()) dialog.OkButton().Click();
 

@@ -15,7 +15,8 @@
 
 namespace TestSupport {
 
-inline std::vector<Game::DataTypes::LevelObjectData> InGridOrder(std::vector<Game::DataTypes::LevelObjectData> objects) {
+inline std::vector<Game::DataTypes::LevelObjectData> InGridOrder(
+    std::vector<Game::DataTypes::LevelObjectData> objects) {
     std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
         const auto key = [](const Game::DataTypes::LevelObjectData& o) {
             return std::tuple(o.GridPosition().z, o.GridPosition().x, o.GridPosition().y, static_cast<int>(o.Type()));
