@@ -234,7 +234,9 @@ void EditorLevelController::WriteSave() {
         // New levels join the rotation, and the road bundles follow the new road types.
         _levelsData.Initialize();
         const auto written = _levelFile.Write(_levelsData, _settings.LavaLayout());
-        _levelFile.SetStatus("Saved " + where + " (" + std::to_string(written.size() - 1) + " lava meshes written)",
+        const std::size_t meshes = written.size() - 1;
+        _levelFile.SetStatus("Saved " + where + " (" + std::to_string(meshes) +
+                                 (meshes == 1 ? " lava mesh written)" : " lava meshes written)"),
                              false);
     } catch (const Game::Configs::FieldError& fault) {
         _levelFile.SetStatus("Not saved: the level data is not valid: " + std::string(fault.what()), true);
