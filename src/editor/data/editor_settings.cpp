@@ -22,8 +22,8 @@ void RequireExactly(const Game::Configs::FieldPath& path, std::string_view field
 
 void RequireMatch(std::string_view field, float value, float required, const std::string& because) {
     if (value != required)
-        throw Game::Configs::FieldError(std::string(field), "must be " + Text(required) + " (" + because + "), not " +
-                                                                Text(value));
+        throw Game::Configs::FieldError(std::string(field), std::string(field) + " must be " + Text(required) + " (" +
+                                                                because + "), not " + Text(value));
 }
 
 } // namespace

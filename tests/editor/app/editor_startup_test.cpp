@@ -5,6 +5,13 @@
 #include "editor/constants/editor_events.h"
 #include "editor/editor_fixture.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/log_recorder.h"
+#include "support/temporary_folder.h"
+
 namespace {
 
 using LevelEditor::Constants::EditorEvents;
@@ -31,6 +38,37 @@ TEST_F(EditorStartupTest, ALoadedLevelShowsItsSegmentsInOrder) {
     EXPECT_EQ(Model().LevelNumber, 1);
     EXPECT_TRUE(Model().IsSaved);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+// Designer data the editor cannot work with stops its start with the file and the field.
+TEST(EditorStartupFaultsTest, BadEditorSettingsStopTheStartNamingTheFileAndField) {
+    TestSupport::LogRecorder log;
+    TestSupport::TemporaryFolder assets{"runner-editor-assets"};
+    std::filesystem::copy(TestSupport::AssetsFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path settingsFile = assets / "settings" / "EditorSettings.json";
+    const nlohmann::json shipped = nlohmann::json::parse(std::ifstream(settingsFile));
+    const std::pair<std::pair<const char*, nlohmann::json>, std::string> cases[] = {
+        {{"SegmentStepZ", 5}, "EditorSettings.json: SegmentStepZ must be 6 (4 rows of BuildLevelSettings.GridSizeZ"},
+        {{"MobPrefab", "Nope"}, "EditorSettings.json: MobPrefab: no template \"Nope\""},
+        {{"MaxX", 8}, "EditorSettings.json: MaxX must be 9"},
+    };
+    for (const auto& [change, expected] : cases) {
+        SCOPED_TRACE(change.first);
+        nlohmann::json broken = shipped;
+        broken[change.first] = change.second;
+        std::ofstream(settingsFile) << broken.dump(4);
+        Platform::Engine engine({assets.Path()});
+        try {
+            LevelEditor::RegisterEditorScene(engine, {assets / "levels" / "LevelsData.json"});
+            ADD_FAILURE() << "started";
+        } catch (const LevelEditor::EditorStartupError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
 }
 
 } // namespace
