@@ -22,6 +22,8 @@ public:
     /// Whether any cell is lava.
     bool Any() const;
 
+    bool operator==(const LavaGrid&) const = default;
+
 private:
     bool Contains(std::int32_t column, std::int32_t row) const;
 

@@ -19,6 +19,7 @@
 #include "platform/storage/current_store.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/storage/user_data_folder.h"
 
 namespace Platform {
 
@@ -29,13 +30,7 @@ constexpr int ExitUsage = 2;
 constexpr const char* Organisation = "Tavix";
 constexpr const char* Application = "Runner";
 
-std::filesystem::path DefaultDataFolder() {
-    char* path = SDL_GetPrefPath(Organisation, Application);
-    if (!path) return std::filesystem::current_path() / "data";
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
-}
+std::filesystem::path DefaultDataFolder() { return UserDataFolder(Organisation, Application); }
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");

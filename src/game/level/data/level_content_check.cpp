@@ -73,7 +73,10 @@ public:
     }
 
 private:
-    void Fault(std::string text) { _report.Faults.push_back(std::move(text)); }
+    void Fault(std::string text) {
+        _report.Faults.push_back(std::move(text));
+        _report.FaultPlaces.push_back(_place);
+    }
 
     std::vector<Lane> Lanes(Constants::RoadProfileType profile) const {
         const float limit = _rules.MaxMoveOffsetX;
@@ -85,6 +88,7 @@ private:
 
     void AnalyseRoad(const RoadData& road, std::size_t index) {
         const std::string name = "road " + std::to_string(road.Id()) + " (_roads[" + std::to_string(index) + "])";
+        _place = {-1, road.Id()};
         const float lastRow = static_cast<float>(_rules.RowsPerStep * std::max(0, road.Steps - 1));
 
         std::map<float, std::vector<float>> mobRows;           // row -> x of its MobA
@@ -161,6 +165,7 @@ private:
         }
 
         _yields[road.Id()] = {static_cast<std::int32_t>(mobRows.size()), reachable[best]};
+        _place = {};
     }
 
     std::int32_t BossLevelDelta(std::int32_t levelNumber) {
@@ -178,6 +183,7 @@ private:
         walk.LevelNumber = levelNumber;
         walk.LevelIndex = level.Id;
         walk.IsVaried = levelNumber >= _levels.GetTotalLevels(type);
+        _place = {level.Id, -1};
         const std::string name = std::string(isGemRush ? "gem-rush" : "regular") + " level number " +
                                  std::to_string(levelNumber) + " (_levels[" + std::to_string(level.Id) + "]" +
                                  (walk.IsVaried ? ", varied roads)" : ")");
@@ -233,6 +239,7 @@ private:
                       "; a player who steers well arrives with " + std::to_string(reach));
         }
         _report.Walks.push_back(std::move(walk));
+        _place = {};
     }
 
     LevelsData& _levels;
@@ -240,6 +247,7 @@ private:
     const WallSettings& _walls;
     LevelContentReport _report;
     std::map<std::int32_t, RoadYield> _yields;
+    LevelContentFaultPlace _place;
     std::int32_t _bossLevelDelta = 0;
 };
 

@@ -73,12 +73,21 @@ struct LevelWalk {
     std::int32_t BossLevel = 0;
 };
 
+/// What a fault is about: a level (its position in LevelsData::Levels()) or a road (its id);
+/// -1 where it is about neither (the rules themselves).
+struct LevelContentFaultPlace {
+    std::int32_t LevelIndex = -1;
+    std::int32_t RoadId = -1;
+};
+
 struct LevelContentReport {
     /// Every level number walked: each authored one, then `rotations` turns of the endless
     /// rotation of each type.
     std::vector<LevelWalk> Walks;
     /// What makes a level unwinnable or a road unfair, each naming the level or road.
     std::vector<std::string> Faults;
+    /// Beside each fault, the level or road it is about (the editor lists a level's own).
+    std::vector<LevelContentFaultPlace> FaultPlaces;
 };
 
 /// Walks the levels of an initialised LevelsData (bundle counters are used as construction

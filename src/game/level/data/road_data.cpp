@@ -9,7 +9,8 @@ using Constants::RoadType;
 
 RoadType RoadTypeRule::Classify(const std::vector<LevelObjectData>& objects,
                                 std::int32_t editorLevelNumber, Constants::LevelType levelType) {
-    if (editorLevelNumber < TutorialLevels) return RoadType::Tutorial;
+    // Only the first regular levels teach: gem-rush levels skip every road but GemRush ones.
+    if (levelType == Constants::LevelType::Regular && editorLevelNumber < TutorialLevels) return RoadType::Tutorial;
 
     const LevelObjectData* firstMob = nullptr;
     for (const LevelObjectData& object : objects) {

@@ -54,7 +54,8 @@ private:
 
 /// The kind the editor gives a road when it saves it, from what stands on it; the first rule
 /// that applies wins:
-/// - edited while the editor's level number was below TutorialLevels: `Tutorial`;
+/// - edited while the editor's level number was below TutorialLevels on a regular level:
+///   `Tutorial` (a gem-rush level builds only `GemRush` roads, so its roads never are);
 /// - a `MobA` on the road: by the column of the `MobA` with the smallest row (the first listed
 ///   among equal rows): below LeftColumnsEnd `Left`, below CenterColumnsEnd `Center`, else
 ///   `Right`;

@@ -2,9 +2,12 @@
 // The object templates PrefabsSettings names, found in the engine's template store: each is the
 // view component on the root of its template, which the object factory's pools copy.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "framework/core/type_name.h"
+#include "game/foundation/settings/settings_error.h"
 #include "game/foundation/settings/settings_registry.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/gems/gem_view.h"
@@ -16,8 +19,6 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/path/path_segment_view.h"
 #include "game/level/path/road_view.h"
-#include "framework/core/type_name.h"
-#include "game/foundation/settings/settings_error.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/template_library.h"
 

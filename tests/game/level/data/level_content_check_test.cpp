@@ -162,3 +162,28 @@ TEST(LevelContentCheckTest, ReportsWhatAPlayerWhoSteersWellCannotWin) {
 }
 
 } // namespace
+
+namespace {
+
+// Beside each fault stands what it is about, so a tool can list a level's own faults.
+TEST(LevelContentCheckTest, EachFaultNamesTheLevelOrTheRoadItIsAbout) {
+    Json json = Content();
+    for (Json& object : json["_roads"][0]["_objects"]) object["_gridPosition"]["x"] = 0;
+    const LevelContentReport report = Check(json);
+    ASSERT_EQ(report.FaultPlaces.size(), report.Faults.size());
+    ASSERT_FALSE(report.Faults.empty());
+    for (std::size_t i = 0; i < report.Faults.size(); ++i) {
+        const auto& place = report.FaultPlaces[i];
+        if (report.Faults[i].starts_with("road 1 ")) {
+            EXPECT_EQ(place.RoadId, 1) << report.Faults[i];
+            EXPECT_EQ(place.LevelIndex, -1);
+        } else {
+            EXPECT_TRUE(report.Faults[i].starts_with("regular level number")) << report.Faults[i];
+            EXPECT_GE(place.LevelIndex, 0);
+            EXPECT_NE(report.Faults[i].find("(_levels[" + std::to_string(place.LevelIndex) + "]"), std::string::npos)
+                << report.Faults[i];
+        }
+    }
+}
+
+} // namespace

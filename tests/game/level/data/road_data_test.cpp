@@ -39,6 +39,7 @@ TEST(RoadTypeRuleTest, TheFirstMatchingRuleGivesTheKind) {
          {gem, At(LevelObjectType::MobA, 5.9f, 3)}},
         {"gems on a regular level", 3, regular, RoadType::Bonus, {gem}},
         {"gems on a gem-rush level", 7, LevelType::GemRush, RoadType::GemRush, {gem}},
+        {"the first gem-rush levels are no tutorial", 0, LevelType::GemRush, RoadType::GemRush, {gem}},
         {"nothing that counts", 3, regular, RoadType::Unknown,
          {At(LevelObjectType::MobB, 1, 1), At(LevelObjectType::Lava, 1, 2)}},
     };

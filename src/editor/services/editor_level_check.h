@@ -1,0 +1,51 @@
+#pragma once
+// Whether the edited level can be won: the game's content check (every wall breakable with the
+// mobs of the hero's colour in reach, the boss reachable, a free lane past every row of other
+// colours or lava) run over the level data, keeping what it finds about the edited level and
+// its roads. Measured with the game's own tuning.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/data/editor_settings.h"
+#include "game/foundation/configs/build_level_settings.h"
+#include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/configs/hero_settings.h"
+#include "game/level/data/level_content_check.h"
+#include "game/level/data/levels_data.h"
+#include "game/level/walls/wall_settings.h"
+
+namespace LevelEditor::Services {
+
+class EditorLevelCheck {
+public:
+    EditorLevelCheck(const Game::Configs::BuildLevelSettings& build, const Game::Configs::HeroSettings& hero,
+                     const Game::Configs::GemRushSettings& gemRush, const Game::Configs::WallSettings& walls,
+                     const DataTypes::EditorSettings& editor);
+
+    /// The rules the check measures with.
+    const Game::Configs::LevelContentRules& Rules() const { return _rules; }
+
+    /// Checks the initialised level data and keeps the faults about the level at that position
+    /// of its type's list (its own walks, those of the rotation included, and its roads').
+    void Run(Game::Configs::LevelsData& levels, Game::Constants::LevelType type, std::int32_t levelNumber);
+    /// Forgets the last result (a new level, not yet in the level data).
+    void Reset();
+
+    bool HasRun() const { return _hasRun; }
+    const std::vector<std::string>& Faults() const { return _faults; }
+    /// Which level the faults are about.
+    Game::Constants::LevelType CheckedType() const { return _type; }
+    std::int32_t CheckedNumber() const { return _number; }
+
+private:
+    Game::Configs::LevelContentRules _rules;
+    const Game::Configs::WallSettings& _walls;
+    std::vector<std::string> _faults;
+    bool _hasRun = false;
+    Game::Constants::LevelType _type = Game::Constants::LevelType::Regular;
+    std::int32_t _number = -1;
+};
+
+} // namespace LevelEditor::Services
