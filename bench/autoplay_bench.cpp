@@ -148,7 +148,7 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
         {container.GetInstance<std::vector<MobView*>>(), container.GetInstance<std::vector<PainterView*>>(),
          container.GetInstance<std::vector<WallView*>>(), container.GetInstance<std::vector<ObstacleView*>>(),
          container.GetInstance<std::vector<LavaColliderView*>>()},
-        wallSettings.BrickSize);
+        wallSettings.BrickSize, {container.GetInstance<Game::Configs::ObstaclesSettings>(), model});
     Game::Autoplay::SteeringPlanner planner(
         {heroSettings.MaxMoveOffsetX, heroSettings.RunningSpeedX, wallSettings.WallBreakMinPercent});
     Game::Autoplay::TrackSnapshot track;
