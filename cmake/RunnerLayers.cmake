@@ -48,6 +48,20 @@ function(runner_layer_tests layer)
   target_include_directories(${target}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target}_tests PRIVATE runner_${target} runner_test_support
                         GTest::gmock GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "RUNNER_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  runner_suite_tests(${target}_tests)
+endfunction()
+
+# One CTest test per GoogleTest suite of `target`, listed after each link
+# (cmake/RunnerTestSuites.cmake): `ctest -R Suite` runs a suite, the binary's --gtest_filter one case.
+function(runner_suite_tests target)
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}> -D CTEST_FILE=${suites}
+                             -D TEST_ASSETS=${PROJECT_SOURCE_DIR}/assets -P ${PROJECT_SOURCE_DIR}/cmake/RunnerTestSuites.cmake
+                     BYPRODUCTS ${suites} VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE ${include}
+       "if(EXISTS [==[${suites}]==])\n  include([==[${suites}]==])\nelse()\n"
+       "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
