@@ -161,7 +161,8 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
                                                 model.HeroColor, model.HeroSpeed * heroSettings.SpeedScale};
         state.ResumeTiming();
         allocations.Measure([&] {
-            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::LookAhead, track);
+            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::PlanOrigin(hero.Z),
+                         Game::Autoplay::SteeringPlanner::LookAhead, track);
             sink += planner.Plan(hero, track, model.RoadPositions);
         });
     }
