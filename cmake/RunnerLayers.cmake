@@ -21,6 +21,10 @@ function(runner_unity_groups target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC warns about a type with a member of an unnamed-namespace type when the type is defined in
+  # an included file rather than in the file being compiled; in a batch every test file is an
+  # included one, so the warning would flag each coroutine frame and fixture of a test file.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   set(sources ${ARGN})
   list(SORT sources)
   foreach(source ${sources})
