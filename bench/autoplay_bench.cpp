@@ -7,6 +7,7 @@
 
 #include "support/allocation_counter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,8 @@ constexpr int WarmFrames = 60;
 // Measured frames: ten seconds of game time, well inside the level's run.
 constexpr int MeasuredFrames = 600;
 constexpr int FramesBetweenTaps = 30;
+// More frames than the longest level's run takes.
+constexpr int LevelFrameLimit = 60 * 120;
 
 std::filesystem::path Assets() {
     const char* set = std::getenv("RUNNER_ASSETS");
@@ -68,13 +71,15 @@ struct HostedGame {
     Platform::LoopConnection taps;
     std::shared_ptr<Game::GameScenes> scenes;
     int frame = 0;
+    int levelsReported = 0;
 
     explicit HostedGame(bool steered) {
         Platform::Random::Global().Seed(Seed);
         Game::StartupOptions options{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(LongestLevel, false)};
         if (steered) {
             // More levels than are played, so the run never quits under the benchmark.
-            bot = std::make_unique<Game::Autoplay::HostAutoplay>(host, Platform::AutoplayLaunch{1000, {}});
+            bot = std::make_unique<Game::Autoplay::HostAutoplay>(
+                host, Platform::AutoplayLaunch{1000, [this](std::string_view) { ++levelsReported; }});
             options.autoplay = bot->Run();
         } else {
             taps = host.AddInputSource([this](Platform::Input& input) {
@@ -131,6 +136,32 @@ void BM_PlayLongestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayLongestLevel)->Arg(0)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+/// The bot playing the whole of the longest level, from its first running frame to the bot's
+/// report of the level, as one iteration: the figure `runner --headless --autoplay --level 15`
+/// shows, less start-up and level building. Allocations leave out the last frame, in which the
+/// next level is built.
+void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
+    HostedGame game(true);
+    for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
+    if (!game.Running()) {
+        state.SkipWithError("the hero did not start running on the longest level");
+        return;
+    }
+    std::size_t allocations = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        for (; game.levelsReported == 0 && frames < LevelFrameLimit; ++frames) {
+            BenchSupport::AllocationScope scope;
+            game.Step();
+            if (game.levelsReported == 0) allocations += scope.Count();
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames - 1, 1);
+}
+BENCHMARK(BM_PlayTheWholeLongestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The bot's own work in one frame, on the live level: scanning the track ahead and planning.
 void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {

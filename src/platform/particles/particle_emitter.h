@@ -26,6 +26,12 @@ class ParticleEmitter {
 public:
     /// An idle emitter of `data`, which must outlive it, drawing from a generator of `seed`.
     ParticleEmitter(const EmitterData& data, std::uint64_t seed);
+    /// A copy (an instantiated effect's) holds a whole pool too: a vector copy keeps only the
+    /// live particles' room, so play would allocate as the copy's pool fills.
+    ParticleEmitter(const ParticleEmitter& other);
+    ParticleEmitter& operator=(const ParticleEmitter& other);
+    ParticleEmitter(ParticleEmitter&&) noexcept = default;
+    ParticleEmitter& operator=(ParticleEmitter&&) noexcept = default;
 
     /// Starts emission from the beginning of the first cycle (after the start delay); live
     /// particles stay. Playing again while playing restarts the cycle.
@@ -78,6 +84,7 @@ private:
     static void Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept);
     Vector3 Gravity(const EmitterPose& pose) const;
     void WriteInstances(const EmitterPose& pose);
+    void ReservePool();
 
     const EmitterData* _data;
     std::size_t _capacity;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/autoplay/level_report.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/startup.h"
@@ -20,6 +21,7 @@
 #include "platform/random.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/key_value_store.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 
 namespace Game::Autoplay {
@@ -155,6 +157,54 @@ TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
     game.Run(BotFrameLimit);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
+}
+
+// Steady play allocates nothing: the bot plays the longest level, then the same level again
+// (the model is set back once the first play is reported, so NextLevel brings it once more);
+// from the second play's first running frame to its report, no frame makes a heap allocation.
+// The first play fills the pools (objects, sequence frames, lists grown to the level's size).
+TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
+    constexpr std::int32_t LongestLevel = 16;
+    constexpr double Frame = 1.0 / 60.0;
+    HeadlessGame game;
+    int reports = 0;
+    auto run = std::make_shared<AutoplayRun>(
+        2,
+        [&](const LevelReport&) {
+            if (++reports > 1) return;
+            auto& model = game.scenes->Context()->Container().GetInstance<Models::GameModel>();
+            model.Level -= 1;
+            model.IsGemRushMode = true;  // so that advancing goes to the next regular level: this one
+        },
+        nullptr);
+    Platform::LoopConnection finger = game.host->AddInputSource([run](Platform::Input& input) { run->Finger.Feed(input); });
+    game.Start(run, LongestLevel);
+    auto step = [&] {
+        game.host->RunFrame(Frame);
+        ASSERT_FALSE(game.scenes->Failure()) << *game.scenes->Failure();
+    };
+    std::int64_t frames = 0;
+    while (reports == 0 && frames++ < BotFrameLimit) step();
+    ASSERT_EQ(reports, 1) << "the first play did not end";
+    // The hero may still run past the finale until the level is built again.
+    while (game.Model().HeroState == Constants::HeroState::Running && frames++ < BotFrameLimit) step();
+    while (game.Model().HeroState != Constants::HeroState::Running && frames++ < BotFrameLimit) step();
+    ASSERT_EQ(game.Model().HeroState, Constants::HeroState::Running) << "the second play did not start";
+
+    std::size_t allocations = 0;
+    std::int64_t allocatingFrames = 0;
+    std::int64_t measured = 0;
+    while (reports == 1 && frames++ < BotFrameLimit) {
+        TestSupport::AllocationScope scope;
+        step();
+        if (reports != 1) break;  // the report's frame builds the next level
+        ++measured;
+        allocations += scope.Count();
+        if (scope.Count() > 0) ++allocatingFrames;
+    }
+    ASSERT_EQ(reports, 2) << "the second play did not end";
+    EXPECT_GT(measured, 60 * 30) << "the level's run is measured";
+    EXPECT_EQ(allocations, 0u) << allocatingFrames << " of " << measured << " frames allocated";
 }
 
 } // namespace
