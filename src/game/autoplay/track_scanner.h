@@ -64,8 +64,10 @@ public:
     /// An obstacle's dangerous parts are read in the poses they will have while the hero runs
     /// through them: sampled every ObstacleSampleStep of his way, from ObstacleReach before the
     /// obstacle to ObstacleReach after it, each sample keeping only what lies around his z then.
-    /// The samples lie at fixed distances from the obstacle, so they do not shift as he runs.
-    static constexpr float ObstacleSampleStep = 0.5f;
+    /// The samples lie at fixed distances from the obstacle, so they do not shift as he runs;
+    /// a quarter metre (about a frame and a half of his way) is fine enough that no arm sweeps
+    /// through unseen between two of them.
+    static constexpr float ObstacleSampleStep = 0.25f;
     static constexpr float ObstacleReach = 5.0f;
 
     /// Forgets what was gathered from the level's views: call when a level has been built.

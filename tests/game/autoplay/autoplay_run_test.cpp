@@ -50,8 +50,9 @@ public:
     }
 
     /// Starts the game, played by `autoplay` when given.
-    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel) {
-        Platform::Random::Global().Seed(Seed);
+    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel,
+               std::uint64_t seed = Seed) {
+        Platform::Random::Global().Seed(seed);
         StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(firstLevel, false)};
         startup.autoplay = std::move(autoplay);
         scenes = RegisterGameScenes(host->engine(), startup);
@@ -147,16 +148,25 @@ TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
 }
 
 // Obstacles move with the hero's distance to them: the bot reads where their dangerous parts
-// will be when he gets there, so it runs through a level of moving obstacles unharmed.
+// will be when he gets there, so it runs through levels of moving obstacles unharmed.
 TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
-    constexpr std::int32_t ObstacleLevel = 4;  // the first level with obstacles beyond the tutorials
-    std::vector<std::string> lines;
-    HeadlessGame game;
-    HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
-    game.Start(bot.Run(), ObstacleLevel);
-    game.Run(BotFrameLimit);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
+    struct ObstacleLevel {
+        std::int32_t level;
+        std::uint64_t seed;
+    };
+    const ObstacleLevel levels[] = {
+        {4, Seed},  // the first level with obstacles beyond the tutorials
+        {134, 5},   // a level of the rotation whose arms sweep past between samples half a metre apart
+    };
+    for (const ObstacleLevel& obstacleLevel : levels) {
+        std::vector<std::string> lines;
+        HeadlessGame game;
+        HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
+        game.Start(bot.Run(), obstacleLevel.level, obstacleLevel.seed);
+        game.Run(BotFrameLimit);
+        ASSERT_EQ(lines.size(), 1u) << "level " << obstacleLevel.level;
+        EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
+    }
 }
 
 // Steady play allocates nothing: the bot plays the longest level, then the same level again
