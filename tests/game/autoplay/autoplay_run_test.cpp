@@ -37,9 +37,10 @@ constexpr std::int64_t BotFrameLimit = 60 * 60 * 8;
 // seeded, the run started at FirstLevel.
 class HeadlessGame {
 public:
-    HeadlessGame() {
+    /// `display` Offscreen renders every frame without a window (SDL's offscreen driver).
+    explicit HeadlessGame(Platform::DisplayMode display = Platform::DisplayMode::Headless) {
         Platform::HostOptions options;
-        options.display = Platform::DisplayMode::Headless;
+        options.display = display;
         options.assetsFolder = TestSupport::AssetsFolder();
         host = std::make_unique<Platform::Host>(options);
         ads = std::make_unique<Platform::ScriptedAdsSdk>(host->engine().Loop(), Platform::ScriptedAdsResult::Success);
@@ -169,52 +170,66 @@ TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
     }
 }
 
-// Steady play allocates nothing: the bot plays the longest level, then the same level again
-// (the model is set back once the first play is reported, so NextLevel brings it once more);
-// from the second play's first running frame to its report, no frame makes a heap allocation.
-// The first play fills the pools (objects, sequence frames, lists grown to the level's size).
+// Steady play allocates nothing: the bot plays a level, then the same level again (the model is
+// set back once the first play is reported, so NextLevel brings it once more); from the second
+// play's first running frame to its report, no frame makes a heap allocation. The first play
+// fills the pools (objects, sequence frames, lists grown to the level's size). Headless on the
+// longest level, and rendered offscreen on the first one.
 TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
-    constexpr std::int32_t LongestLevel = 16;
-    constexpr double Frame = 1.0 / 60.0;
-    HeadlessGame game;
-    int reports = 0;
-    auto run = std::make_shared<AutoplayRun>(
-        2,
-        [&](const LevelReport&) {
-            if (++reports > 1) return;
-            auto& model = game.scenes->Context()->Container().GetInstance<Models::GameModel>();
-            model.Level -= 1;
-            model.IsGemRushMode = true;  // so that advancing goes to the next regular level: this one
-        },
-        nullptr);
-    Platform::LoopConnection finger = game.host->AddInputSource([run](Platform::Input& input) { run->Finger.Feed(input); });
-    game.Start(run, LongestLevel);
-    auto step = [&] {
-        game.host->RunFrame(Frame);
-        ASSERT_FALSE(game.scenes->Failure()) << *game.scenes->Failure();
+    struct Replay {
+        const char* name;
+        Platform::DisplayMode display;
+        std::int32_t level;
     };
-    std::int64_t frames = 0;
-    while (reports == 0 && frames++ < BotFrameLimit) step();
-    ASSERT_EQ(reports, 1) << "the first play did not end";
-    // The hero may still run past the finale until the level is built again.
-    while (game.Model().HeroState == Constants::HeroState::Running && frames++ < BotFrameLimit) step();
-    while (game.Model().HeroState != Constants::HeroState::Running && frames++ < BotFrameLimit) step();
-    ASSERT_EQ(game.Model().HeroState, Constants::HeroState::Running) << "the second play did not start";
+    const Replay replays[] = {{"headless", Platform::DisplayMode::Headless, 16},
+                              {"rendered", Platform::DisplayMode::Offscreen, 1}};
+    constexpr double Frame = 1.0 / 60.0;
+    constexpr std::int64_t MinimumMeasuredFrames = 60 * 10;
+    for (const Replay& replay : replays) {
+        HeadlessGame game(replay.display);
+        int reports = 0;
+        auto run = std::make_shared<AutoplayRun>(
+            2,
+            [&](const LevelReport&) {
+                if (++reports > 1) return;
+                auto& model = game.scenes->Context()->Container().GetInstance<Models::GameModel>();
+                model.Level -= 1;
+                model.IsGemRushMode = true;  // so that advancing goes to the next regular level: this one
+            },
+            nullptr);
+        Platform::LoopConnection finger =
+            game.host->AddInputSource([run](Platform::Input& input) { run->Finger.Feed(input); });
+        game.Start(run, replay.level);
+        bool failed = false;
+        auto step = [&] {
+            game.host->RunFrame(Frame);
+            failed = failed || game.scenes->Failure().has_value();
+        };
+        std::int64_t frames = 0;
+        while (reports == 0 && !failed && frames++ < BotFrameLimit) step();
+        // The hero may still run past the finale until the level is built again.
+        while (game.Model().HeroState == Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
+        while (game.Model().HeroState != Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
+        ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
+        ASSERT_EQ(reports, 1) << replay.name << ": the first play did not end";
 
-    std::size_t allocations = 0;
-    std::int64_t allocatingFrames = 0;
-    std::int64_t measured = 0;
-    while (reports == 1 && frames++ < BotFrameLimit) {
-        TestSupport::AllocationScope scope;
-        step();
-        if (reports != 1) break;  // the report's frame builds the next level
-        ++measured;
-        allocations += scope.Count();
-        if (scope.Count() > 0) ++allocatingFrames;
+        std::size_t allocations = 0;
+        std::int64_t allocatingFrames = 0;
+        std::int64_t measured = 0;
+        while (reports == 1 && !failed && frames++ < BotFrameLimit) {
+            TestSupport::AllocationScope scope;
+            step();
+            if (reports != 1) break;  // the report's frame builds the next level
+            ++measured;
+            allocations += scope.Count();
+            if (scope.Count() > 0) ++allocatingFrames;
+        }
+        ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
+        ASSERT_EQ(reports, 2) << replay.name << ": the second play did not end";
+        EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's run is measured";
+        EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocatingFrames << " of " << measured
+                                   << " frames allocated";
     }
-    ASSERT_EQ(reports, 2) << "the second play did not end";
-    EXPECT_GT(measured, 60 * 30) << "the level's run is measured";
-    EXPECT_EQ(allocations, 0u) << allocatingFrames << " of " << measured << " frames allocated";
 }
 
 } // namespace
