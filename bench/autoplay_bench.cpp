@@ -73,13 +73,21 @@ struct HostedGame {
     int frame = 0;
     int levelsReported = 0;
 
-    explicit HostedGame(bool steered) {
+    /// `replay`: once the bot reports a level, the model is set back so that the next level is
+    /// the same one again (a level played on warm pools, as after other levels).
+    explicit HostedGame(bool steered, bool replay = false) {
         Platform::Random::Global().Seed(Seed);
         Game::StartupOptions options{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(LongestLevel, false)};
         if (steered) {
             // More levels than are played, so the run never quits under the benchmark.
             bot = std::make_unique<Game::Autoplay::HostAutoplay>(
-                host, Platform::AutoplayLaunch{1000, [this](std::string_view) { ++levelsReported; }});
+                host, Platform::AutoplayLaunch{1000, [this, replay](std::string_view) {
+                    ++levelsReported;
+                    if (!replay) return;
+                    auto& model = scenes->Context()->Container().GetInstance<Game::Models::GameModel>();
+                    model.Level -= 1;
+                    model.IsGemRushMode = true;  // advancing then goes to the next regular level: this one
+                }});
             options.autoplay = bot->Run();
         } else {
             taps = host.AddInputSource([this](Platform::Input& input) {
@@ -140,28 +148,39 @@ BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredF
 /// The bot playing the whole of the longest level, from its first running frame to the bot's
 /// report of the level, as one iteration: the figure `runner --headless --autoplay --level 15`
 /// shows, less start-up and level building. Allocations leave out the last frame, in which the
-/// next level is built.
+/// next level is built. Arg replay:1 measures the level's second play (the first one fills the
+/// pools), which is steady play.
 void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
-    HostedGame game(true);
-    for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
-    if (!game.Running()) {
+    const bool replay = state.range(0) != 0;
+    HostedGame game(true, replay);
+    auto startRunning = [&] {
+        for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
+        return game.Running();
+    };
+    if (replay) {
+        // The first play, then the frames until the level is built again.
+        for (int i = 0; i < LevelFrameLimit && game.levelsReported == 0; ++i) game.Step();
+        for (int i = 0; i < StartFrameLimit && game.Running(); ++i) game.Step();
+    }
+    if (!startRunning()) {
         state.SkipWithError("the hero did not start running on the longest level");
         return;
     }
+    const int reported = game.levelsReported;
     std::size_t allocations = 0;
     int frames = 0;
     for (auto _ : state) {
-        for (; game.levelsReported == 0 && frames < LevelFrameLimit; ++frames) {
+        for (; game.levelsReported == reported && frames < LevelFrameLimit; ++frames) {
             BenchSupport::AllocationScope scope;
             game.Step();
-            if (game.levelsReported == 0) allocations += scope.Count();
+            if (game.levelsReported == reported) allocations += scope.Count();
         }
     }
     state.counters["frames"] = frames;
     state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames - 1, 1);
 }
-BENCHMARK(BM_PlayTheWholeLongestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayTheWholeLongestLevel)->ArgName("replay")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The bot's own work in one frame, on the live level: scanning the track ahead and planning.
 void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
