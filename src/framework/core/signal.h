@@ -20,7 +20,10 @@
 // Invoke returns, so a running callback is never destroyed or moved under its own feet. A
 // signal must not be destroyed while it is being invoked. Main thread only.
 //
-// Membership is a linear scan: signals hold a handful of listeners each.
+// Membership is a linear scan: signals hold a handful of listeners each. Listeners bound with
+// BindMethod to one method, added one after another, are called from one loop with the method
+// inlined (Callback::RunInvoker), under the same rules: the loop stops after a call that
+// removed a listener, and the raise goes on from there one by one.
 
 #include <algorithm>
 #include <cassert>
@@ -149,6 +152,8 @@ private:
     std::uint64_t _outermostSerial = 0;
     int _invocationDepth = 0;
     bool _hasRemovedEntries = false;
+    // Counts removals, so that a run of calls knows when to hand back to the one-by-one walk.
+    std::uint64_t _removals = 0;
     // Whether _entries may hold once-listeners; without any, a raise skips the once test, which
     // is a large share of the cost of a call. Once-listeners only join _entries between raises.
     bool _entriesMayHaveOnce = false;
@@ -194,8 +199,28 @@ template <typename... T>
 template <bool MayBeOnce, typename Guard>
 void Signal<T...>::CallEntries(std::uint64_t serial, const Guard& guard, const T&... values) {
     // _entries keeps its size and place during any invocation (see the members).
-    for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
+    Entry* const end = _entries.data() + _entries.size();
+    for (Entry* entry = _entries.data(); entry != end;) {
+        if constexpr (!MayBeOnce) {
+            // A run: live entries in a row whose callbacks share a run invoker.
+            const typename Callback<T...>::RunInvoker run = entry->listener.action.runInvoker();
+            Entry* runEnd = entry;
+            if (run != nullptr)
+                while (runEnd != end && runEnd->activeFrom <= serial && runEnd->listener.action.runInvoker() == run)
+                    ++runEnd;
+            if (runEnd - entry > 1) {
+                std::size_t called = 0;
+                guard([&] {
+                    run(entry->listener.action.storage(), &entry->lastCalledIn, sizeof(Entry),
+                        static_cast<std::size_t>(runEnd - entry), serial, _removals, called, values...);
+                });
+                entry += called;
+                continue;
+            }
+        }
         guard([&] { Call<MayBeOnce>(*entry, serial, values...); });
+        ++entry;
+    }
 }
 
 template <typename... T>
@@ -266,6 +291,7 @@ template <typename... T>
 void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
     entry.activeFrom = Removed;
     _hasRemovedEntries = true;
+    ++_removals;
 }
 
 template <typename... T>
