@@ -7,6 +7,7 @@
 
 #include "support/allocation_counter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,8 @@ constexpr int WarmFrames = 60;
 // Measured frames: ten seconds of game time, well inside the level's run.
 constexpr int MeasuredFrames = 600;
 constexpr int FramesBetweenTaps = 30;
+// More frames than the longest level's run takes.
+constexpr int LevelFrameLimit = 60 * 120;
 
 std::filesystem::path Assets() {
     const char* set = std::getenv("RUNNER_ASSETS");
@@ -68,13 +71,23 @@ struct HostedGame {
     Platform::LoopConnection taps;
     std::shared_ptr<Game::GameScenes> scenes;
     int frame = 0;
+    int levelsReported = 0;
 
-    explicit HostedGame(bool steered) {
+    /// `replay`: once the bot reports a level, the model is set back so that the next level is
+    /// the same one again (a level played on warm pools, as after other levels).
+    explicit HostedGame(bool steered, bool replay = false) {
         Platform::Random::Global().Seed(Seed);
         Game::StartupOptions options{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(LongestLevel, false)};
         if (steered) {
             // More levels than are played, so the run never quits under the benchmark.
-            bot = std::make_unique<Game::Autoplay::HostAutoplay>(host, Platform::AutoplayLaunch{1000, {}});
+            bot = std::make_unique<Game::Autoplay::HostAutoplay>(
+                host, Platform::AutoplayLaunch{1000, [this, replay](std::string_view) {
+                    ++levelsReported;
+                    if (!replay) return;
+                    auto& model = scenes->Context()->Container().GetInstance<Game::Models::GameModel>();
+                    model.Level -= 1;
+                    model.IsGemRushMode = true;  // advancing then goes to the next regular level: this one
+                }});
             options.autoplay = bot->Run();
         } else {
             taps = host.AddInputSource([this](Platform::Input& input) {
@@ -132,6 +145,43 @@ void BM_PlayLongestLevel(benchmark::State& state) {
 BENCHMARK(BM_PlayLongestLevel)->Arg(0)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
+/// The bot playing the whole of the longest level, from its first running frame to the bot's
+/// report of the level, as one iteration: the figure `runner --headless --autoplay --level 15`
+/// shows, less start-up and level building. Allocations leave out the last frame, in which the
+/// next level is built. Arg replay:1 measures the level's second play (the first one fills the
+/// pools), which is steady play.
+void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
+    const bool replay = state.range(0) != 0;
+    HostedGame game(true, replay);
+    auto startRunning = [&] {
+        for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
+        return game.Running();
+    };
+    if (replay) {
+        // The first play, then the frames until the level is built again.
+        for (int i = 0; i < LevelFrameLimit && game.levelsReported == 0; ++i) game.Step();
+        for (int i = 0; i < StartFrameLimit && game.Running(); ++i) game.Step();
+    }
+    if (!startRunning()) {
+        state.SkipWithError("the hero did not start running on the longest level");
+        return;
+    }
+    const int reported = game.levelsReported;
+    std::size_t allocations = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        for (; game.levelsReported == reported && frames < LevelFrameLimit; ++frames) {
+            BenchSupport::AllocationScope scope;
+            game.Step();
+            if (game.levelsReported == reported) allocations += scope.Count();
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames - 1, 1);
+}
+BENCHMARK(BM_PlayTheWholeLongestLevel)->ArgName("replay")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// The bot's own work in one frame, on the live level: scanning the track ahead and planning.
 void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
     HostedGame game(true);
@@ -148,7 +198,7 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
         {container.GetInstance<std::vector<MobView*>>(), container.GetInstance<std::vector<PainterView*>>(),
          container.GetInstance<std::vector<WallView*>>(), container.GetInstance<std::vector<ObstacleView*>>(),
          container.GetInstance<std::vector<LavaColliderView*>>()},
-        wallSettings.BrickSize);
+        wallSettings.BrickSize, {container.GetInstance<Game::Configs::ObstaclesSettings>(), model});
     Game::Autoplay::SteeringPlanner planner(
         {heroSettings.MaxMoveOffsetX, heroSettings.RunningSpeedX, wallSettings.WallBreakMinPercent});
     Game::Autoplay::TrackSnapshot track;
@@ -161,7 +211,8 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
                                                 model.HeroColor, model.HeroSpeed * heroSettings.SpeedScale};
         state.ResumeTiming();
         allocations.Measure([&] {
-            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::LookAhead, track);
+            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::PlanOrigin(hero.Z),
+                         Game::Autoplay::SteeringPlanner::LookAhead, track);
             sink += planner.Plan(hero, track, model.RoadPositions);
         });
     }

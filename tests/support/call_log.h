@@ -36,6 +36,9 @@ public:
     }
 
     Tavix::Signals::Callback<> Callback() { return {this, &RecordingListener::On}; }
+    /// The same listener as Callback(), bound with BindMethod: such callbacks of several
+    /// listeners in a row are called as one run.
+    Tavix::Signals::Callback<> BoundCallback() { return Tavix::Signals::BindMethod<&RecordingListener::On>(this); }
 
     template <typename T>
     Tavix::Signals::Callback<T> ValueCallback() {

@@ -13,7 +13,9 @@
 //
 // `BindMethod<&Class::Method>(object)` makes the same callback as `{object, &Class::Method}`
 // (they compare equal) but calls the method directly instead of through a member pointer,
-// saving an indirect call per call; prefer it for listeners of frequent events.
+// saving an indirect call per call; prefer it for listeners of frequent events. Such callbacks
+// also carry a run invoker (RunInvoker): a signal holding several in a row, one method on
+// several objects, calls them all from one loop with the method inlined.
 //
 // The callable is stored inline (no allocation); a function object must be copyable, nothrow
 // movable and fit StorageSize bytes, which a capture of `this` and a few pointers or numbers
@@ -75,6 +77,14 @@ public:
     static constexpr std::size_t StorageSize = 4 * sizeof(void*);
     static constexpr std::size_t StorageAlignment = alignof(void*);
 
+    /// Calls the callbacks of a run: `count` callbacks made by the same Bind<Method>, the first
+    /// one's storage at `storage` and each next one `stride` bytes further, beside the call
+    /// serial of each (`lastCalled`, same stride). Before each call it stores `serial` there and
+    /// counts the call in `called`; it stops after a call that changed `changes`.
+    using RunInvoker = void (*)(const std::byte* storage, std::uint64_t* lastCalled, std::size_t stride,
+                                std::size_t count, std::uint64_t serial, const std::uint64_t& changes,
+                                std::size_t& called, const T&... values);
+
     Callback() noexcept = default;
 
     /// Binds `method` of `object`. The object must outlive every call.
@@ -94,6 +104,7 @@ public:
         Callback callback;
         callback.EmplaceMethod(&InvokeFixedMethod<typename Detail::MethodClass<Method>::Type, MethodPointer>,
                                object, MethodPointer);
+        callback._run = &InvokeFixedMethodRun<typename Detail::MethodClass<Method>::Type, MethodPointer>;
         return callback;
     }
 
@@ -121,14 +132,16 @@ public:
         _identity = Detail::NextCallbackIdentity();
     }
 
-    Callback(const Callback& other) : _invoke(other._invoke), _ops(other._ops), _identity(other._identity) {
+    Callback(const Callback& other)
+        : _invoke(other._invoke), _run(other._run), _ops(other._ops), _identity(other._identity) {
         if (_ops != nullptr && _ops->copy != nullptr)
             _ops->copy(_storage, other._storage);
         else
             std::memcpy(_storage, other._storage, StorageSize);
     }
 
-    Callback(Callback&& other) noexcept : _invoke(other._invoke), _ops(other._ops), _identity(other._identity) {
+    Callback(Callback&& other) noexcept
+        : _invoke(other._invoke), _run(other._run), _ops(other._ops), _identity(other._identity) {
         TakeStorage(other);
     }
 
@@ -144,6 +157,7 @@ public:
         if (this != &other) {
             Reset();
             _invoke = other._invoke;
+            _run = other._run;
             _ops = other._ops;
             _identity = other._identity;
             TakeStorage(other);
@@ -156,6 +170,12 @@ public:
     void operator()(const T&... values) const { _invoke(_storage, values...); }
 
     explicit operator bool() const noexcept { return _ops != nullptr; }
+
+    /// The run invoker of a Bind<Method> callback (the same for every callback of that method),
+    /// null for other callbacks.
+    RunInvoker runInvoker() const noexcept { return _run; }
+    /// Where the callable is stored, for a RunInvoker.
+    const std::byte* storage() const noexcept { return _storage; }
 
     friend bool operator==(const Callback& left, const Callback& right) noexcept {
         return left._ops == right._ops && (left._ops == nullptr || left._ops->equal(left, right));
@@ -197,6 +217,20 @@ private:
     template <typename Class, auto MethodPointer>
     static void InvokeFixedMethod(const std::byte* storage, const T&... values) {
         std::invoke(MethodPointer, As<BoundMethod<Class, decltype(MethodPointer)>>(storage).object, values...);
+    }
+
+    template <typename Class, auto MethodPointer>
+    static void InvokeFixedMethodRun(const std::byte* storage, std::uint64_t* lastCalled, std::size_t stride,
+                                     std::size_t count, std::uint64_t serial, const std::uint64_t& changes,
+                                     std::size_t& called, const T&... values) {
+        const std::uint64_t before = changes;
+        for (std::size_t i = 0; i < count; ++i) {
+            *reinterpret_cast<std::uint64_t*>(reinterpret_cast<std::byte*>(lastCalled) + i * stride) = serial;
+            called = i + 1;
+            std::invoke(MethodPointer, As<BoundMethod<Class, decltype(MethodPointer)>>(storage + i * stride).object,
+                        values...);
+            if (changes != before) return;
+        }
     }
 
     static void InvokeEmpty(const std::byte*, const T&...) { Detail::ThrowEmptyCallback(); }
@@ -264,6 +298,7 @@ private:
         else
             std::memcpy(_storage, other._storage, StorageSize);
         other._invoke = &InvokeEmpty;
+        other._run = nullptr;
         other._ops = nullptr;
         other._identity = 0;
     }
@@ -271,12 +306,14 @@ private:
     void Reset() noexcept {
         if (_ops != nullptr && _ops->destroy != nullptr) _ops->destroy(_storage);
         _invoke = &InvokeEmpty;
+        _run = nullptr;
         _ops = nullptr;
         _identity = 0;
     }
 
     alignas(StorageAlignment) std::byte _storage[StorageSize]{};
     Invoker _invoke = &InvokeEmpty;
+    RunInvoker _run = nullptr;
     const Ops* _ops = nullptr;
     std::uint64_t _identity = 0;
 };

@@ -246,8 +246,13 @@ void Controller<>::StopCoroutine(const TavixCoroutine& coroutine) {
 void Controller<>::StopAllCoroutines() {
     if (_coroutines.empty()) return;
     // Taken out first: stopping destroys frames, whose destructors may start or stop others.
-    const std::vector<TavixCoroutine> stopping = std::exchange(_coroutines, {});
+    std::vector<TavixCoroutine> stopping = std::exchange(_coroutines, {});
     for (const TavixCoroutine& coroutine : stopping) _context->StopSequence(coroutine.Routine());
+    // The table keeps its room for the sequences of the next level, unless stopping started some.
+    if (_coroutines.empty()) {
+        stopping.clear();
+        _coroutines.swap(stopping);
+    }
 }
 
 void Controller<>::ForgetCoroutine(std::int32_t id) {

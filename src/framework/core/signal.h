@@ -20,7 +20,10 @@
 // Invoke returns, so a running callback is never destroyed or moved under its own feet. A
 // signal must not be destroyed while it is being invoked. Main thread only.
 //
-// Membership is a linear scan: signals hold a handful of listeners each.
+// Membership is a linear scan: signals hold a handful of listeners each. Listeners bound with
+// BindMethod to one method, added one after another, are called from one loop with the method
+// inlined (Callback::RunInvoker), under the same rules: the loop stops after a call that
+// removed a listener, and the raise goes on from there one by one.
 
 #include <algorithm>
 #include <cassert>
@@ -136,6 +139,8 @@ private:
     void Call(Entry& entry, std::uint64_t serial, const T&... values);
     template <bool MayBeOnce, typename Guard>
     void CallEntries(std::uint64_t serial, const Guard& guard, const T&... values);
+    template <typename Guard>
+    void CallEntriesWithRuns(std::uint64_t serial, const Guard& guard, const T&... values);
     void MarkRemoved(Entry& entry) noexcept;
     void Settle() noexcept;
     void JoinAdded() noexcept;
@@ -149,9 +154,13 @@ private:
     std::uint64_t _outermostSerial = 0;
     int _invocationDepth = 0;
     bool _hasRemovedEntries = false;
+    // Counts removals, so that a run of calls knows when to hand back to the one-by-one walk.
+    std::uint64_t _removals = 0;
     // Whether _entries may hold once-listeners; without any, a raise skips the once test, which
     // is a large share of the cost of a call. Once-listeners only join _entries between raises.
     bool _entriesMayHaveOnce = false;
+    // Whether two entries in a row of _entries share a run invoker; kept like the flag above.
+    bool _entriesHaveRuns = false;
 };
 
 template <typename... T>
@@ -161,6 +170,10 @@ Callback<T...> Signal<T...>::AddListener(Callback<T...> callback, bool once) {
     if (_invocationDepth == 0 && _added.empty()) {
         _entries.push_back(std::move(entry));
         _entriesMayHaveOnce |= once;
+        const std::size_t last = _entries.size() - 1;
+        if (last > 0 && _entries[last].listener.action.runInvoker() != nullptr &&
+            _entries[last].listener.action.runInvoker() == _entries[last - 1].listener.action.runInvoker())
+            _entriesHaveRuns = true;
         return callback;
     }
     if (_invocationDepth > 0 && RanInThisInvocation(callback)) entry.activeFrom = _lastSerial + 1;
@@ -183,6 +196,8 @@ void Signal<T...>::InvokeWith(const Guard& guard, const T&... values) {
     const std::uint64_t serial = ++_lastSerial;
     if (_entriesMayHaveOnce)
         CallEntries<true>(serial, guard, values...);
+    else if (_entriesHaveRuns)
+        CallEntriesWithRuns(serial, guard, values...);
     else
         CallEntries<false>(serial, guard, values...);
     // The count is re-read at every step: listeners appended meanwhile are called too.
@@ -196,6 +211,31 @@ void Signal<T...>::CallEntries(std::uint64_t serial, const Guard& guard, const T
     // _entries keeps its size and place during any invocation (see the members).
     for (Entry *entry = _entries.data(), *end = entry + _entries.size(); entry != end; ++entry)
         guard([&] { Call<MayBeOnce>(*entry, serial, values...); });
+}
+
+// As CallEntries<false>, with runs: live entries in a row whose callbacks share a run invoker.
+template <typename... T>
+template <typename Guard>
+void Signal<T...>::CallEntriesWithRuns(std::uint64_t serial, const Guard& guard, const T&... values) {
+    Entry* const end = _entries.data() + _entries.size();
+    for (Entry* entry = _entries.data(); entry != end;) {
+        const typename Callback<T...>::RunInvoker run = entry->listener.action.runInvoker();
+        Entry* runEnd = entry;
+        if (run != nullptr)
+            while (runEnd != end && runEnd->activeFrom <= serial && runEnd->listener.action.runInvoker() == run)
+                ++runEnd;
+        if (runEnd - entry > 1) {
+            std::size_t called = 0;
+            guard([&] {
+                run(entry->listener.action.storage(), &entry->lastCalledIn, sizeof(Entry),
+                    static_cast<std::size_t>(runEnd - entry), serial, _removals, called, values...);
+            });
+            entry += called;
+            continue;
+        }
+        guard([&] { Call<false>(*entry, serial, values...); });
+        ++entry;
+    }
 }
 
 template <typename... T>
@@ -229,6 +269,7 @@ void Signal<T...>::Clear() {
         _entries.clear();
         _added.clear();
         _entriesMayHaveOnce = false;
+        _entriesHaveRuns = false;
     }
 }
 
@@ -266,6 +307,7 @@ template <typename... T>
 void Signal<T...>::MarkRemoved(Entry& entry) noexcept {
     entry.activeFrom = Removed;
     _hasRemovedEntries = true;
+    ++_removals;
 }
 
 template <typename... T>
@@ -280,6 +322,10 @@ void Signal<T...>::Settle() noexcept {
     JoinAdded();
     _entriesMayHaveOnce =
         std::any_of(_entries.begin(), _entries.end(), [](const Entry& entry) { return entry.listener.once; });
+    _entriesHaveRuns = std::adjacent_find(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+                           return a.listener.action.runInvoker() != nullptr &&
+                                  a.listener.action.runInvoker() == b.listener.action.runInvoker();
+                       }) != _entries.end();
 }
 
 template <typename... T>

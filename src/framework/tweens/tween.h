@@ -21,7 +21,7 @@
 
 namespace Plugins::Engine::Tweens {
 
-class Tween : public Tavix::Pooling::PoolItem {
+class Tween : public ::Tavix::Pooling::PoolItem {
 public:
     static constexpr float DefaultTotalTime = 0.3f;
     static constexpr float Pi = 3.1415927f;
@@ -31,7 +31,7 @@ public:
     /// A T from T's pool, live and reset.
     template <std::derived_from<Tween> T>
     static T& Create() {
-        return Tavix::Pooling::Pool<T>::Create();
+        return ::Tavix::Pooling::Pool<T>::Create();
     }
 
     /// Stores the placement to drive (it must outlive the tween's use) and calls OnInitialized.

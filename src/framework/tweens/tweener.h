@@ -10,6 +10,7 @@
 // Empty callbacks are refused with a Tavix::TavixException when the sequence is created.
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "framework/tweens/alpha_target.h"
@@ -33,6 +34,22 @@ namespace Tavix::Animation::Tweener {
 
 using Update = std::function<void(float progress)>;
 using EasingFunction = std::function<float(float progress)>;
+
+/// A callable given as itself (a lambda), not as a std::function: the tween keeps it in its
+/// coroutine frame, which comes from the frame pool, so starting the tween allocates nothing.
+template <class F, class Result>
+concept DirectCallable = std::is_invocable_r_v<Result, F&, float> && !std::is_pointer_v<std::decay_t<F>> &&
+                         !std::is_same_v<std::decay_t<F>, std::function<Result(float)>>;
+
+/// update(p) each frame, p going from one frame's share of totalTime to 1 in game time.
+template <DirectCallable<void> F>
+Platform::Routine Tween(float totalTime, F update) {
+    return Detail::FrameTween(totalTime, TweenClock::Game, Detail::Progress::Clamped, std::move(update));
+}
+template <DirectCallable<void> F>
+Platform::Routine TweenUnscaled(float totalTime, F update) {
+    return Detail::FrameTween(totalTime, TweenClock::Unscaled, Detail::Progress::Clamped, std::move(update));
+}
 
 /// update(p) each frame, p going from one frame's share of totalTime to 1 in game time.
 Platform::Routine Tween(float totalTime, Update update);

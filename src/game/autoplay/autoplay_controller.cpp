@@ -58,6 +58,7 @@ void AutoplayController::OnLevelLoaded() {
     _taps = 0;
     _framesUntilTap = 0;
     _steering.Reset();
+    _scanner.Reset();
 }
 
 void AutoplayController::OnStartRunning() {
@@ -134,7 +135,7 @@ void AutoplayController::Steer() {
                                       _model.HeroLevel,
                                       _model.HeroColor,
                                       _model.HeroSpeed * _heroSettings.SpeedScale};
-    _scanner.Scan(hero.Z, Autoplay::SteeringPlanner::LookAhead, _track);
+    _scanner.Scan(hero.Z, Autoplay::SteeringPlanner::PlanOrigin(hero.Z), Autoplay::SteeringPlanner::LookAhead, _track);
     const float wantedX = _planner.Plan(hero, _track, _model.RoadPositions);
     const Platform::CameraProjection projection = _camera.Projection();
     const float depth = hero.Z - _camera.outputState().position.z;

@@ -61,8 +61,10 @@ float SteeringPlanner::LaneX(std::size_t lane) const {
     return -_limits.MaxOffsetX + _laneSpacing * static_cast<float>(lane);
 }
 
-float SteeringPlanner::SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const {
-    return hero.Z + SliceLength * static_cast<float>(slice);
+float SteeringPlanner::PlanOrigin(float heroZ) { return std::floor(heroZ / SliceLength) * SliceLength; }
+
+float SteeringPlanner::SliceStartZ(std::size_t slice) const {
+    return _originZ + SliceLength * static_cast<float>(slice);
 }
 
 std::size_t SteeringPlanner::NearestLane(float x) const {
@@ -72,12 +74,26 @@ std::size_t SteeringPlanner::NearestLane(float x) const {
 
 float SteeringPlanner::Plan(const HeroSnapshot& hero, const TrackSnapshot& track,
                             std::span<const DataTypes::RoadPositionData> roads) {
-    _heroScale = hero.Scale;
-    ScoreCells(hero, track);
-    MarkSplitRoads(hero, roads);
     const float speed = std::max(hero.Speed, MinPlanningSpeed);
     const float shiftPerSlice = _limits.LateralSpeed * LateralSpeedShare * SliceLength / speed;
-    SolvePaths(std::max<std::size_t>(1, static_cast<std::size_t>(shiftPerSlice / _laneSpacing)));
+    const PlanInputs inputs{PlanOrigin(hero.Z),
+                            hero.Level,
+                            hero.Color,
+                            hero.Scale,
+                            std::max<std::size_t>(1, static_cast<std::size_t>(shiftPerSlice / _laneSpacing)),
+                            roads.data(),
+                            roads.size()};
+    if (!_solved || !(inputs == _solvedFor) || !(track == _solvedTrack)) {
+        _originZ = inputs.OriginZ;
+        _heroScale = hero.Scale;
+        ScoreCells(hero, track);
+        MarkSplitRoads(roads);
+        SolvePaths(inputs.LaneReach);
+        _solved = true;
+        _solvedFor = inputs;
+        _solvedTrack = track;
+        ++_solveCount;
+    }
 
     std::size_t lane = NearestLane(hero.X);
     for (std::size_t slice = 0; slice < AimSlices; ++slice) lane = _next[Cell(slice, lane)];
@@ -88,7 +104,7 @@ float SteeringPlanner::Plan(const HeroSnapshot& hero, const TrackSnapshot& track
 void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score) {
     const float heroReach = HeroReachPerScale * hero.Scale + reach;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
-        const float startZ = SliceStartZ(hero, slice);
+        const float startZ = SliceStartZ(slice);
         if (area.MaxZ < startZ || area.MinZ >= startZ + SliceLength) continue;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const float x = LaneX(lane);
@@ -103,7 +119,7 @@ void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area,
 void SteeringPlanner::ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain) {
     const float reach = HeroReachPerScale * hero.Scale + MobReach;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
-        const float startZ = SliceStartZ(hero, slice);
+        const float startZ = SliceStartZ(slice);
         if (mob.Z < startZ || mob.Z >= startZ + SliceLength) continue;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const float offset = std::abs(LaneX(lane) - mob.X);
@@ -153,10 +169,10 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
     for (const Footprint& button : track.Buttons) ScoreArea(hero, button, 0.0f, ButtonGain);
 }
 
-void SteeringPlanner::MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads) {
+void SteeringPlanner::MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads) {
     std::size_t road = 0;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
-        const float z = SliceStartZ(hero, slice) + SliceLength * 0.5f;
+        const float z = SliceStartZ(slice) + SliceLength * 0.5f;
         while (road < roads.size() && roads[road].EndZ < z) ++road;
         const bool onSplit = road < roads.size() && roads[road].StartZ <= z && roads[road].HasHeightDifference;
         _splitRoad[slice] = onSplit ? &roads[road] : nullptr;
@@ -182,6 +198,7 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
     for (std::size_t slice = last; slice-- > 0;) {
+        const bool anyMove = _splitRoad[slice + 1] == nullptr;
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::size_t first = lane > laneReach ? lane - laneReach : 0;
             const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
@@ -189,7 +206,7 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
             float bestValue = Unreachable * 2.0f;
             std::size_t bestShift = LaneCount;
             for (std::size_t to = first; to < end; ++to) {
-                if (!CanMove(slice + 1, lane, to)) continue;
+                if (!anyMove && !CanMove(slice + 1, lane, to)) continue;
                 const float value = _value[Cell(slice + 1, to)];
                 const std::size_t shift = to > lane ? to - lane : lane - to;
                 // Ties keep the hero's line: the smallest change wins, then the lane to the left.

@@ -6,8 +6,14 @@
 // the grid, lane changes limited per slice and split roads crossed nowhere. The x to steer to
 // is that path's lane a little ahead of the hero.
 //
-// Pure: it reads the snapshot it is given and nothing else. The grid is sized once, so planning
-// allocates nothing.
+// The slices lie at fixed places along the road (multiples of SliceLength), the first one the
+// slice the hero is in (PlanOrigin). The best paths are worked out again only when something
+// they depend on changed: the hero entered another slice, his level, colour, scale or speed
+// changed, the roads or the snapshot differ; otherwise the last solution is read from where the
+// hero is now.
+//
+// It reads the snapshot it is given and nothing else. The grid is sized once, so planning
+// allocates nothing once the copy of the last snapshot has grown to the level's size.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,23 +48,44 @@ public:
     /// or speed that is not above 0).
     explicit SteeringPlanner(PlannerLimits limits);
 
+    /// Where the slices begin for a hero at `heroZ`: the start of the slice he is in. The track
+    /// to plan over is what lies from there to LookAhead beyond it.
+    static float PlanOrigin(float heroZ);
+
     /// The sideways position to steer the hero to now. `roads` are the level's road pieces in
-    /// construction order (GameModel.RoadPositions).
+    /// construction order (GameModel.RoadPositions); they must stay in place while the plan is
+    /// used (the planner tells them apart by their place and count).
     float Plan(const HeroSnapshot& hero, const TrackSnapshot& track,
                std::span<const DataTypes::RoadPositionData> roads);
+
+    /// How many times the paths were worked out.
+    std::size_t SolveCount() const { return _solveCount; }
 
     /// The x of lane `lane` (below LaneCount), from the left limit to the right one.
     float LaneX(std::size_t lane) const;
     const PlannerLimits& Limits() const { return _limits; }
 
 private:
+    /// What a solution depends on besides the snapshot.
+    struct PlanInputs {
+        float OriginZ = 0.0f;
+        std::int32_t Level = 0;
+        Constants::ColorType Color = Constants::ColorType::First;
+        float Scale = 0.0f;
+        std::size_t LaneReach = 0;
+        const DataTypes::RoadPositionData* Roads = nullptr;
+        std::size_t RoadCount = 0;
+
+        friend bool operator==(const PlanInputs&, const PlanInputs&) = default;
+    };
+
     std::size_t Cell(std::size_t slice, std::size_t lane) const { return slice * LaneCount + lane; }
-    float SliceStartZ(const HeroSnapshot& hero, std::size_t slice) const;
+    float SliceStartZ(std::size_t slice) const;
     void ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track);
     void ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score);
     void ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain);
     bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
-    void MarkSplitRoads(const HeroSnapshot& hero, std::span<const DataTypes::RoadPositionData> roads);
+    void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
     std::size_t NearestLane(float x) const;
@@ -73,6 +100,12 @@ private:
     // Per slice: the split road piece under the slice's middle, or null.
     std::vector<const DataTypes::RoadPositionData*> _splitRoad;
     float _heroScale = 1.0f;
+    float _originZ = 0.0f;
+    // What the current solution was worked out from.
+    bool _solved = false;
+    PlanInputs _solvedFor;
+    TrackSnapshot _solvedTrack;
+    std::size_t _solveCount = 0;
 };
 
 } // namespace Game::Autoplay

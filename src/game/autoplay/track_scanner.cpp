@@ -1,11 +1,12 @@
 #include "game/autoplay/track_scanner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/autoplay/collider_footprint.h"
+#include "game/components/trigger_component.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
-#include "game/components/trigger_component.h"
 #include "game/gameplay/obstacles/distance_cycle.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
 #include "game/gameplay/painters/painter_view.h"
@@ -23,22 +24,53 @@ constexpr float Half = 0.5f;
 TrackScanner::TrackScanner(TrackLists lists, Platform::Vector3 brickSize, ObstacleClock obstacles)
     : _lists(lists), _obstacleClock(obstacles), _brickSize(brickSize) {}
 
-void TrackScanner::Scan(float heroZ, float lookAhead, TrackSnapshot& track) {
-    _fromZ = heroZ - Behind;
-    _toZ = heroZ + lookAhead;
+void TrackScanner::Reset() { _gathered = false; }
+
+void TrackScanner::Scan(float heroZ, float fromZ, float lookAhead, TrackSnapshot& track) {
+    // A list that grew or shrank since the gathering means another level's views.
+    if (!_gathered || _painterColliders.size() != _lists.Painters.size() ||
+        _lavaColliders.size() != _lists.LavaCells.size() || _obstacles.size() != _lists.Obstacles.size())
+        Gather();
+    _fromZ = fromZ - Behind;
+    _toZ = fromZ + lookAhead;
     track.Clear();
     AddMobs(track);
     AddPainters(track);
     AddWalls(track);
-    AddObstacles(track);
+    AddObstacles(heroZ, track);
     AddLava(track);
 }
 
-template <class Add>
-void TrackScanner::ForEachFootprint(const Platform::GameObject& object, Add&& add) {
+TrackScanner::ColliderRun TrackScanner::GatherColliders(const Platform::GameObject& object) {
+    _scratch.clear();
+    object.GetComponentsInChildren(_scratch);
+    const ColliderRun run{_colliders.size(), _scratch.size()};
+    _colliders.insert(_colliders.end(), _scratch.begin(), _scratch.end());
+    return run;
+}
+
+void TrackScanner::Gather() {
     _colliders.clear();
-    object.GetComponentsInChildren(_colliders);
-    for (const Platform::Collider* collider : _colliders) {
+    _painterColliders.clear();
+    _lavaColliders.clear();
+    _obstacles.clear();
+    _obstacleSlices.clear();
+    for (const Views::Gameplay::PainterView* painter : _lists.Painters)
+        _painterColliders.push_back(painter ? GatherColliders(painter->gameObject()) : ColliderRun{});
+    for (const Views::Gameplay::LavaColliderView* cell : _lists.LavaCells)
+        _lavaColliders.push_back(cell ? GatherColliders(cell->gameObject()) : ColliderRun{});
+    for (Views::Gameplay::ObstacleView* obstacle : _lists.Obstacles) {
+        ObstacleEntry& entry = _obstacles.emplace_back();
+        entry.view = obstacle;
+        if (obstacle && obstacle->Button()) entry.button = GatherColliders(obstacle->Button()->gameObject());
+    }
+    _gathered = true;
+}
+
+template <class Add>
+void TrackScanner::ForEachFootprint(ColliderRun run, Add&& add) const {
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+        const Platform::Collider* collider = _colliders[i];
         if (!collider->enabled()) continue;
         if (const std::optional<Footprint> area = FootprintOf(*collider); area && InRange(*area)) add(*area);
     }
@@ -53,12 +85,12 @@ void TrackScanner::AddMobs(TrackSnapshot& track) const {
     }
 }
 
-void TrackScanner::AddPainters(TrackSnapshot& track) {
-    for (const Views::Gameplay::PainterView* painter : _lists.Painters) {
+void TrackScanner::AddPainters(TrackSnapshot& track) const {
+    for (std::size_t i = 0; i < _lists.Painters.size(); ++i) {
+        const Views::Gameplay::PainterView* painter = _lists.Painters[i];
         if (painter == nullptr || !painter->gameObject().activeInHierarchy()) continue;
         std::optional<Footprint> gate;
-        ForEachFootprint(painter->gameObject(),
-                         [&](const Footprint& area) { gate = gate ? Union(*gate, area) : area; });
+        ForEachFootprint(_painterColliders[i], [&](const Footprint& area) { gate = gate ? Union(*gate, area) : area; });
         if (gate) track.Painters.push_back({*gate, painter->Color()});
     }
 }
@@ -76,37 +108,63 @@ void TrackScanner::AddWalls(TrackSnapshot& track) const {
     }
 }
 
-// The obstacle is posed for each sample of the hero's way and put back in its pose for where
-// he is now before anything else reads it; its colliders are only read, never stepped.
-void TrackScanner::AddObstacles(TrackSnapshot& track) {
-    const float heroZ = _obstacleClock.Model.HeroPosition.z;
-    for (Views::Gameplay::ObstacleView* obstacle : _lists.Obstacles) {
-        if (obstacle == nullptr || !obstacle->IsEnabled() || !obstacle->gameObject().activeInHierarchy()) continue;
-        const float obstacleZ = obstacle->transform().position().z;
-        const float cycle = _obstacleClock.Settings.GetCycleLength(obstacle->Type, _obstacleClock.Model.Level);
-        const float firstZ = std::max(obstacleZ - ObstacleReach, heroZ);
-        for (float sampleZ = firstZ; sampleZ <= obstacleZ + ObstacleReach; sampleZ += ObstacleSampleStep) {
-            obstacle->UpdatePosition(Views::Gameplay::DistanceCycle::Position(obstacleZ, sampleZ, cycle));
-            for (const auto& trigger : obstacle->Triggers()) {
-                if (!trigger || !trigger->IsEnabled()) continue;
-                ForEachFootprint(trigger->gameObject(), [&](const Footprint& area) {
-                    Footprint slice = area;
-                    slice.MinZ = std::max(area.MinZ, sampleZ - ObstacleSampleStep * Half);
-                    slice.MaxZ = std::min(area.MaxZ, sampleZ + ObstacleSampleStep * Half);
-                    if (slice.MinZ <= slice.MaxZ) track.Hazards.push_back({slice, HazardKind::Obstacle});
-                });
+// The obstacle is posed for each sample and put back in its pose for where the hero is now
+// before anything else reads it; its colliders are only read, never stepped. Its dangerous
+// volumes and their colliders are the same for the whole level, so this runs once per obstacle.
+void TrackScanner::SampleObstacle(ObstacleEntry& entry) {
+    Views::Gameplay::ObstacleView& obstacle = *entry.view;
+    entry.sampled = true;
+    entry.firstSlice = _obstacleSlices.size();
+    const float obstacleZ = obstacle.transform().position().z;
+    const float cycle = _obstacleClock.Settings.GetCycleLength(obstacle.Type, _obstacleClock.Model.Level);
+    const auto samples = static_cast<int>(std::floor(2.0f * ObstacleReach / ObstacleSampleStep));
+    for (int sample = 0; sample <= samples; ++sample) {
+        const float sampleZ = obstacleZ - ObstacleReach + ObstacleSampleStep * static_cast<float>(sample);
+        obstacle.UpdatePosition(Views::Gameplay::DistanceCycle::Position(obstacleZ, sampleZ, cycle));
+        for (const auto& trigger : obstacle.Triggers()) {
+            if (!trigger) continue;
+            _scratch.clear();
+            trigger->gameObject().GetComponentsInChildren(_scratch);
+            for (const Platform::Collider* collider : _scratch) {
+                const std::optional<Footprint> area = FootprintOf(*collider);
+                if (!area) continue;
+                Footprint slice = *area;
+                slice.MinZ = std::max(area->MinZ, sampleZ - ObstacleSampleStep * Half);
+                slice.MaxZ = std::min(area->MaxZ, sampleZ + ObstacleSampleStep * Half);
+                if (slice.MinZ <= slice.MaxZ) _obstacleSlices.push_back({sampleZ, trigger.get(), collider, slice});
             }
         }
-        obstacle->UpdatePosition(Views::Gameplay::DistanceCycle::Position(obstacleZ, heroZ, cycle));
-        if (const Components::TriggerComponent* button = obstacle->Button())
-            ForEachFootprint(button->gameObject(), [&](const Footprint& area) { track.Buttons.push_back(area); });
+    }
+    obstacle.UpdatePosition(
+        Views::Gameplay::DistanceCycle::Position(obstacleZ, _obstacleClock.Model.HeroPosition.z, cycle));
+    entry.sliceCount = _obstacleSlices.size() - entry.firstSlice;
+}
+
+void TrackScanner::AddObstacles(float heroZ, TrackSnapshot& track) {
+    for (ObstacleEntry& entry : _obstacles) {
+        Views::Gameplay::ObstacleView* obstacle = entry.view;
+        if (obstacle == nullptr || !obstacle->IsEnabled() || !obstacle->gameObject().activeInHierarchy()) continue;
+        const float obstacleZ = obstacle->transform().position().z;
+        if (obstacleZ + ObstacleReach < _fromZ || obstacleZ - ObstacleReach > _toZ) continue;
+        if (!entry.sampled) SampleObstacle(entry);
+        // The sample whose slice holds the hero, and every later one.
+        const float firstSampleZ = heroZ - ObstacleSampleStep * Half;
+        for (std::size_t i = entry.firstSlice; i < entry.firstSlice + entry.sliceCount; ++i) {
+            const ObstacleSlice& slice = _obstacleSlices[i];
+            if (slice.sampleZ < firstSampleZ || !slice.trigger->IsEnabled() || !slice.collider->enabled() ||
+                !InRange(slice.area))
+                continue;
+            track.Hazards.push_back({slice.area, HazardKind::Obstacle});
+        }
+        ForEachFootprint(entry.button, [&](const Footprint& area) { track.Buttons.push_back(area); });
     }
 }
 
-void TrackScanner::AddLava(TrackSnapshot& track) {
-    for (const Views::Gameplay::LavaColliderView* cell : _lists.LavaCells) {
+void TrackScanner::AddLava(TrackSnapshot& track) const {
+    for (std::size_t i = 0; i < _lists.LavaCells.size(); ++i) {
+        const Views::Gameplay::LavaColliderView* cell = _lists.LavaCells[i];
         if (cell == nullptr || !cell->gameObject().activeInHierarchy()) continue;
-        ForEachFootprint(cell->gameObject(),
+        ForEachFootprint(_lavaColliders[i],
                          [&](const Footprint& area) { track.Hazards.push_back({area, HazardKind::Lava}); });
     }
 }

@@ -1,14 +1,18 @@
 #pragma once
 // Reads the built level's views into the steering bot's snapshot: over the stretch from a
 // little behind the hero to the planner's look-ahead, the mobs still standing, the painters,
-// the intact walls, the dangerous parts and buttons of the armed obstacles in their pose of this
-// frame, and the lava cells. It only looks at what a player sees on the track; nothing is read
-// from the level file.
+// the intact walls, the dangerous parts and buttons of the armed obstacles in the poses they
+// will have while the hero runs through them, and the lava cells. It only looks at what a
+// player sees on the track; nothing is read from the level file.
 //
 // The lists are the shared view lists the level's construction fills; the scanner keeps
-// pointers to them and reads them on every Scan. Main thread only; no allocation once the
-// snapshot and the scratch list have grown.
+// pointers to them. Once per level (after Reset, at the first Scan) it gathers the colliders
+// below each painter, lava cell, obstacle volume and button into typed lists, so a scan walks
+// no hierarchy and makes no type checks; an obstacle's dangerous parts are worked out once, the
+// first time it comes into range, for every sample of the hero's way past it. Main thread only;
+// no allocation once the lists have grown to the level's size.
 
+#include <cstddef>
 #include <vector>
 
 #include "game/foundation/models/game_model.h"
@@ -17,6 +21,10 @@
 #include "game/autoplay/track_snapshot.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/components/collider.h"
+
+namespace Game::Components {
+class TriggerComponent;
+} // namespace Game::Components
 
 namespace Game::Views::Gameplay {
 class LavaColliderView;
@@ -56,29 +64,67 @@ public:
     /// An obstacle's dangerous parts are read in the poses they will have while the hero runs
     /// through them: sampled every ObstacleSampleStep of his way, from ObstacleReach before the
     /// obstacle to ObstacleReach after it, each sample keeping only what lies around his z then.
-    static constexpr float ObstacleSampleStep = 0.5f;
+    /// The samples lie at fixed distances from the obstacle, so they do not shift as he runs;
+    /// a quarter metre (about a frame and a half of his way) is fine enough that no arm sweeps
+    /// through unseen between two of them.
+    static constexpr float ObstacleSampleStep = 0.25f;
     static constexpr float ObstacleReach = 5.0f;
 
-    /// Refills `track` with what lies between heroZ - Behind and heroZ + lookAhead.
-    void Scan(float heroZ, float lookAhead, TrackSnapshot& track);
+    /// Forgets what was gathered from the level's views: call when a level has been built.
+    void Reset();
+
+    /// Refills `track` with what lies between fromZ - Behind and fromZ + lookAhead; `heroZ` is
+    /// where the hero is (obstacle samples behind him are left out).
+    void Scan(float heroZ, float fromZ, float lookAhead, TrackSnapshot& track);
 
 private:
+    /// A run of colliders in _colliders: [first, first + count).
+    struct ColliderRun {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    /// An obstacle's dangerous part at one sample of the hero's way.
+    struct ObstacleSlice {
+        float sampleZ = 0.0f;
+        const Components::TriggerComponent* trigger = nullptr;
+        const Platform::Collider* collider = nullptr;
+        Footprint area;
+    };
+    struct ObstacleEntry {
+        Views::Gameplay::ObstacleView* view = nullptr;
+        ColliderRun button;
+        bool sampled = false;
+        // Its slices in _obstacleSlices: [firstSlice, firstSlice + sliceCount).
+        std::size_t firstSlice = 0;
+        std::size_t sliceCount = 0;
+    };
+
     bool InRange(const Footprint& area) const { return area.MaxZ >= _fromZ && area.MinZ <= _toZ; }
-    void AddMobs(TrackSnapshot& track) const;
-    void AddPainters(TrackSnapshot& track);
-    void AddWalls(TrackSnapshot& track) const;
-    void AddObstacles(TrackSnapshot& track);
-    void AddLava(TrackSnapshot& track);
-    /// Every collider footprint on `object` and below it, unless none is in range.
+    void Gather();
+    ColliderRun GatherColliders(const Platform::GameObject& object);
+    void SampleObstacle(ObstacleEntry& entry);
+    /// Every enabled collider footprint of `run` that is in range.
     template <class Add>
-    void ForEachFootprint(const Platform::GameObject& object, Add&& add);
+    void ForEachFootprint(ColliderRun run, Add&& add) const;
+    void AddMobs(TrackSnapshot& track) const;
+    void AddPainters(TrackSnapshot& track) const;
+    void AddWalls(TrackSnapshot& track) const;
+    void AddObstacles(float heroZ, TrackSnapshot& track);
+    void AddLava(TrackSnapshot& track) const;
 
     TrackLists _lists;
     ObstacleClock _obstacleClock;
     Platform::Vector3 _brickSize;
     float _fromZ = 0.0f;
     float _toZ = 0.0f;
-    std::vector<Platform::Collider*> _colliders;
+
+    bool _gathered = false;
+    std::vector<const Platform::Collider*> _colliders;
+    std::vector<ColliderRun> _painterColliders;
+    std::vector<ColliderRun> _lavaColliders;
+    std::vector<ObstacleEntry> _obstacles;
+    std::vector<ObstacleSlice> _obstacleSlices;
+    std::vector<Platform::Collider*> _scratch;
 };
 
 } // namespace Game::Autoplay

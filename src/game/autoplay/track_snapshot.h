@@ -1,7 +1,8 @@
 #pragma once
 // What the steering bot sees of the track ahead of the hero, as plain records in world units:
 // the scanner (track_scanner.h) fills one from the level's views each frame, and the planner
-// (steering_planner.h) reads nothing else, so it can be tried on hand-made tracks.
+// (steering_planner.h) reads nothing else, so it can be tried on hand-made tracks. Snapshots
+// compare equal field by field: the planner plans again only when what it sees has changed.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ struct Footprint {
 
     /// The same area grown by `margin` on every side.
     Footprint Grown(float margin) const { return {MinX - margin, MaxX + margin, MinZ - margin, MaxZ + margin}; }
+
+    friend bool operator==(const Footprint&, const Footprint&) = default;
 };
 
 /// A mob still standing, at the centre of its contact volume.
@@ -27,12 +30,16 @@ struct MobSpot {
     float X = 0.0f;
     float Z = 0.0f;
     Constants::ColorType Color = Constants::ColorType::First;
+
+    friend bool operator==(const MobSpot&, const MobSpot&) = default;
 };
 
 /// A painter gate: running through it gives the hero its colour.
 struct PainterSpot {
     Footprint Area;
     Constants::ColorType Color = Constants::ColorType::First;
+
+    friend bool operator==(const PainterSpot&, const PainterSpot&) = default;
 };
 
 /// An intact wall.
@@ -40,6 +47,8 @@ struct WallSpot {
     Footprint Area;
     /// The wall's level; the hero needs a share of it to break through.
     std::int32_t Level = 0;
+
+    friend bool operator==(const WallSpot&, const WallSpot&) = default;
 };
 
 enum class HazardKind {
@@ -52,6 +61,8 @@ enum class HazardKind {
 struct HazardSpot {
     Footprint Area;
     HazardKind Kind = HazardKind::Obstacle;
+
+    friend bool operator==(const HazardSpot&, const HazardSpot&) = default;
 };
 
 /// The track ahead. Clear() keeps the capacity, so refilling it every frame allocates nothing
@@ -63,6 +74,8 @@ struct TrackSnapshot {
     std::vector<HazardSpot> Hazards;
     /// Switch-off buttons of armed obstacles.
     std::vector<Footprint> Buttons;
+
+    friend bool operator==(const TrackSnapshot&, const TrackSnapshot&) = default;
 
     void Clear() {
         Mobs.clear();

@@ -162,6 +162,9 @@ void Host::DrawUi() {
         canvas->canvas().Update(unscaledDelta);
         canvas->canvas().PrepareFrame();
     }
+    // Without graphics nothing is drawn: the canvases keep their state and layout (pointers are
+    // routed by it), but no ImGui frame is made and the tool windows are not drawn.
+    if (!_window->HasGraphics()) return;
     if (_imguiGl) _imguiGl->BeginFrame();
     if (_imguiSdl) ImGui_ImplSDL2_NewFrame();
     _imgui->BeginFrame(ToVector(_window->WindowSize()), unscaledDelta, FramebufferScale(*_window));

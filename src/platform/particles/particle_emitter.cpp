@@ -14,16 +14,14 @@ constexpr float StandardGravity = 9.81f;
 
 ParticleEmitter::ParticleEmitter(const EmitterData& data, std::uint64_t seed)
     : _data(&data), _capacity(static_cast<std::size_t>(std::max(data.maxParticles, 0))), _random(seed) {
-    _particles.reserve(_capacity);
-    _instances.reserve(_capacity);
+    ReservePool();
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
     : _data(other._data), _capacity(other._capacity), _random(other._random),
       _startColorOverride(other._startColorOverride), _emitting(other._emitting), _delayLeft(other._delayLeft),
       _cycleTime(other._cycleTime), _rateAccumulator(other._rateAccumulator) {
-    _particles.reserve(_capacity);
-    _instances.reserve(_capacity);
+    ReservePool();
     _particles.assign(other._particles.begin(), other._particles.end());
     _instances.assign(other._instances.begin(), other._instances.end());
 }
@@ -31,6 +29,11 @@ ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
 ParticleEmitter& ParticleEmitter::operator=(const ParticleEmitter& other) {
     if (this != &other) *this = ParticleEmitter(other);
     return *this;
+}
+
+void ParticleEmitter::ReservePool() {
+    _particles.reserve(_capacity);
+    _instances.reserve(_capacity);
 }
 
 void ParticleEmitter::Play() {

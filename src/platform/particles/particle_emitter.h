@@ -84,6 +84,7 @@ private:
     static void Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept);
     Vector3 Gravity(const EmitterPose& pose) const;
     void WriteInstances(const EmitterPose& pose);
+    void ReservePool();
 
     const EmitterData* _data;
     std::size_t _capacity;

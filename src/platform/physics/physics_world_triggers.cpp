@@ -19,6 +19,10 @@ TriggerId PhysicsWorld::CreateTrigger(const TriggerDesc& desc) {
     trigger.object = std::make_unique<btCollisionObject>();
     trigger.object->setCollisionShape(trigger.shape->Get());
     trigger.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, as the world puts static bodies: the step refreshes the bounds of active objects
+    // only, and a volume's bounds change only where code moves it (SetPose, SetScale). The
+    // detecting ghost stays active, so its pairs with volumes are still collided.
+    trigger.object->forceActivationState(ISLAND_SLEEPING);
     trigger.object->setUserIndex(static_cast<int>(ObjectKind::Volume));
     trigger.object->setUserPointer(&trigger);
     trigger.object->setWorldTransform(ToBullet(desc.pose));

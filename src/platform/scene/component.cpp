@@ -41,7 +41,12 @@ SequenceRunner& Component::Sequences(const char* operation) {
                                        "destroyed); activate it before starting timed sequences");
     }
     if (!_sequences)
-        _sequences = std::make_unique<SequenceRunner>(SceneInternal::TypeLabel(typeid(*this)) + " on '" + name() + "'");
+        _sequences.emplace(
+            [](const void* owner) {
+                const auto& component = *static_cast<const Component*>(owner);
+                return SceneInternal::TypeLabel(typeid(component)) + " on '" + component.name() + "'";
+            },
+            this);
     return *_sequences;
 }
 

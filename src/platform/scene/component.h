@@ -21,6 +21,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -138,7 +139,8 @@ private:
     std::array<std::uint32_t, SceneInternal::PhaseListCount + 1> _slots{
         SceneInternal::NoSlot, SceneInternal::NoSlot, SceneInternal::NoSlot, SceneInternal::NoSlot};
     // Last, so that its sequences are destroyed while the rest of the component still exists.
-    std::unique_ptr<SequenceRunner> _sequences;
+    // Made at the first StartCoroutine, in place: no allocation per component.
+    std::optional<SequenceRunner> _sequences;
 };
 
 /// Gives Derived a Clone made by its copy constructor.

@@ -18,6 +18,8 @@ SequenceRunner::SequenceRunner(SequenceScheduler& scheduler, std::string ownerNa
     _scheduler->Attach(*this);
 }
 
+SequenceRunner::SequenceRunner(OwnerNamer namer, const void* owner) : _namer(namer), _owner(owner) {}
+
 SequenceRunner::~SequenceRunner() {
     // Destroying a sequence runs the destructors in its frames, which may start others here.
     do StopAll();
@@ -29,7 +31,8 @@ SequenceHandle SequenceRunner::Start(Routine routine) {
     if (!routine) throw std::invalid_argument(EmptyStartMessage("Routine"));
     SequenceScheduler& scheduler = BoundScheduler();
     const auto handle = routine.Frame().Release();
-    auto state = std::make_shared<SequenceState>(scheduler, *this, handle, handle.promise());
+    auto state = std::allocate_shared<SequenceState>(Detail::FramePoolAllocator<SequenceState>{}, scheduler, *this,
+                                                     handle, handle.promise());
     handle.promise().sequence = state.get();
     _sequences.push_back(state);
     scheduler.Run(*state);
@@ -45,7 +48,7 @@ void SequenceRunner::Stop(const SequenceHandle& handle) {
 void SequenceRunner::StopAll() {
     if (_sequences.empty()) return;
     // Moved out first: destroying the frames may start or stop sequences of this runner.
-    std::vector<std::shared_ptr<SequenceState>> stopping = std::move(_sequences);
+    StateList stopping = std::move(_sequences);
     _sequences.clear();
     for (const std::shared_ptr<SequenceState>& state : stopping) {
         state->owner = nullptr;
@@ -87,6 +90,7 @@ std::shared_ptr<SequenceState> SequenceRunner::Forget(SequenceState& sequence) {
     std::shared_ptr<SequenceState> released = std::move(*found);
     *found = std::move(_sequences.back());
     _sequences.pop_back();
+    if (_sequences.empty()) StateList().swap(_sequences);
     return released;
 }
 

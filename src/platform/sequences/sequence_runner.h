@@ -30,9 +30,14 @@ class SequenceScheduler;
 
 class SequenceRunner {
 public:
+    /// Names the owner for messages, on demand: `owner` is handed to it.
+    using OwnerNamer = std::string (*)(const void* owner);
+
     /// Uses the running loop's scheduler, found at the first Start.
     explicit SequenceRunner(std::string ownerName = {});
     explicit SequenceRunner(SequenceScheduler& scheduler, std::string ownerName = {});
+    /// The owner's name is made only when a message needs it (no string per runner).
+    SequenceRunner(OwnerNamer namer, const void* owner);
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner&) = delete;
     SequenceRunner& operator=(const SequenceRunner&) = delete;
@@ -45,7 +50,7 @@ public:
     template <class T>
     TaskHandle<T> Start(Task<T> task) {
         if (!task) throw std::invalid_argument(EmptyStartMessage("Task"));
-        auto outcome = std::make_shared<Detail::TaskOutcome<T>>();
+        auto outcome = std::allocate_shared<Detail::TaskOutcome<T>>(Detail::FramePoolAllocator<Detail::TaskOutcome<T>>{});
         SequenceHandle sequence = Start(Deliver(std::move(task), outcome));
         return TaskHandle<T>(std::move(sequence), std::move(outcome));
     }
@@ -62,7 +67,7 @@ public:
     std::size_t RunningCount() const { return _sequences.size(); }
 
     /// Named in error messages; empty when not given.
-    std::string_view OwnerName() const { return _ownerName; }
+    std::string OwnerName() const { return _namer ? _namer(_owner) : _ownerName; }
 
 private:
     friend class SequenceScheduler;
@@ -91,7 +96,12 @@ private:
 
     SequenceScheduler* _scheduler = nullptr;
     std::string _ownerName;
-    std::vector<std::shared_ptr<Detail::SequenceState>> _sequences;
+    OwnerNamer _namer = nullptr;
+    const void* _owner = nullptr;
+    // From the frame pool, and let go of when empty, so a runner holds memory only while it runs.
+    using StateList =
+        std::vector<std::shared_ptr<Detail::SequenceState>, Detail::FramePoolAllocator<std::shared_ptr<Detail::SequenceState>>>;
+    StateList _sequences;
 };
 
 } // namespace Platform

@@ -64,7 +64,7 @@ void UpdateNode(Node& node, float deltaTime) {
 }
 
 void RegisterTexts(Node& node, Fonts& fonts) {
-    if (auto* text = dynamic_cast<Text*>(node.graphic()); text && text->needsGlyphs()) text->RegisterGlyphs(fonts);
+    if (Graphic* graphic = node.graphic()) graphic->RegisterGlyphs(fonts);
     for (std::size_t i = 0; i < node.childCount(); ++i) RegisterTexts(node.GetChild(i), fonts);
 }
 

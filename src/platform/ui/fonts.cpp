@@ -21,6 +21,8 @@ constexpr char32_t FirstPrintable = 0x20;
 constexpr int CanvasOversample = 1;
 // The first face of the collection is WenQuanYi Micro Hei (the second is its mono face).
 constexpr int CjkFaceIndex = 0;
+constexpr std::string_view LatinPackage = "fonts-dejavu-core";
+constexpr std::string_view CjkPackage = "fonts-wqy-microhei";
 
 std::vector<unsigned char> ReadFontFile(const std::filesystem::path& file, std::string_view package) {
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
@@ -36,6 +38,21 @@ std::vector<unsigned char> ReadFontFile(const std::filesystem::path& file, std::
     return data;
 }
 
+void RequireReadable(const std::filesystem::path& file, std::string_view package) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream)
+        throw FontError("Can't open the UI font " + file.string() + " (install the Debian package " +
+                        std::string(package) + ", scripts/setup does)");
+    if (stream.tellg() <= 0) throw FontError("The UI font " + file.string() + " is empty");
+}
+
+bool InLatinRanges(unsigned int codepoint) {
+    for (const ImWchar* range = LatinRanges; range[0] != 0; range += 2)
+        if (codepoint >= range[0] && codepoint <= range[1]) return true;
+    return false;
+}
+
+// `cjk` empty: the Latin face alone.
 ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std::vector<unsigned char>& cjk,
                       float pixelSize, int oversample, const ImWchar* ranges) {
     ImFontConfig latinConfig;
@@ -43,6 +60,7 @@ ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std
     latinConfig.OversampleH = oversample;
     ImFont* font = atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), pixelSize, &latinConfig,
                                               ranges);
+    if (cjk.empty()) return font;
     // Merged fonts add only the glyphs the fonts before them lack, so the CJK face fills in
     // exactly the wanted characters that DejaVu does not have.
     ImFontConfig cjkConfig;
@@ -58,10 +76,10 @@ ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std
 
 Fonts::Fonts(FontOptions options)
     : _options(std::move(options)),
-      _latinData(ReadFontFile(_options.latinFont, "fonts-dejavu-core")),
-      _cjkData(ReadFontFile(_options.cjkFont, "fonts-wqy-microhei")),
+      _latinData(ReadFontFile(_options.latinFont, LatinPackage)),
       _atlas(std::make_unique<ImFontAtlas>()),
       _wanted(std::make_unique<ImFontGlyphRangesBuilder>()) {
+    RequireReadable(_options.cjkFont, CjkPackage);
     _wanted->AddRanges(LatinRanges);
     Build();
 }
@@ -80,6 +98,7 @@ void Fonts::RequireText(std::string_view utf8) {
         if (_wanted->GetBit(codepoint)) continue;
         _wanted->SetBit(codepoint);
         _needsBuild = true;
+        if (!InLatinRanges(codepoint)) _needsCjk = true;
     }
 }
 
@@ -97,6 +116,7 @@ void Fonts::Build() {
     _wanted->BuildRanges(&ranges);
     _ranges.assign(ranges.begin(), ranges.end());
 
+    if (_needsCjk && _cjkData.empty()) _cjkData = ReadFontFile(_options.cjkFont, CjkPackage);
     _atlas->Clear();
     // The tools font comes first: ImGui's windows use the atlas's first font.
     _toolsFont = AddMergedFont(*_atlas, _latinData, _cjkData, _options.toolsPixelSize,

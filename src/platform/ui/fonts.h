@@ -44,8 +44,10 @@ struct FontOptions {
 
 class Fonts {
 public:
-    /// Reads both font files (FontError naming a missing file and its package) and builds the
-    /// atlas with the Latin glyphs.
+    /// Reads the Latin font file and checks the CJK one (FontError naming a missing file and its
+    /// package) and builds the atlas with the Latin glyphs. The CJK face is read and merged in
+    /// from the first build whose texts have a character beyond the Latin ranges: until then it
+    /// would add nothing but the cost of copying it into the atlas.
     explicit Fonts(FontOptions options = {});
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -71,7 +73,8 @@ private:
 
     FontOptions _options;
     std::vector<unsigned char> _latinData;
-    std::vector<unsigned char> _cjkData;
+    std::vector<unsigned char> _cjkData;  // read when first needed
+    bool _needsCjk = false;
     std::unique_ptr<ImFontAtlas> _atlas;
     std::unique_ptr<ImFontGlyphRangesBuilder> _wanted;
     std::vector<unsigned short> _ranges;

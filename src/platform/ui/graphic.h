@@ -7,6 +7,7 @@
 
 namespace Platform::Ui {
 
+class Fonts;
 class Painter;
 
 class Graphic : public Widget {
@@ -21,6 +22,10 @@ public:
     /// Draws the graphic in `color`: its own colour with the selectable's tint and the canvas
     /// groups' alpha applied.
     virtual void Draw(Painter& painter, Color color) const = 0;
+
+    /// For the canvas, before each frame: a graphic that shows text hands the fonts characters
+    /// they have not seen from it (texts do; other graphics have none).
+    virtual void RegisterGlyphs(Fonts&) {}
 
 protected:
     Graphic() = default;

@@ -97,6 +97,7 @@ void Text::Changed() {
 }
 
 void Text::RegisterGlyphs(Fonts& fonts) {
+    if (!_needsGlyphs) return;
     fonts.RequireText(_text);
     _needsGlyphs = false;
 }

@@ -40,7 +40,7 @@ public:
 
     /// For the canvas: the fonts learn new texts once.
     bool needsGlyphs() const { return _needsGlyphs; }
-    void RegisterGlyphs(Fonts& fonts);
+    void RegisterGlyphs(Fonts& fonts) override;
 
 private:
     void Changed();

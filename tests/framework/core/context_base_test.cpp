@@ -28,7 +28,7 @@ using ::testing::IsEmpty;
 using Entries = std::vector<std::string>;
 using Recorder = TestSupport::RecordingController<>;
 
-const TavixEvent<> Ping;
+const TavixEvent<> ContextPing;
 const TavixEvent<int> Cross = TavixEvent<int>().CrossContext();
 
 struct Marker : Platform::Cloneable<Marker> {};
@@ -53,7 +53,7 @@ protected:
         };
         context.onInitialized = [name](TestContext& c) {
             Recorder& recorder = c.RootController()->CreateController<Recorder>(name);
-            recorder.Listen(Ping, "Ping");
+            recorder.Listen(ContextPing, "Ping");
             recorder.Listen(Cross, "Cross");
         };
         return context;
@@ -140,7 +140,7 @@ TEST_P(TickSuppressionTest, SuppressesTicksButNeverEvents) {
     journal.Take();
 
     Frame();
-    context.RootController()->DispatchEvent(Ping);
+    context.RootController()->DispatchEvent(ContextPing);
 
     const Entries entries = journal.Take();
     EXPECT_EQ(entries.size() > 1, tick.ticks) << tick.what;
@@ -301,7 +301,7 @@ TEST_F(ContextBaseTest, SequencesOfADestroyedContextNeverResume) {
     Frame();
     TestSupport::ControllerJournal& record = journal;
     RecorderOf(context).NextFrameCall([&record] { record.entries.push_back("next frame"); });
-    RecorderOf(context).DispatchEventWithDelay(0, Ping);
+    RecorderOf(context).DispatchEventWithDelay(0, ContextPing);
     journal.Take();
 
     Platform::DestroyImmediate(context.gameObject());
@@ -316,7 +316,7 @@ class Quiet : public Controller<> {
     TAVIX_BASE(Quiet, Controller<>)
 
 public:
-    Quiet() { AddListener(Ping, [this] { ++heard; }); }
+    Quiet() { AddListener(ContextPing, [this] { ++heard; }); }
     float elapsed = 0;
     int heard = 0;
 
@@ -341,7 +341,7 @@ TEST_F(ContextBaseTest, SteadyFramesAllocateNothing) {
 
     const TestSupport::AllocationScope allocations;
     for (int frame = 0; frame < 10; ++frame) Frame();
-    context.RootController()->DispatchEvent(Ping);
+    context.RootController()->DispatchEvent(ContextPing);
 
     EXPECT_EQ(allocations.Count(), 0u);
 }
@@ -368,7 +368,7 @@ protected:
 };
 
 TEST_F(ContextTreeTest, OrdinaryEventsStayInTheirContext) {
-    RecorderOf(*c1).DispatchEvent(Ping);
+    RecorderOf(*c1).DispatchEvent(ContextPing);
 
     EXPECT_THAT(journal.Take(), ElementsAre("C1.Ping"));
 }

@@ -13,7 +13,7 @@
 #include "support/context_fixture.h"
 #include "support/recording_controller.h"
 
-namespace {
+namespace ControllerTestLocal {
 
 using Tavix::TavixException;
 using Tavix::Essence::Controller;
@@ -416,4 +416,4 @@ TEST_F(ControllerTest, DisposalFreesAUniqueBindingWhateverTheRuntimeType) {
     EXPECT_EQ(&root.CreateController<Bases::Service>(), &service);
 }
 
-} // namespace
+} // namespace ControllerTestLocal

@@ -6,7 +6,7 @@
 
 #include "container_fixtures.h"
 
-namespace {
+namespace MvcContainerTestLocal {
 
 using Tavix::Essence::MvcContainer;
 using namespace Fixtures;
@@ -82,4 +82,4 @@ TEST(MvcContainer, DestructionWithoutDisposeWithdrawsItsEntries) {
     EXPECT_EQ(ErrorOf([&] { observer.GetInstance<Alpha>(); }), "No bindings for Fixtures.Alpha");
 }
 
-} // namespace
+} // namespace MvcContainerTestLocal

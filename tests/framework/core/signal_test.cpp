@@ -18,16 +18,21 @@ using Calls = std::vector<std::string>;
 namespace {
 
 // Three recording listeners on one signal; each case wires them, then raises the signal once per
-// entry of `raises`, expecting those calls.
+// entry of `raises`, expecting those calls. With `bound`, the listeners are added with
+// BindMethod, so those in a row are called as one run; the rules are the same.
 struct Scene {
+    explicit Scene(bool bound = false) : bound(bound) {}
+
+    bool bound;
     Signal<> signal;
     CallLog log;
     RecordingListener a{log, "A"};
     RecordingListener b{log, "B"};
     RecordingListener c{log, "C"};
 
-    void Add(RecordingListener& listener, bool once = false) { signal.AddListener(listener.Callback(), once); }
-    void Remove(RecordingListener& listener) { signal.RemoveListener(listener.Callback()); }
+    Callback<> Of(RecordingListener& listener) { return bound ? listener.BoundCallback() : listener.Callback(); }
+    void Add(RecordingListener& listener, bool once = false) { signal.AddListener(Of(listener), once); }
+    void Remove(RecordingListener& listener) { signal.RemoveListener(Of(listener)); }
 };
 
 struct Case {
@@ -98,59 +103,71 @@ TEST(Signal, DeliveryOrderAndMembershipRules) {
          },
          {{"A", "A", "B", "B"}, {"A", "B"}}},
     };
-    for (const Case& c : cases) {
-        Scene scene;
-        c.arrange(scene);
-        for (std::size_t raise = 0; raise < c.raises.size(); ++raise) {
-            scene.log.calls.clear();
-            scene.signal.Invoke();
-            EXPECT_EQ(scene.log.calls, c.raises[raise]) << c.name << " (raise " << raise + 1 << ")";
+    for (const bool bound : {false, true}) {
+        for (const Case& c : cases) {
+            Scene scene(bound);
+            c.arrange(scene);
+            for (std::size_t raise = 0; raise < c.raises.size(); ++raise) {
+                scene.log.calls.clear();
+                scene.signal.Invoke();
+                EXPECT_EQ(scene.log.calls, c.raises[raise])
+                    << c.name << (bound ? " (bound methods)" : "") << " (raise " << raise + 1 << ")";
+            }
         }
     }
 }
 
 TEST(Signal, ExceptionPropagatesAndLeavesTheSignalUsable) {
-    Scene s;
-    s.Add(s.a, true);
-    s.Add(s.b);
-    s.Add(s.c);
-    bool fail = true;
-    s.b.then = [&fail] { if (fail) throw std::runtime_error("listener failed"); };
+    for (const bool bound : {false, true}) {
+        Scene s(bound);
+        s.Add(s.a, true);
+        s.Add(s.b);
+        s.Add(s.c);
+        bool fail = true;
+        s.b.then = [&fail] { if (fail) throw std::runtime_error("listener failed"); };
 
-    EXPECT_THROW(s.signal.Invoke(), std::runtime_error);
-    EXPECT_EQ(s.log.calls, (Calls{"A", "B"})) << "the listeners after the throwing one are skipped";
-    EXPECT_FALSE(s.signal.Has(s.a.Callback())) << "the once-listener was consumed";
-    EXPECT_EQ(s.signal.Count(), 2u);
+        EXPECT_THROW(s.signal.Invoke(), std::runtime_error);
+        EXPECT_EQ(s.log.calls, (Calls{"A", "B"})) << "the listeners after the throwing one are skipped";
+        EXPECT_FALSE(s.signal.Has(s.a.Callback())) << "the once-listener was consumed";
+        EXPECT_EQ(s.signal.Count(), 2u);
 
-    fail = false;
-    s.log.calls.clear();
-    s.signal.Invoke();
-    EXPECT_EQ(s.log.calls, (Calls{"B", "C"}));
+        fail = false;
+        s.log.calls.clear();
+        s.signal.Invoke();
+        EXPECT_EQ(s.log.calls, (Calls{"B", "C"}));
+        // Permanent listeners only now: B and C are one run, and B's throw still stops the raise.
+        fail = true;
+        s.log.calls.clear();
+        EXPECT_THROW(s.signal.Invoke(), std::runtime_error);
+        EXPECT_EQ(s.log.calls, (Calls{"B"}));
+    }
 }
 
 TEST(Signal, GuardedInvokeHandsEachExceptionOverAndGoesOn) {
-    Scene s;
-    s.Add(s.a);
-    s.Add(s.b);
-    s.a.then = [] { throw std::runtime_error("first"); };
-    s.b.then = [&s] {
-        s.Add(s.c);
-        throw std::runtime_error("second");
-    };
-    Calls caught;
-    const auto collect = [&caught] {
-        try {
-            throw;
-        } catch (const std::runtime_error& error) {
-            caught.push_back(error.what());
-        }
-    };
+    for (const bool bound : {false, true}) {
+        Scene s(bound);
+        s.Add(s.a);
+        s.Add(s.b);
+        s.a.then = [] { throw std::runtime_error("first"); };
+        s.b.then = [&s] {
+            s.Add(s.c);
+            throw std::runtime_error("second");
+        };
+        Calls caught;
+        const auto collect = [&caught] {
+            try {
+                throw;
+            } catch (const std::runtime_error& error) {
+                caught.push_back(error.what());
+            }
+        };
 
-    s.signal.InvokeGuarded(collect);
+        s.signal.InvokeGuarded(collect);
 
-    EXPECT_EQ(s.log.calls, (Calls{"A", "B", "C"})) << "a listener added during the raise still runs";
-    EXPECT_EQ(caught, (Calls{"first", "second"}));
-    EXPECT_THROW(s.signal.InvokeGuarded([] { throw; }), std::runtime_error) << "the handler may rethrow";
+        EXPECT_EQ(s.log.calls, (Calls{"A", "B", "C"})) << "a listener added during the raise still runs";
+        EXPECT_EQ(caught, (Calls{"first", "second"}));
+        EXPECT_THROW(s.signal.InvokeGuarded([] { throw; }), std::runtime_error) << "the handler may rethrow";
+    }
 }
 
 TEST(Signal, CarriesItsValueAndRemovesLambdasByTheirCallback) {

@@ -10,7 +10,7 @@
 #include "support/allocation_counter.h"
 #include "support/scene_fixture.h"
 
-namespace {
+namespace SplineDecoratorTestLocal {
 
 using GeometryTest::Near;
 using Platform::GameObject;
@@ -140,4 +140,4 @@ TEST_F(SplineDecoratorTest, ATemplateHoldingTheDecoratorIsRefused) {
     EXPECT_EQ(decoratorObject.transform().childCount(), 0);
 }
 
-} // namespace
+} // namespace SplineDecoratorTestLocal

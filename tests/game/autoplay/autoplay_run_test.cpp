@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/autoplay/level_report.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/startup.h"
@@ -20,6 +21,7 @@
 #include "platform/random.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/key_value_store.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 
 namespace Game::Autoplay {
@@ -35,9 +37,10 @@ constexpr std::int64_t BotFrameLimit = 60 * 60 * 8;
 // seeded, the run started at FirstLevel.
 class HeadlessGame {
 public:
-    HeadlessGame() {
+    /// `display` Offscreen renders every frame without a window (SDL's offscreen driver).
+    explicit HeadlessGame(Platform::DisplayMode display = Platform::DisplayMode::Headless) {
         Platform::HostOptions options;
-        options.display = Platform::DisplayMode::Headless;
+        options.display = display;
         options.assetsFolder = TestSupport::AssetsFolder();
         host = std::make_unique<Platform::Host>(options);
         ads = std::make_unique<Platform::ScriptedAdsSdk>(host->engine().Loop(), Platform::ScriptedAdsResult::Success);
@@ -48,8 +51,9 @@ public:
     }
 
     /// Starts the game, played by `autoplay` when given.
-    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel) {
-        Platform::Random::Global().Seed(Seed);
+    void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel,
+               std::uint64_t seed = Seed) {
+        Platform::Random::Global().Seed(seed);
         StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(firstLevel, false)};
         startup.autoplay = std::move(autoplay);
         scenes = RegisterGameScenes(host->engine(), startup);
@@ -144,16 +148,87 @@ TEST(AutoplayRunTest, TheBotPrintsTheSameLinesOnTheSameSeed) {
 }
 
 // Obstacles move with the hero's distance to them: the bot reads where their dangerous parts
-// will be when he gets there, so it runs through a level of moving obstacles unharmed.
+// will be when he gets there, so it runs through levels of moving obstacles unharmed.
 TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
-    constexpr std::int32_t ObstacleLevel = 4;  // the first level with obstacles beyond the tutorials
-    std::vector<std::string> lines;
-    HeadlessGame game;
-    HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
-    game.Start(bot.Run(), ObstacleLevel);
-    game.Run(BotFrameLimit);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
+    struct ObstacleLevel {
+        std::int32_t level;
+        std::uint64_t seed;
+    };
+    const ObstacleLevel levels[] = {
+        {4, Seed},  // the first level with obstacles beyond the tutorials
+        {134, 5},   // a level of the rotation whose arms sweep past between samples half a metre apart
+    };
+    for (const ObstacleLevel& obstacleLevel : levels) {
+        std::vector<std::string> lines;
+        HeadlessGame game;
+        HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
+        game.Start(bot.Run(), obstacleLevel.level, obstacleLevel.seed);
+        game.Run(BotFrameLimit);
+        ASSERT_EQ(lines.size(), 1u) << "level " << obstacleLevel.level;
+        EXPECT_EQ(lines[0].find("failed"), std::string::npos) << lines[0];
+    }
+}
+
+// Steady play allocates nothing: the bot plays a level, then the same level again (the model is
+// set back once the first play is reported, so NextLevel brings it once more); from the second
+// play's first running frame to its report, no frame makes a heap allocation. The first play
+// fills the pools (objects, sequence frames, lists grown to the level's size). Headless on the
+// longest level, and rendered offscreen on the first one.
+TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
+    struct Replay {
+        const char* name;
+        Platform::DisplayMode display;
+        std::int32_t level;
+    };
+    const Replay replays[] = {{"headless", Platform::DisplayMode::Headless, 16},
+                              {"rendered", Platform::DisplayMode::Offscreen, 1}};
+    constexpr double Frame = 1.0 / 60.0;
+    constexpr std::int64_t MinimumMeasuredFrames = 60 * 10;
+    for (const Replay& replay : replays) {
+        HeadlessGame game(replay.display);
+        int reports = 0;
+        auto run = std::make_shared<AutoplayRun>(
+            2,
+            [&](const LevelReport&) {
+                if (++reports > 1) return;
+                auto& model = game.scenes->Context()->Container().GetInstance<Models::GameModel>();
+                model.Level -= 1;
+                model.IsGemRushMode = true;  // so that advancing goes to the next regular level: this one
+            },
+            nullptr);
+        Platform::LoopConnection finger =
+            game.host->AddInputSource([run](Platform::Input& input) { run->Finger.Feed(input); });
+        game.Start(run, replay.level);
+        bool failed = false;
+        auto step = [&] {
+            game.host->RunFrame(Frame);
+            failed = failed || game.scenes->Failure().has_value();
+        };
+        std::int64_t frames = 0;
+        while (reports == 0 && !failed && frames++ < BotFrameLimit) step();
+        // The hero may still run past the finale until the level is built again.
+        while (game.Model().HeroState == Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
+        while (game.Model().HeroState != Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
+        ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
+        ASSERT_EQ(reports, 1) << replay.name << ": the first play did not end";
+
+        std::size_t allocations = 0;
+        std::int64_t allocatingFrames = 0;
+        std::int64_t measured = 0;
+        while (reports == 1 && !failed && frames++ < BotFrameLimit) {
+            TestSupport::AllocationScope scope;
+            step();
+            if (reports != 1) break;  // the report's frame builds the next level
+            ++measured;
+            allocations += scope.Count();
+            if (scope.Count() > 0) ++allocatingFrames;
+        }
+        ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
+        ASSERT_EQ(reports, 2) << replay.name << ": the second play did not end";
+        EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's run is measured";
+        EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocatingFrames << " of " << measured
+                                   << " frames allocated";
+    }
 }
 
 } // namespace

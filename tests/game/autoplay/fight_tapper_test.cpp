@@ -8,15 +8,15 @@
 namespace Game::Autoplay {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
+constexpr double TapperFrame = 1.0 / 60.0;
 
 // The frames (of 1/60 s from time 0) at which the tapper taps over `seconds`.
 std::vector<std::int64_t> TapFrames(std::uint64_t seed, double seconds, std::int64_t framesPerStep = 1) {
     FightTapper tapper(seed);
     tapper.Begin(0.0);
     std::vector<std::int64_t> taps;
-    for (std::int64_t frame = 0; frame * Frame < seconds; frame += framesPerStep)
-        if (tapper.IsTapDue(frame * Frame)) taps.push_back(frame);
+    for (std::int64_t frame = 0; frame * TapperFrame < seconds; frame += framesPerStep)
+        if (tapper.IsTapDue(frame * TapperFrame)) taps.push_back(frame);
     return taps;
 }
 
@@ -29,7 +29,7 @@ TEST(FightTapperTest, TapsAtAHumanRateWithJitter) {
     // one beat.
     bool varied = false;
     for (std::size_t i = 1; i < taps.size(); ++i) {
-        EXPECT_GE((taps[i] - taps[i - 1]) * Frame + 1e-9, FightTapper::MinPause - Frame);
+        EXPECT_GE((taps[i] - taps[i - 1]) * TapperFrame + 1e-9, FightTapper::MinPause - TapperFrame);
         if (i > 1 && taps[i] - taps[i - 1] != taps[1] - taps[0]) varied = true;
     }
     EXPECT_TRUE(varied);

@@ -149,6 +149,36 @@ TEST(SteeringPlannerTest, StaysOnTheRoadAndKeepsHisLineWithNothingAhead) {
     }
 }
 
+// The paths are worked out again only when what they depend on changed; a kept solution gives
+// what a fresh planner gives for the same hero and track.
+TEST(SteeringPlannerTest, PlansAgainOnlyWhenItsViewChanges) {
+    TrackSnapshot track;
+    track.Mobs = {{2.5f, 6.0f, ColorType::First}, {-2.5f, 9.0f, ColorType::First}};
+    track.Hazards = {{Area(-1.0f, 1.0f, 12.0f, 12.5f), HazardKind::Obstacle}};
+    SteeringPlanner planner(Limits);
+    HeroSnapshot hero;
+    hero.Speed = Speed;
+    hero.Z = SteeringPlanner::SliceLength * 4.1f;
+    auto planAndCompare = [&](const char* step, std::size_t solves) {
+        const float wanted = planner.Plan(hero, track, {});
+        SteeringPlanner fresh(Limits);
+        EXPECT_EQ(wanted, fresh.Plan(hero, track, {})) << step;
+        EXPECT_EQ(planner.SolveCount(), solves) << step;
+    };
+    planAndCompare("first plan", 1);
+    hero.Z = SteeringPlanner::SliceLength * 4.9f;
+    planAndCompare("on in the same slice", 1);
+    hero.X = 2.0f;
+    planAndCompare("moved sideways", 1);
+    hero.Z = SteeringPlanner::SliceLength * 5.2f;
+    planAndCompare("into the next slice", 2);
+    track.Mobs.pop_back();
+    planAndCompare("a mob taken", 3);
+    hero.Level = 3;
+    planAndCompare("his level changed", 4);
+    planAndCompare("nothing changed", 4);
+}
+
 TEST(SteeringPlannerTest, RefusesLimitsThatLeaveNoRoad) {
     EXPECT_THROW(SteeringPlanner({0.0f, 8.0f, 0.5f}), std::invalid_argument);
     EXPECT_THROW(SteeringPlanner({3.5f, -1.0f, 0.5f}), std::invalid_argument);

@@ -10,7 +10,7 @@
 #include "platform/scene/scene_manager.h"
 #include "support/scene_fixture.h"
 
-namespace {
+namespace GameObjectTestLocal {
 
 using Platform::Cloneable;
 using Platform::Component;
@@ -168,4 +168,4 @@ TEST_F(GameObjectTest, ObjectsInAnUnloadedSceneStayQuiet) {
     EXPECT_EQ(Take(), (Calls{"Early.Awake", "Early.OnEnable", "Built.Awake", "Built.OnEnable"}));
 }
 
-} // namespace
+} // namespace GameObjectTestLocal

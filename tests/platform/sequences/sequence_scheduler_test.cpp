@@ -19,7 +19,7 @@
 #include "support/loop_fixture.h"
 
 
-namespace {
+namespace SequenceSchedulerTestLocal {
 
 using namespace Platform;
 
@@ -167,4 +167,4 @@ TEST_F(SequenceSchedulerTest, StoppingWaitingTimersKeepsTheOthersOnTime) {
     EXPECT_EQ(journal, (Journal{"timer 1 1", "timer 3 2", "timer 5 3", "timer 7 3"}));
 }
 
-} // namespace
+} // namespace SequenceSchedulerTestLocal

@@ -13,7 +13,7 @@
 #include "platform/time/time.h"
 #include "support/loop_fixture.h"
 
-namespace {
+namespace TaskCompletionSourceTestLocal {
 
 using namespace Platform;
 
@@ -105,4 +105,4 @@ TEST_F(TaskCompletionSourceTest, AnExceptionSetInsteadIsRethrownToTheAwaiter) {
     EXPECT_EQ(out, std::vector<std::string>{"advert unavailable"});
 }
 
-} // namespace
+} // namespace TaskCompletionSourceTestLocal

@@ -14,7 +14,7 @@
 #include "platform/time/time.h"
 #include "support/loop_fixture.h"
 
-namespace {
+namespace TaskTestLocal {
 
 using namespace Platform;
 
@@ -123,4 +123,4 @@ TEST_F(TaskTest, ATaskOfADestroyedOwnerIsNeverResumed) {
     EXPECT_FALSE(task.IsCompleted());
 }
 
-} // namespace
+} // namespace TaskTestLocal

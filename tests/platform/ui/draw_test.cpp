@@ -13,7 +13,7 @@
 #include "platform/ui/text.h"
 #include "ui_test_support.h"
 
-namespace {
+namespace DrawTestLocal {
 
 using namespace Platform;
 using namespace Platform::Ui;
@@ -205,4 +205,4 @@ TEST_F(DrawTest, ARawImageShowsItsTextureOnceTheRendererSuppliesIt) {
     for (const UiTest::DrawnVertex& v : drawn.vertices) EXPECT_FLOAT_EQ(v.uv.y, v.position.y < FromTop(300) ? 1.0f : 0.0f);
 }
 
-} // namespace
+} // namespace DrawTestLocal

@@ -3,7 +3,7 @@
 #include "platform/ui/grid_layout.h"
 #include "ui_test_support.h"
 
-namespace {
+namespace GridLayoutTestLocal {
 
 using namespace Platform;
 using namespace Platform::Ui;
@@ -92,4 +92,4 @@ TEST(GridLayout, RebuildsWhenItsChildrenOrFieldsChange) {
     EXPECT_THROW(f.layout.SetConstraint(GridConstraint::FixedColumnCount, 0), std::invalid_argument);
 }
 
-} // namespace
+} // namespace GridLayoutTestLocal

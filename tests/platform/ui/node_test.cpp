@@ -6,7 +6,7 @@
 #include "platform/ui/node.h"
 #include "ui_test_support.h"
 
-namespace {
+namespace NodeTestLocal {
 
 using namespace Platform;
 using namespace Platform::Ui;
@@ -147,4 +147,4 @@ TEST(CanvasTree, DestroyWaitsForTheNextFrameAndCountsAsInactiveMeanwhile) {
     EXPECT_THROW(canvas.root().Destroy(), std::logic_error);
 }
 
-} // namespace
+} // namespace NodeTestLocal

@@ -9,7 +9,7 @@
 #include "platform/ui/paged_scroll_view.h"
 #include "ui_test_support.h"
 
-namespace {
+namespace PagedScrollViewTestLocal {
 
 using namespace Platform;
 using namespace Platform::Ui;
@@ -108,4 +108,4 @@ TEST_F(PagedScrollViewTest, ScrollingToAPageIsClampedAndReported) {
     EXPECT_EQ(changes, (std::vector<int>{2, 1}));
 }
 
-} // namespace
+} // namespace PagedScrollViewTestLocal

@@ -22,15 +22,28 @@ void RigAnimationComponent::FailMissingAsset(const char* component, const char* 
                            "' in the animation assets");
 }
 
-void RigAnimationComponent::UseRig(const Rig& rig) { _matrices.emplace(rig); }
+void RigAnimationComponent::UseRig(const Rig& rig) {
+    _matrices.emplace(rig);
+    _matricesStale = true;
+}
 
-void RigAnimationComponent::RefreshPoseMatrices() {
-    if (const Pose* pose = CurrentPose(); pose && _matrices) _matrices->Compute(*pose, transform().localToWorldMatrix());
+const PoseMatrices* RigAnimationComponent::poseMatrices() const {
+    if (!_matrices) return nullptr;
+    if (_matricesStale || transform().changeCount() != _matricesTransformChanges) {
+        if (const Pose* pose = CurrentPose()) {
+            // The count is noted after the world matrix is read: reading refreshes a stale
+            // transform, and only a later change counts again.
+            _matrices->Compute(*pose, transform().localToWorldMatrix());
+            _matricesTransformChanges = transform().changeCount();
+            _matricesStale = false;
+        }
+    }
+    return &*_matrices;
 }
 
 void RigAnimationComponent::Step(float deltaTime) {
     Advance(deltaTime);
-    RefreshPoseMatrices();
+    _matricesStale = true;
 }
 
 void RigAnimationComponent::OnEnable() {

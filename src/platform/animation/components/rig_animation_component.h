@@ -2,9 +2,11 @@
 // The base of the components that pose a rig (Animator, ClipPlayer): the engine advances every
 // enabled one once per frame (or per fixed step, see AnimatorUpdateMode) after the scene's
 // Update, hands the animation events to the components on the same object that implement
-// AnimationEventListener (the view runs its handler of that name), then computes the pose's
-// world matrices from the object's transform, for joint anchors and the renderer.
+// AnimationEventListener (the view runs its handler of that name). The pose's world matrices,
+// for joint anchors and the renderer, are computed when first read after the pose advanced or
+// the object moved, so figures that nothing draws or anchors to cost no matrix work.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,11 +53,13 @@ public:
     virtual const Rig* rig() const = 0;
     /// The pose of the last advance; null until the component has its animation data.
     virtual const Pose* CurrentPose() const = 0;
-    /// Joint and part world matrices of the last advance; null before the first.
-    const PoseMatrices* poseMatrices() const { return _matrices ? &*_matrices : nullptr; }
-    /// Computes the matrices again from the current pose and transform (for a renderer that draws
-    /// after the object moved in LateUpdate).
-    void RefreshPoseMatrices();
+    /// Joint and part world matrices of the current pose where the object is now; null until the
+    /// component has its animation data. Computed here when the pose advanced or the transform
+    /// changed since the last read.
+    const PoseMatrices* poseMatrices() const;
+    /// Computes the matrices again from the current pose and transform on the next read (for a
+    /// pose changed outside the engine's advance).
+    void RefreshPoseMatrices() { _matricesStale = true; }
 
 protected:
     RigAnimationComponent() = default;
@@ -94,7 +98,7 @@ private:
         RigAnimationComponent& _owner;
     };
 
-    /// One engine advance: the playback, then the matrices.
+    /// One engine advance: the playback; the matrices follow on their next read.
     void Step(float deltaTime);
     const AnimationAssets& AnimationData() const;
     [[noreturn]] void FailMissingAsset(const char* component, const char* field, const char* noun,
@@ -102,7 +106,11 @@ private:
 
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     Relay _relay{*this};
-    std::optional<PoseMatrices> _matrices;
+    // Filled lazily by poseMatrices(): stale after an advance, or while the transform's change
+    // count differs from the one noted at the last computation.
+    mutable std::optional<PoseMatrices> _matrices;
+    mutable bool _matricesStale = true;
+    mutable std::uint32_t _matricesTransformChanges = 0;
     SceneAnimation* _animation = nullptr;
     ServiceSlot _slot;
 };

@@ -3,9 +3,12 @@
 // runs in, the parent that awaits it, and the exception that ended it.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <type_traits>
 #include <utility>
+
+#include "platform/sequences/detail/frame_pool.h"
 
 namespace Platform {
 class SequenceRunner;
@@ -58,6 +61,10 @@ struct PromiseBase {
     auto await_transform(Awaitable&& awaitable) {
         return AwaiterFor<std::remove_cvref_t<Awaitable>>::Make(*this, std::forward<Awaitable>(awaitable));
     }
+
+    // Frames come from the frame pool: starting a sequence in steady play allocates nothing.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Release(frame, size); }
 };
 
 /// Owns a coroutine frame; destroying it destroys the frame and, through it, every coroutine the

@@ -14,7 +14,7 @@
 #include "platform/scene/transform.h"
 #include "support/allocation_counter.h"
 
-namespace {
+namespace ObstaclesControllerTestLocal {
 
 using Game::Configs::ObstaclesSettings;
 using Game::Constants::Events;
@@ -231,4 +231,4 @@ TEST_F(ObstaclesControllerTest, RageModeFadesTheObstaclesOutAndBackInAndTheResta
             << "the shared materials are left as found";
 }
 
-} // namespace
+} // namespace ObstaclesControllerTestLocal

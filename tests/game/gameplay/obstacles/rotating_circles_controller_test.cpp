@@ -10,7 +10,7 @@
 #include "platform/scene/transform.h"
 #include "support/allocation_counter.h"
 
-namespace {
+namespace RotatingCirclesControllerTestLocal {
 
 using Game::Constants::Events;
 using Game::Constants::HeroState;
@@ -94,4 +94,4 @@ TEST_F(RotatingCirclesControllerTest, OnlyARunningHeroTurnsThemButLoadAndRestart
     }
 }
 
-} // namespace
+} // namespace RotatingCirclesControllerTestLocal

@@ -78,9 +78,16 @@ protected:
     LevelsData levels = Game::Configs::LoadSettings<LevelsData>(TestSupport::AssetsFolder());
 };
 
+// As far into the rotation as the bot's long play-test goes (`runner --headless --autoplay
+// --level 17 --levels 600`: 450 regular levels beyond the authored ones, and more).
+constexpr std::size_t RotationLevelsChecked = 600;
+
 TEST_F(ShippedLevelsTest, EveryLevelCanBeWonByAPlayerWhoSteersWell) {
     const auto walls = Game::Configs::LoadSettings<Game::Configs::WallSettings>(TestSupport::AssetsFolder());
-    const auto report = Game::Configs::CheckLevelContent(levels, ShippedRules(), walls);
+    const std::size_t rotation = levels.ShuffledRegularLevels().size();
+    ASSERT_GT(rotation, 0u);
+    const auto turns = static_cast<std::int32_t>((RotationLevelsChecked + rotation - 1) / rotation);
+    const auto report = Game::Configs::CheckLevelContent(levels, ShippedRules(), walls, turns);
     std::string faults;
     for (const std::string& fault : report.Faults) faults += fault + "\n";
     EXPECT_TRUE(report.Faults.empty()) << faults;

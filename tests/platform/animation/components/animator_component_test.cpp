@@ -51,8 +51,8 @@ TEST_F(AnimatorComponentTest, PosesTheRigWhereItsObjectIs) {
     const int head = *animator.rig()->FindJoint(StickFigureJoints::Head);
     const Vector3 before = animator.poseMatrices()->JointPosition(head);
 
+    // Moved after the advance: the next read poses the rig where the object is now.
     hero.transform().SetPosition({5, 0, 2});
-    animator.RefreshPoseMatrices();
     const Vector3 after = animator.poseMatrices()->JointPosition(head);
     EXPECT_NEAR(after.x - before.x, 5.0f, Tolerance);
     EXPECT_NEAR(after.y - before.y, 0.0f, Tolerance);

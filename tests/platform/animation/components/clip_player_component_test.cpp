@@ -7,7 +7,7 @@
 
 #include "support/engine_fixture.h"
 
-namespace {
+namespace ClipPlayerComponentTestLocal {
 
 using namespace Platform;
 using Records = std::vector<std::string>;
@@ -36,4 +36,4 @@ TEST_F(ClipPlayerComponentTest, ClipPlayerPlaysItsDefaultClipWhenEnabled) {
     EXPECT_FALSE(clips.IsPlaying());
 }
 
-} // namespace
+} // namespace ClipPlayerComponentTestLocal

@@ -11,7 +11,7 @@
 #include "platform/scene/instantiate.h"
 #include "support/engine_fixture.h"
 
-namespace {
+namespace RigidbodyTestLocal {
 
 using namespace Platform;
 
@@ -166,4 +166,4 @@ TEST_F(RigidbodyTest, ReportsWhatItCannotMove) {
         << log.Errors()[0];
 }
 
-} // namespace
+} // namespace RigidbodyTestLocal

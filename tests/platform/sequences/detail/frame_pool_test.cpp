@@ -1,0 +1,62 @@
+#include "platform/sequences/detail/frame_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sequences/routine.h"
+#include "platform/sequences/sequence_runner.h"
+#include "platform/sequences/wait_conditions.h"
+#include "support/allocation_counter.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Platform::Detail::FramePool;
+
+TEST(FramePoolTest, AFreedBlockServesTheNextRequestOfItsSizeClass) {
+    void* first = FramePool::Allocate(100);
+    FramePool::Release(first, 100);
+    const std::size_t parked = FramePool::ParkedBlocks();
+    TestSupport::AllocationScope allocations;
+    void* again = FramePool::Allocate(120);  // the same class of 64-byte steps
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(FramePool::ParkedBlocks(), parked - 1);
+    void* other = FramePool::Allocate(300);  // another class: a new block
+    EXPECT_NE(other, first);
+    EXPECT_EQ(allocations.Count(), 1u);
+    FramePool::Release(again, 120);
+    FramePool::Release(other, 300);
+}
+
+TEST(FramePoolTest, BlocksAboveThePooledSizesGoBackToTheHeap) {
+    const std::size_t parked = FramePool::ParkedBlocks();
+    void* large = FramePool::Allocate(FramePool::MaxPooledSize + 1);
+    FramePool::Release(large, FramePool::MaxPooledSize + 1);
+    EXPECT_EQ(FramePool::ParkedBlocks(), parked);
+}
+
+Platform::Routine WaitFrames(int frames, int& ended) {
+    for (int i = 0; i < frames; ++i) co_await Platform::NextFrame{};
+    ++ended;
+}
+
+class FramePoolSequencesTest : public TestSupport::LoopFixture {};
+
+// Sequences started and ended over and over reuse the frames and records of those before.
+TEST_F(FramePoolSequencesTest, StartingSequencesAgainAllocatesNothing) {
+    Platform::SequenceRunner runner;
+    int ended = 0;
+    auto playRound = [&] {
+        for (int i = 0; i < 3; ++i) runner.Start(WaitFrames(i + 1, ended));
+        clock.AdvanceFrames(4, 1.0 / 60.0);
+    };
+    playRound();
+    ASSERT_EQ(ended, 3);
+    TestSupport::AllocationScope allocations;
+    for (int round = 0; round < 5; ++round) playRound();
+    EXPECT_EQ(ended, 18);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+} // namespace
