@@ -1,6 +1,7 @@
 #include "game/feature_modules/feature_modules_controller.h"
 
 #include <limits>
+#include <utility>
 
 #include "features/missions/constants/missions_events.h"
 #include "game/feature_modules/feature_scenes.h"
@@ -30,6 +31,9 @@ FeatureModulesController::FeatureModulesController(
     AddListener(Events::GemCollected, {this, &FeatureModulesController::OnGemCollected});
     AddListener(Events::WallBreak, {this, &FeatureModulesController::OnWallBreak});
     AddListener(Events::LevelCompleted, {this, &FeatureModulesController::OnLevelCompleted});
+    AddListener(Events::LevelFailed, {this, &FeatureModulesController::HandOverRun});
+    AddListener(Events::LevelRestart, {this, &FeatureModulesController::HandOverRun});
+    AddListener(Events::LoadLevel, {this, &FeatureModulesController::HandOverRun});
     AddListener(MissionsEvents::RewardClaimed, {this, &FeatureModulesController::OnReward});
     AddListener(ChestRoomEvents::PrizeClaimed, {this, &FeatureModulesController::OnReward});
 }
@@ -40,22 +44,32 @@ void FeatureModulesController::OnInitialized() {
     if (_chestRoom.Enabled) StartCoroutine(LoadSceneAsync(FeatureModules::ChestRoomSceneName));
 }
 
-void FeatureModulesController::OnMobCollected(Constants::ColorType) { Feed(_feed.MobsMissions); }
+void FeatureModulesController::OnMobCollected(Constants::ColorType) { ++_runMobs; }
 
-void FeatureModulesController::OnGemCollected() { Feed(_feed.GemsMissions); }
+void FeatureModulesController::OnGemCollected() { ++_runGems; }
 
-void FeatureModulesController::OnWallBreak() { Feed(_feed.WallsMissions); }
+void FeatureModulesController::OnWallBreak() { ++_runWalls; }
+
+void FeatureModulesController::HandOverRun() {
+    const std::int64_t mobs = std::exchange(_runMobs, 0);
+    const std::int64_t gems = std::exchange(_runGems, 0);
+    const std::int64_t walls = std::exchange(_runWalls, 0);
+    if (mobs > 0) Feed(_feed.MobsMissions, mobs);
+    if (gems > 0) Feed(_feed.GemsMissions, gems);
+    if (walls > 0) Feed(_feed.WallsMissions, walls);
+}
 
 void FeatureModulesController::OnLevelCompleted() {
+    HandOverRun();
     if (_model.IsGemRushMode) return;
-    Feed(_feed.WinsMissions);
+    Feed(_feed.WinsMissions, OnePoint);
     if (!_chestRoom.Enabled) return;
     for (std::int32_t i = 0; i < _feed.KeysPerWin; ++i) DispatchEvent(ChestRoomEvents::KeyCollected);
 }
 
-void FeatureModulesController::Feed(const std::vector<std::string>& missions) {
+void FeatureModulesController::Feed(const std::vector<std::string>& missions, std::int64_t points) {
     if (!_missions.Enabled) return;
-    for (const std::string& id : missions) DispatchEvent(MissionsEvents::MissionUpdated, MissionsStepUpdateData(id, OnePoint));
+    for (const std::string& id : missions) DispatchEvent(MissionsEvents::MissionUpdated, MissionsStepUpdateData(id, points));
 }
 
 void FeatureModulesController::OnReward(const RewardData& reward) {

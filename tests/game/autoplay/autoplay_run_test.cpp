@@ -12,6 +12,7 @@
 
 #include "game/autoplay/host_autoplay.h"
 #include "game/autoplay/level_report.h"
+#include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/startup.h"
@@ -171,7 +172,8 @@ TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
 
 // Steady play allocates nothing: the bot plays a level, then the same level again (the model is
 // set back once the first play is reported, so NextLevel brings it once more); from the second
-// play's first running frame to its report, no frame makes a heap allocation. The first play
+// play's first running frame to its end (LevelCompleted or LevelFailed, where records are saved
+// and analytics written), no frame makes a heap allocation: the run, the fight and the flight. The first play
 // fills the pools (objects, sequence frames, lists grown to the level's size). Headless on the
 // longest level, and rendered offscreen on the first one.
 TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
@@ -212,19 +214,25 @@ TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
         ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
         ASSERT_EQ(reports, 1) << replay.name << ": the first play did not end";
 
+        bool ended = false;
+        Tavix::Essence::Controller<>& root = *game.scenes->Context()->RootController();
+        const Tavix::Signals::Callback<> completed = root.AddListener(Constants::Events::LevelCompleted, [&] { ended = true; });
+        const Tavix::Signals::Callback<> lost = root.AddListener(Constants::Events::LevelFailed, [&] { ended = true; });
         std::size_t allocations = 0;
         std::int64_t allocatingFrames = 0;
         std::int64_t measured = 0;
         while (reports == 1 && !failed && frames++ < BotFrameLimit) {
             TestSupport::AllocationScope scope;
             step();
-            if (reports != 1) break;  // the report's frame builds the next level
+            if (ended) break;  // the level's end saves its records
             ++measured;
             allocations += scope.Count();
             if (scope.Count() > 0) ++allocatingFrames;
         }
+        root.RemoveListener(Constants::Events::LevelCompleted, completed);
+        root.RemoveListener(Constants::Events::LevelFailed, lost);
         ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
-        ASSERT_EQ(reports, 2) << replay.name << ": the second play did not end";
+        ASSERT_TRUE(ended) << replay.name << ": the second play did not end";
         EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's run is measured";
         EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocatingFrames << " of " << measured
                                    << " frames allocated";
