@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "game/gameplay/characters/color_util.h"
+#include "support/allocation_counter.h"
 #include "platform/render/components/rig_renderer.h"
 #include "rage_fixture.h"
 
@@ -67,6 +69,31 @@ TEST_F(RageControllerTest, TheMagnetPullsNearMobsInAndCollectsThem) {
     for (int frame = 0; frame < 120 && !mob.IsCollapseMode; ++frame) NextFrame();
     EXPECT_TRUE(mob.IsCollapseMode) << "collected as if touched";
     EXPECT_GT(Model().MobsCollected, collected);
+}
+
+// Collecting a mob runs its collect sequences as a touch does; the pull itself, the rainbow and
+// the wind add no allocation to a frame: the same stretch of frames with the hero standing
+// where nothing is in reach allocates no more in rage mode than outside it.
+TEST_F(RageControllerTest, RageFramesAllocateNothingOfTheirOwnWhileNothingIsCollected) {
+    constexpr int Frames = 60;
+    Run();
+    Model().HeroSpeed = 0.0f;
+    float nearest = std::numeric_limits<float>::max();
+    for (const MobView* mob : Mobs()) nearest = std::min(nearest, mob->transform().position().z);
+    HeroView().SetPositionZ(nearest - 3.0f * Settings().MagnetDistance.Max);
+    RunFor(0.5);
+    const auto allocations = [this] {
+        const TestSupport::AllocationScope frames;
+        for (int frame = 0; frame < Frames; ++frame) NextFrame();
+        return frames.Count();
+    };
+    const std::size_t running = allocations();
+    EnterRage();
+    RunFor(0.5);
+    const std::int32_t collected = Model().MobsCollected + Model().GemsCollected;
+    EXPECT_LE(allocations(), running);
+    EXPECT_TRUE(Rage().IsRaging());
+    EXPECT_EQ(Model().MobsCollected + Model().GemsCollected, collected) << "nothing was in reach";
 }
 
 TEST_F(RageControllerTest, WhenRageEndsTheMobsGoBackAndOnlyThoseJustAheadKeepTheHerosColour) {
