@@ -64,8 +64,6 @@ public:
     void ResetColor();
     /// Back to where it stood when initialised (rage mode's pull moves mobs).
     void ResetPosition();
-    /// Where it stood when initialised.
-    Platform::Vector3 InitialPosition() const { return _initialPosition; }
     /// Takes another colour for rage mode.
     void SetRageColor(Constants::ColorType color, Platform::Color colorValue);
     /// Raises TriggerEnter as if touched (rage mode's pull-in).
