@@ -18,10 +18,9 @@ GemRushView::GemRushView(const GemRushView& other)
       _shineRotationSpeed(other._shineRotationSpeed) {}
 
 void GemRushView::LoadFields(GemRushView& view, Platform::FieldReader& fields) {
-    LoadDocumentField(view, fields);
+    LoadPanelFields(view, fields);
     fields.ReadReference("_animator", view._animator);
     Paths& paths = view._paths;
-    fields.Read("_hidable", paths.hidable);
     fields.Read("_multiplierText", paths.multiplierText);
     fields.Read("_progressBar", paths.progressBar);
     fields.Read("_pulse", paths.pulse);
@@ -37,8 +36,6 @@ GemRushView::Parts GemRushView::FindParts(Platform::Ui::Node& root, std::string_
     using Components::RequireNode;
     using Components::RequireWidget;
     Parts parts;
-    parts.hidable = &RequireWidget<Components::HidableComponent>(root, _paths.hidable, source, "_hidable",
-                                                                  "HidableComponent");
     parts.multiplierText = &RequireWidget<Platform::Ui::Text>(root, _paths.multiplierText, source, "_multiplierText", "Text");
     parts.progressBar = &RequireWidget<Platform::Ui::Slider>(root, _paths.progressBar, source, "_progressBar", "Slider");
     parts.pulse = &RequireNode(root, _paths.pulse, source, "_pulse");
@@ -46,24 +43,17 @@ GemRushView::Parts GemRushView::FindParts(Platform::Ui::Node& root, std::string_
     return parts;
 }
 
-void GemRushView::CheckParts(Platform::Ui::Node& root, std::string_view source) const { FindParts(root, source); }
+void GemRushView::CheckParts(Platform::Ui::Node& root, std::string_view source) const {
+    FindHidable(root, source);
+    FindParts(root, source);
+}
 
 void GemRushView::BindParts(Platform::Ui::Node& root, std::string_view source) {
+    BindHidable(root, source);
     _parts = FindParts(root, source);
     _parts.progressBar->SetRange(0.0f, 1.0f);
     _parts.progressBar->SetInteractable(false);
     _parts.progressBar->SetValueWithoutNotify(1.0f);
-    _parts.hidable->Hide(true);
-}
-
-Components::HidableComponent* GemRushView::Hidable() const { return HasParts() ? _parts.hidable : nullptr; }
-
-void GemRushView::Show() {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Show();
-}
-
-void GemRushView::Hide(bool immediate) {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Hide(immediate);
 }
 
 void GemRushView::SetMultiplier(float multiplier) {

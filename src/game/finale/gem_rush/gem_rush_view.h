@@ -7,40 +7,34 @@
 //                  _shineRotationSpeed degrees; the pulse node takes the scale of the gauge's
 //                  state machine (its root scale: 1 at rest, a short swell on "Pulse")
 //
-// Template fields ("GemRushView"), besides "_layout" (hud_document_view.h): "_animator" (the
-// Animator on the view's object or below, with the "Pulse" trigger; give it the UnscaledTime
-// update mode so that slow motion does not slow it), the paths in the document of "_hidable"
-// (the node with the HidableComponent), "_multiplierText" (Text), "_progressBar" (Slider over
-// 0…1), "_pulse" (the node the pulse scales) and "_shine" (the turning node); optional
-// "_shineRotationSpeed" (integer degrees per second, -25).
+// Template fields ("GemRushView"), besides "_layout" and "_hidable" (hidable_panel_view.h):
+// "_animator" (the Animator on the view's object or below, with the "Pulse" trigger; give it the
+// UnscaledTime update mode so that slow motion does not slow it), the paths in the document of
+// "_multiplierText" (Text), "_progressBar" (Slider over 0…1), "_pulse" (the node the pulse
+// scales) and "_shine" (the turning node); optional "_shineRotationSpeed" (integer degrees per
+// second, -25).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "game/hud/canvas/hud_document_view.h"
+#include "game/hud/canvas/hidable_panel_view.h"
 #include "platform/animation/components/animator_component.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object_ref.h"
 #include "platform/ui/node.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "ui/components/hidable_component.h"
 
 namespace Game::Views::Canvas {
 
-class GemRushView : public Platform::Cloneable<GemRushView, HudDocumentView> {
+class GemRushView : public Platform::Cloneable<GemRushView, HidablePanelView> {
 public:
     static constexpr const char* TemplateTypeName = "GemRushView";
     static constexpr std::int32_t DefaultShineRotationSpeed = -25;
 
     GemRushView() = default;
     GemRushView(const GemRushView& other);
-
-    /// Fades the gauge in.
-    void Show();
-    /// Fades the gauge out, or hides it at once when `immediate`.
-    void Hide(bool immediate = false);
 
     /// Shows `multiplier` as "X{0:0.0}".
     void SetMultiplier(float multiplier);
@@ -56,8 +50,6 @@ public:
     float ShineRotation() const;
     /// The pulse node's scale (x).
     float PulseScale() const;
-    /// The fading panel; null before the view has woken.
-    Components::HidableComponent* Hidable() const;
 
     static void LoadFields(GemRushView& view, Platform::FieldReader& fields);
     static void Register(Platform::ComponentRegistry& registry);
@@ -69,18 +61,17 @@ protected:
 
 private:
     struct Paths {
-        std::string hidable, multiplierText, progressBar, pulse, shine;
+        std::string multiplierText, progressBar, pulse, shine;
     };
     // Raw: they live in the document's subtree, checked through DocumentRoot().
     struct Parts {
-        Components::HidableComponent* hidable = nullptr;
         Platform::Ui::Text* multiplierText = nullptr;
         Platform::Ui::Slider* progressBar = nullptr;
         Platform::Ui::Node* pulse = nullptr;
         Platform::Ui::Node* shine = nullptr;
     };
     Parts FindParts(Platform::Ui::Node& root, std::string_view source) const;
-    bool HasParts() const { return DocumentRoot() != nullptr && _parts.hidable != nullptr; }
+    bool HasParts() const { return Hidable() != nullptr; }
 
     Paths _paths;
     Parts _parts;

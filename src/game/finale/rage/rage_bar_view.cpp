@@ -8,9 +8,8 @@ namespace Game::Views::Canvas {
 RageBarView::RageBarView(const RageBarView& other) : Cloneable(other), _paths(other._paths) {}
 
 void RageBarView::LoadFields(RageBarView& view, Platform::FieldReader& fields) {
-    LoadDocumentField(view, fields);
+    LoadPanelFields(view, fields);
     Paths& paths = view._paths;
-    fields.Read("_hidable", paths.hidable);
     fields.Read("_icon", paths.icon);
     fields.Read("_bar", paths.bar);
     fields.Read("_rectTransform", paths.rectTransform);
@@ -23,8 +22,6 @@ void RageBarView::Register(Platform::ComponentRegistry& registry) {
 RageBarView::Parts RageBarView::FindParts(Platform::Ui::Node& root, std::string_view source) const {
     using Components::RequireWidget;
     Parts parts;
-    parts.hidable = &RequireWidget<Components::HidableComponent>(root, _paths.hidable, source, "_hidable",
-                                                                  "HidableComponent");
     parts.icon = &RequireWidget<Platform::Ui::Image>(root, _paths.icon, source, "_icon", "Image");
     parts.bar = &RequireWidget<Platform::Ui::Image>(root, _paths.bar, source, "_bar", "Image");
     parts.rectTransform = &Components::RequireNode(root, _paths.rectTransform, source, "_rectTransform");
@@ -36,22 +33,15 @@ RageBarView::Parts RageBarView::FindParts(Platform::Ui::Node& root, std::string_
     return parts;
 }
 
-void RageBarView::CheckParts(Platform::Ui::Node& root, std::string_view source) const { FindParts(root, source); }
+void RageBarView::CheckParts(Platform::Ui::Node& root, std::string_view source) const {
+    FindHidable(root, source);
+    FindParts(root, source);
+}
 
 void RageBarView::BindParts(Platform::Ui::Node& root, std::string_view source) {
+    BindHidable(root, source);
     _parts = FindParts(root, source);
     _parts.bar->SetFillAmount(0.0f);
-    _parts.hidable->Hide(true);
-}
-
-Components::HidableComponent* RageBarView::Hidable() const { return HasParts() ? _parts.hidable : nullptr; }
-
-void RageBarView::Show() {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Show();
-}
-
-void RageBarView::Hide(bool immediate) {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Hide(immediate);
 }
 
 void RageBarView::SetProgress(float progress) {

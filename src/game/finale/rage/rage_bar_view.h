@@ -3,33 +3,27 @@
 // the gauge's progress. A panel that fades in and out (its HidableComponent), hidden at start.
 // The view only shows; RageBarController decides.
 //
-// Template fields ("RageBarView"), besides "_layout" (hud_document_view.h): the paths in the
-// document of "_hidable" (the node with the HidableComponent), "_icon" (Image), "_bar" (a filled
-// Image) and "_rectTransform" (the gauge's node, moved up and down by SetOffsetY).
+// Template fields ("RageBarView"), besides "_layout" and "_hidable" (hidable_panel_view.h): the
+// paths in the document of "_icon" (Image), "_bar" (a filled Image) and "_rectTransform" (the
+// gauge's node, moved up and down by SetOffsetY).
 
 #include <string>
 #include <string_view>
 
-#include "game/hud/canvas/hud_document_view.h"
+#include "game/hud/canvas/hidable_panel_view.h"
 #include "platform/math/color.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/node.h"
-#include "ui/components/hidable_component.h"
 
 namespace Game::Views::Canvas {
 
-class RageBarView : public Platform::Cloneable<RageBarView, HudDocumentView> {
+class RageBarView : public Platform::Cloneable<RageBarView, HidablePanelView> {
 public:
     static constexpr const char* TemplateTypeName = "RageBarView";
 
     RageBarView() = default;
     RageBarView(const RageBarView& other);
-
-    /// Fades the gauge in.
-    void Show();
-    /// Fades the gauge out, or hides it at once when `immediate`.
-    void Hide(bool immediate = false);
 
     /// The bar's fill amount, 0…1.
     void SetProgress(float progress);
@@ -42,8 +36,6 @@ public:
     Platform::Color BarColor() const;
     Platform::Color IconColor() const;
     float OffsetY() const;
-    /// The fading panel; null before the view has woken.
-    Components::HidableComponent* Hidable() const;
 
     static void LoadFields(RageBarView& view, Platform::FieldReader& fields);
     static void Register(Platform::ComponentRegistry& registry);
@@ -54,17 +46,16 @@ protected:
 
 private:
     struct Paths {
-        std::string hidable, icon, bar, rectTransform;
+        std::string icon, bar, rectTransform;
     };
     // Raw: they live in the document's subtree, checked through DocumentRoot().
     struct Parts {
-        Components::HidableComponent* hidable = nullptr;
         Platform::Ui::Image* icon = nullptr;
         Platform::Ui::Image* bar = nullptr;
         Platform::Ui::Node* rectTransform = nullptr;
     };
     Parts FindParts(Platform::Ui::Node& root, std::string_view source) const;
-    bool HasParts() const { return DocumentRoot() != nullptr && _parts.hidable != nullptr; }
+    bool HasParts() const { return Hidable() != nullptr; }
 
     Paths _paths;
     Parts _parts;
