@@ -1,6 +1,6 @@
 #pragma once
 // The game started headless on the shipped designer data (RUNNER_ASSETS, else the checkout's
-// assets folder) up to its first built level: engine on a manual clock, in-memory store, input
+// assets folder) up to its first built level (the record's, or a start level given): engine on a manual clock, in-memory store, input
 // and scripted adverts. For benchmarks that link runner_game and define RUNNER_SOURCE_ASSETS.
 
 #include <cstdlib>
@@ -42,8 +42,9 @@ struct RunningGame {
     Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
     std::shared_ptr<Game::GameScenes> scenes;
 
-    RunningGame() {
-        scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
+    /// The level the record gives, or `start`'s.
+    explicit RunningGame(Game::DataTypes::LevelStartData start = {}) {
+        scenes = Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, start});
         Game::StartGame(engine);
         for (int frame = 0; frame < GameStartFrames && !Started(); ++frame) clock.AdvanceFrame(GameFrame);
     }

@@ -39,6 +39,7 @@ AutoplayController::AutoplayController(
     AddListener(Events::BossReached, [this] { _steering.Release(); });
     AddListener(Events::ChestReached, [this] { _steering.Release(); });
     AddListener(Events::WallBreak, [this] { ++_wallsBroken; });
+    AddListener(Events::RageModeEnter, [this] { ++_rageCount; });
     AddListener(Events::StartFighting, [this] { OnStartFighting(); });
     AddListener(Events::LevelCompleted, [this] {
         _multiplier = _model.ActiveMultiplier;
@@ -53,6 +54,7 @@ void AutoplayController::OnLevelLoaded() {
     _ending.reset();
     _multiplier = 0.0f;
     _wallsBroken = 0;
+    _rageCount = 0;
     _shownLevel = _model.Level + 1;
     _bonus = _model.IsGemRushMode;
     _taps = 0;
@@ -161,7 +163,7 @@ void AutoplayController::WatchHeadway() {
 void AutoplayController::Report(LevelResult result) {
     _steering.Release();
     _run.LevelPlayed({_shownLevel, _bonus, result, _multiplier, _model.HeroLevel, _model.MobsCollected,
-                      _wallsBroken, Platform::Time::time() - _startTime});
+                      _wallsBroken, Platform::Time::time() - _startTime, _model.GemsCollected, _rageCount});
     ++_levelsPlayed;
     if (_levelsPlayed >= _run.Levels()) {
         _phase = Phase::Done;

@@ -11,7 +11,7 @@
 // NextLevel: in autoplay runs the bot is what moves on from a won or lost level.
 //
 // Bound by the gameplay context only when start-up is given an AutoplayRun. Listens to
-// LevelLoaded, StartRunning, BossReached, ChestReached, WallBreak, StartFighting,
+// LevelLoaded, StartRunning, BossReached, ChestReached, WallBreak, RageModeEnter, StartFighting,
 // LevelCompleted and LevelFailed; dispatches NextLevel, never from inside another event.
 
 #include <cstdint>
@@ -105,6 +105,7 @@ private:
     float _multiplier = 0.0f;
     std::int32_t _levelsPlayed = 0;
     std::int32_t _wallsBroken = 0;
+    std::int32_t _rageCount = 0;
     std::int32_t _shownLevel = 0;
     bool _bonus = false;
     int _taps = 0;

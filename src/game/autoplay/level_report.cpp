@@ -18,11 +18,15 @@ std::string ResultText(const LevelReport& report) {
 
 std::string FormatLevelReport(const LevelReport& report) {
     const std::string result = ResultText(report);
-    char line[256];
-    std::snprintf(line, sizeof line, "level %d%s: %s, hero level %d, mobs %d, walls broken %d, %.2f s",
+    char gems[32] = "";
+    if (report.Bonus) std::snprintf(gems, sizeof gems, ", gems %d", static_cast<int>(report.GemsCollected));
+    char rage[32] = "";
+    if (report.RageCount > 0) std::snprintf(rage, sizeof rage, ", rage %d", static_cast<int>(report.RageCount));
+    char line[320];
+    std::snprintf(line, sizeof line, "level %d%s: %s, hero level %d, mobs %d%s, walls broken %d%s, %.2f s",
                   static_cast<int>(report.Level), report.Bonus ? " (bonus)" : "", result.c_str(),
-                  static_cast<int>(report.HeroLevel), static_cast<int>(report.MobsCollected),
-                  static_cast<int>(report.WallsBroken), report.Seconds);
+                  static_cast<int>(report.HeroLevel), static_cast<int>(report.MobsCollected), gems,
+                  static_cast<int>(report.WallsBroken), rage, report.Seconds);
     return line;
 }
 

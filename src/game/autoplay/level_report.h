@@ -3,9 +3,12 @@
 // ended, then the run's figures.
 //
 //   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s
-//   level 3 (bonus): timed out, hero level 20, mobs 0, walls broken 0, 18.00 s
+//   level 3 (bonus): won x3.4, hero level 10, mobs 0, gems 52, walls broken 0, 24.40 s
 //   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s
-//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, 30.10 s
+//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, rage 2, 30.10 s
+//
+// Bonus lines add the gems collected; the line of a level in which rage mode began says how
+// many times it did.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +40,10 @@ struct LevelReport {
     std::int32_t WallsBroken = 0;
     /// Game seconds from the first tap to the end.
     double Seconds = 0.0;
+    /// Gems collected on the road.
+    std::int32_t GemsCollected = 0;
+    /// Times rage mode began.
+    std::int32_t RageCount = 0;
 
     bool operator==(const LevelReport&) const = default;
 };

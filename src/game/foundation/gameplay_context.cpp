@@ -76,7 +76,16 @@
 #include "game/finale/health_bars/fighting_settings.h"
 #include "game/finale/health_bars/health_bars_controller.h"
 #include "game/finale/health_bars/health_bars_view.h"
+#include "game/finale/chest/chest_controller.h"
 #include "game/finale/chest/chest_view.h"
+#include "game/finale/gem_rush/gem_rush_controller.h"
+#include "game/finale/gem_rush/gem_rush_view.h"
+#include "game/finale/gem_rush/hero_gem_rush_controller.h"
+#include "game/finale/rage/rage_bar_controller.h"
+#include "game/finale/rage/rage_bar_view.h"
+#include "game/finale/rage/rage_controller.h"
+#include "game/finale/rage/rage_settings.h"
+#include "game/finale/rage/rage_view.h"
 #include "game/finale/crown/flying_crown_view.h"
 #include "game/finale/crown/hero_crown_controller.h"
 #include "game/finale/crown/hero_crown_view.h"
@@ -147,7 +156,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::LevelsData>();
     registry.Register<Configs::ObstaclesSettings>();
     registry.Register<Configs::PrefabsSettings>();
-    // RageSettings,
+    registry.Register<Configs::RageSettings>();
     registry.Register<Configs::ScaleSettings>();
     registry.Register<Configs::SkinShopSettings>();
     registry.Register<Configs::SlowMoSettings>();
@@ -308,13 +317,16 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::HeroCrownView>();
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
-    // RageView, SkinView, BalanceView,
+    BindFromHierarchy<Views::Gameplay::RageView>();
+    // SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView,
+    // CollectablesView, FeedbackView, FlashView, FpsCounterView,
+    BindFromHierarchy<Views::Canvas::GemRushView>();
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
     // LevelNumberView, MessageView, FailPopupView,
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
-    // SkinShopView, SkinUnlockView, RageBarView,
+    // SkinShopView, SkinUnlockView,
+    BindFromHierarchy<Views::Canvas::RageBarView>();
     BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
@@ -356,7 +368,7 @@ void GameplayContext::InstallBindings() {
     BindController<PaintersController>();
     BindController<PathController>();
     BindController<PlayerStateController>();
-    // RageController,
+    BindController<Controllers::Gameplay::RageController>();
     BindController<Controllers::Gameplay::RotatingCirclesController>();
     // SkinController,
     BindController<Controllers::Gameplay::SlowMoController>();
@@ -368,7 +380,7 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Canvas::CanvasController>();
     // CollectablesController, FailPopupController, FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
-    // RageBarController,
+    BindController<Controllers::Canvas::RageBarController>();
     BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
     BindController<Controllers::Canvas::SettingsMenuController>();
@@ -381,8 +393,10 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
     BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
-    // SkinShopController, UpgradeController, ChestController, GemRushController,
-    // HeroGemRushController.
+    // SkinShopController, UpgradeController,
+    BindController<Controllers::Gameplay::ChestController>().AsMultiply();
+    BindController<Controllers::Gameplay::GemRushController>().AsMultiply();
+    BindController<Controllers::Gameplay::HeroGemRushController>().AsMultiply();
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

@@ -9,6 +9,9 @@
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/finish_track/finish_track_checks.h"
 #include "game/finale/finish_track/finish_track_views.h"
+#include "game/finale/gem_rush/gem_rush_view.h"
+#include "game/finale/rage/rage_bar_view.h"
+#include "game/finale/rage/rage_view.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/feature_modules/feature_buttons_view.h"
 #include "game/feature_modules/feature_scenes.h"
@@ -72,6 +75,9 @@ void RegisterComponents(Platform::Engine& engine) {
         Views::Canvas::SettingsMenuView::Register(registry);
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
     if (!registry.Find(Views::Canvas::EnergyBarView::TemplateTypeName)) Views::Canvas::EnergyBarView::Register(registry);
+    if (!registry.Find(Views::Canvas::GemRushView::TemplateTypeName)) Views::Canvas::GemRushView::Register(registry);
+    if (!registry.Find(Views::Canvas::RageBarView::TemplateTypeName)) Views::Canvas::RageBarView::Register(registry);
+    if (!registry.Find(Views::Gameplay::RageView::TemplateTypeName)) Views::Gameplay::RageView::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
         Views::Gameplay::EnvironmentView::Register(registry);

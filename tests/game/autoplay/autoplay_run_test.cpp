@@ -13,6 +13,7 @@
 #include "game/autoplay/host_autoplay.h"
 #include "game/autoplay/level_report.h"
 #include "game/foundation/constants/events.h"
+#include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/startup.h"
@@ -51,11 +52,11 @@ public:
         DataTypes::GameFlags::Initialize(nullptr);
     }
 
-    /// Starts the game, played by `autoplay` when given.
+    /// Starts the game, played by `autoplay` when given, on `firstLevel` or the bonus level after it.
     void Start(std::shared_ptr<AutoplayRun> autoplay = nullptr, std::int32_t firstLevel = FirstLevel,
-               std::uint64_t seed = Seed) {
+               std::uint64_t seed = Seed, bool bonus = false) {
         Platform::Random::Global().Seed(seed);
-        StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(firstLevel, false)};
+        StartupOptions startup{DataTypes::Host::Device, ads.get(), LevelStartAt(firstLevel, bonus)};
         startup.autoplay = std::move(autoplay);
         scenes = RegisterGameScenes(host->engine(), startup);
         StartGame(host->engine());
@@ -237,6 +238,23 @@ TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
         EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocatingFrames << " of " << measured
                                    << " frames allocated";
     }
+}
+
+// The bot taps through the chest's countdown at a human rate, then kicks: every landed punch
+// raises the multiplier above the start, and the hero keeps his gem-rush level.
+TEST(AutoplayRunTest, TheBotWinsABonusLevelWithAMultiplierItsTapsRaised) {
+    std::vector<std::string> lines;
+    HeadlessGame game;
+    HostAutoplay bot(*game.host, {1, [&lines](std::string_view line) { lines.emplace_back(line); }});
+    game.Start(bot.Run(), 3, Seed, true);
+    game.Run(BotFrameLimit);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("level 3 (bonus): won x", 0), 0u) << lines[0];
+    const auto& settings = game.scenes->Settings().Get<Configs::GemRushSettings>();
+    EXPECT_GT(game.Model().ActiveMultiplier, settings.StartMultiplier + 1.0f) << "several punches landed";
+    EXPECT_NE(lines[0].find(", hero level " + std::to_string(settings.HeroLevelInGemRush) + ","), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find(", gems "), std::string::npos) << lines[0];
 }
 
 } // namespace

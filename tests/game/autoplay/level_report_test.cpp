@@ -22,8 +22,13 @@ TEST(LevelReportTest, TheLineSaysHowTheLevelEndedThenTheFigures) {
          "level 6: lost the fight, hero level 9, mobs 11, walls broken 1, 30.10 s"},
         {{5, false, LevelResult::FailedOnTheRoad, 0.0f, 3, 4, 0, 12.5},
          "level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s"},
+        // Bonus lines name the gems collected; a level in which rage began says how often.
         {{3, true, LevelResult::TimedOut, 0.0f, 20, 0, 0, 18.0},
-         "level 3 (bonus): timed out, hero level 20, mobs 0, walls broken 0, 18.00 s"},
+         "level 3 (bonus): timed out, hero level 20, mobs 0, gems 0, walls broken 0, 18.00 s"},
+        {{3, true, LevelResult::Won, 3.4f, 10, 0, 1, 24.4, 52, 1},
+         "level 3 (bonus): won x3.4, hero level 10, mobs 0, gems 52, walls broken 1, rage 1, 24.40 s"},
+        {{8, false, LevelResult::Won, 1.6f, 28, 30, 1, 33.8, 12, 2},
+         "level 8: won x1.6, hero level 28, mobs 30, walls broken 1, rage 2, 33.80 s"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatLevelReport(c.report), c.line);
 }

@@ -65,6 +65,8 @@ TEST_F(FeatureModulesTest, GameEventsFeedMissionsAndAClaimedRewardReachesTheBala
     MissionsModel& missions = *Module<MissionsModel>();
     ASSERT_TRUE(missions.IsMissionActive("walls"));
     for (int i = 0; i < 5; ++i) Send(Events::WallBreak);
+    EXPECT_FALSE(missions.IsMissionCompleted("walls")) << "a run's points are handed over when it ends";
+    Send(Events::LevelRestart);
     EXPECT_TRUE(missions.IsMissionCompleted("walls"));
     EXPECT_TRUE(store.HasKey("Tavix.Hyper.Features.Missions.Data.MissionsUserProgress"));
 

@@ -10,6 +10,7 @@
 
 #include "game/finale/finish_track/finish_track_settings.h"
 #include "game/finale/health_bars/fighting_settings.h"
+#include "game/finale/rage/rage_settings.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
@@ -69,6 +70,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PaintersController",
     "Game.Controllers.Gameplay.PathController",
     "Game.Controllers.Gameplay.PlayerStateController",
+    "Game.Controllers.Gameplay.RageController",
     "Game.Controllers.Gameplay.RotatingCirclesController",
     "Game.Controllers.Gameplay.SlowMoController",
     "Game.Controllers.Gameplay.SoundController",
@@ -76,6 +78,7 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.WallsController",
     "Game.Controllers.Infra.GemsClaimController",
     "Game.Controllers.Canvas.CanvasController",
+    "Game.Controllers.Canvas.RageBarController",
     "Game.Controllers.Canvas.FeatureButtonsController",
     "Game.Controllers.Canvas.RestartButtonController",
     "Game.Controllers.Canvas.SettingsMenuController",
@@ -99,20 +102,37 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     EXPECT_EQ(created, expected);
 }
 
-TEST_F(GameplayContextTest, TheLevelFlowMakesTheBossModeControllersAsItsChildrenInTheirOrder) {
+TEST_F(GameplayContextTest, TheLevelFlowMakesTheModeControllersAsItsChildrenInTheirOrder) {
+    const std::vector<std::string> bossMode{"Game.Controllers.Gameplay.BossController",
+                                            "Game.Controllers.Canvas.EnergyBarController",
+                                            "Game.Controllers.Gameplay.FinishTrackController",
+                                            "Game.Controllers.Gameplay.HealthBarsController",
+                                            "Game.Controllers.Gameplay.HeroFightingController"};
+    const std::vector<std::string> gemRush{"Game.Controllers.Gameplay.ChestController",
+                                           "Game.Controllers.Gameplay.GemRushController",
+                                           "Game.Controllers.Gameplay.HeroGemRushController"};
     StartAndLoad();
-    const auto* level = FindController<Game::Controllers::Gameplay::LevelController>();
+    auto* level = FindController<Game::Controllers::Gameplay::LevelController>();
     ASSERT_NE(level, nullptr);
-    std::vector<std::string> children;
-    for (std::size_t i = 0; i < level->ChildCount(); ++i) {
-        children.push_back(Tavix::QualifiedTypeName(typeid(level->ChildAt(i))));
-        EXPECT_TRUE(level->ChildAt(i).IsActive()) << children.back() << " on a regular level";
-    }
-    EXPECT_EQ(children, (std::vector<std::string>{"Game.Controllers.Gameplay.BossController",
-                                                  "Game.Controllers.Canvas.EnergyBarController",
-                                                  "Game.Controllers.Gameplay.FinishTrackController",
-                                                  "Game.Controllers.Gameplay.HealthBarsController",
-                                                  "Game.Controllers.Gameplay.HeroFightingController"}));
+    const auto children = [level] {
+        std::vector<std::pair<std::string, bool>> found;
+        for (std::size_t i = 0; i < level->ChildCount(); ++i)
+            found.emplace_back(Tavix::QualifiedTypeName(typeid(level->ChildAt(i))), level->ChildAt(i).IsActive());
+        return found;
+    };
+    const auto expected = [&](bool onGemRush) {
+        std::vector<std::pair<std::string, bool>> list;
+        for (const std::string& name : bossMode) list.emplace_back(name, !onGemRush);
+        for (const std::string& name : gemRush) list.emplace_back(name, onGemRush);
+        return list;
+    };
+    EXPECT_EQ(children(), expected(false)) << "a regular level";
+    Model().IsGemRushMode = true;
+    level->LoadLevel();
+    EXPECT_EQ(children(), expected(true)) << "a gem-rush level";
+    Model().IsGemRushMode = false;
+    level->LoadLevel();
+    EXPECT_EQ(children(), expected(false)) << "the next regular level";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,8 +164,9 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::GemRushSettings), typeid(Game::Configs::HeroSettings),
                             typeid(Game::Configs::LavaSettings), typeid(Game::Configs::LevelsData),
                             typeid(Game::Configs::ObstaclesSettings), typeid(Game::Configs::PrefabsSettings),
-                            typeid(Game::Configs::ScaleSettings), typeid(Game::Configs::SkinShopSettings),
-                            typeid(Game::Configs::SlowMoSettings), typeid(Game::Configs::SoundSettings),
+                            typeid(Game::Configs::RageSettings), typeid(Game::Configs::ScaleSettings),
+                            typeid(Game::Configs::SkinShopSettings), typeid(Game::Configs::SlowMoSettings),
+                            typeid(Game::Configs::SoundSettings),
                             typeid(Game::Configs::UpgradeSettings), typeid(Game::Configs::WallSettings),
                             typeid(Tavix::Hyper::Features::Missions::Data::MissionsSettings),
                             typeid(Tavix::Hyper::Features::ChestRoom::Data::ChestRoomSettings),

@@ -15,6 +15,7 @@ void Play(Platform::ParticleSystem& system) {
 ChestView::ChestView(const ChestView& other)
     : Cloneable(other),
       _animator(other._animator),
+      _collider(other._collider),
       _damageFx(other._damageFx),
       _openFx(other._openFx),
       _shineFx(other._shineFx),
@@ -37,6 +38,15 @@ void ChestView::PlayCompleteFx() {
         Play(*system);
 }
 
+void ChestView::SetTriggerEnabled(bool enabled) {
+    if (Platform::Collider* collider = _collider.get()) collider->SetEnabled(enabled);
+}
+
+bool ChestView::IsTriggerEnabled() const {
+    const Platform::Collider* collider = _collider.get();
+    return collider && collider->enabled();
+}
+
 void ChestView::SetVisibility(bool visible) { gameObject().SetActive(visible); }
 
 bool ChestView::IsVisible() const { return gameObject().activeSelf(); }
@@ -47,6 +57,7 @@ void ChestView::OnTriggerEnter(Platform::Collider& other) {
 
 void ChestView::LoadFields(ChestView& view, Platform::FieldReader& fields) {
     fields.ReadReference("animator", view._animator);
+    fields.ReadReference("collider", view._collider);
     fields.ReadReference("damageFx", view._damageFx);
     fields.ReadReference("openFx", view._openFx);
     fields.ReadReference("shineFx", view._shineFx);

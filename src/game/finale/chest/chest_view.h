@@ -4,8 +4,9 @@
 // drives it through the operations below.
 //
 // Template fields: "animator" (the Animator with the chest's triggers "Restart", "ChestDamage",
-// "ChestOpen"), "damageFx", "openFx", "shineFx" (ParticleSystems), "completeEffects" (an object
-// whose ParticleSystems, its own and those below it in hierarchy order, are the complete effects).
+// "ChestOpen"), "collider" (the trigger volume), "damageFx", "openFx", "shineFx"
+// (ParticleSystems), "completeEffects" (an object whose ParticleSystems, its own and those below
+// it in hierarchy order, are the complete effects).
 
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     void StopShineFx();
     /// Plays every complete effect, in hierarchy order.
     void PlayCompleteFx();
+    /// Switches the trigger volume on or off (a chest without one ignores this).
+    void SetTriggerEnabled(bool enabled);
+    bool IsTriggerEnabled() const;
     /// Shows or hides the whole chest: model, trigger volume and effects.
     void SetVisibility(bool visible);
     bool IsVisible() const;
@@ -47,6 +51,7 @@ public:
 
 private:
     Platform::ObjectRef<Platform::AnimatorComponent> _animator;
+    Platform::ObjectRef<Platform::Collider> _collider;
     Platform::ObjectRef<Platform::ParticleSystem> _damageFx;
     Platform::ObjectRef<Platform::ParticleSystem> _openFx;
     Platform::ObjectRef<Platform::ParticleSystem> _shineFx;

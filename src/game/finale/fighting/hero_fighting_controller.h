@@ -15,8 +15,9 @@
 //   BossFatality               Locked, the "IsDead" flag, the queued punch triggers cleared
 //   BossFatalityCompleted      "Fall"
 //
-// The hero view's signals, heard while the controller is switched on: PunchDamage (unless Hurt
-// or Locked: HeroPunch and the punch effect), PunchCompleted (Attack, unless CounterAttacked),
+// The hero view's signals, heard while the controller is switched on (hero_finale_controller.h
+// has the punch and its hit, shared with the gem rush): PunchDamage (unless Hurt or Locked:
+// HeroPunch and the punch effect), PunchCompleted (Attack, unless CounterAttacked),
 // HurtCompleted (Attack), FatalityDamage (the fatality effect, HeroFatalityCompleted), Falling
 // (HeroFall, CameraShake(FallingShakeForce)).
 //
@@ -30,9 +31,7 @@
 // neither Idle nor Running: an animation event of the fight before a restart, raised in the frame
 // the reset takes effect, reaches nothing of the new run.
 
-#include <cstdint>
-
-#include "framework/core/controller.h"
+#include "game/finale/fighting/hero_finale_controller.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/models/game_model.h"
 #include "game/gameplay/characters/hero_view.h"
@@ -41,8 +40,8 @@
 
 namespace Game::Controllers::Gameplay {
 
-class HeroFightingController : public Tavix::Essence::Controller<> {
-    TAVIX_BASE(HeroFightingController, Tavix::Essence::Controller<>)
+class HeroFightingController : public HeroFinaleController {
+    TAVIX_BASE(HeroFightingController, HeroFinaleController)
 
 public:
     /// Real seconds the camera pointer takes to reach the boss on the finishing blow.
@@ -54,14 +53,6 @@ public:
     HeroFightingController(Views::Gameplay::HeroView& view, Models::GameModel& model,
                            const Configs::HeroSettings& settings);
 
-    /// Punches thrown since the last load or restart.
-    std::int32_t PunchCounter() const { return _punchCounter; }
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void OnDispose() override;
-
 private:
     void OnClear();
     void OnTouchBegan(const Platform::Vector3& screenPosition);
@@ -71,28 +62,18 @@ private:
     void OnBossFatalityCompleted();
 
     void OnPunchCompleted();
-    void OnPunchDamage();
     void OnHurtCompleted();
     void OnFatalityDamage();
     void OnFalling();
 
-    /// Neither Idle nor Running: the hero's animations belong to a fight (or to a fall).
-    bool IsInFight() const;
     /// Fatality or Locked: the fight is over for the hero.
     bool IsOutOfFight() const;
-    void Punch();
     void FinishingBlow();
-    void ListenToView(bool listen);
 
     Platform::Routine MoveCameraToBoss();
     Platform::Routine FatalitySequence();
 
-    Views::Gameplay::HeroView& _view;
-    Models::GameModel& _model;
     const Configs::HeroSettings& _settings;
-    Platform::ObjectRef<Views::Gameplay::HeroView> _viewAlive;
-    bool _listening = false;
-    std::int32_t _punchCounter = 0;
 };
 
 } // namespace Game::Controllers::Gameplay

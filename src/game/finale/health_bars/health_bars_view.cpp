@@ -6,12 +6,10 @@
 namespace Game::Views::Canvas {
 
 HealthBarsView::HealthBarsView(const HealthBarsView& other)
-    : Cloneable(other), _hidablePath(other._hidablePath), _heroBarPath(other._heroBarPath),
-      _bossBarPath(other._bossBarPath) {}
+    : Cloneable(other), _heroBarPath(other._heroBarPath), _bossBarPath(other._bossBarPath) {}
 
 void HealthBarsView::LoadFields(HealthBarsView& view, Platform::FieldReader& fields) {
-    LoadDocumentField(view, fields);
-    fields.Read("_hidable", view._hidablePath);
+    LoadPanelFields(view, fields);
     fields.Read("_heroHelthBar", view._heroBarPath);
     fields.Read("_bossHelthBar", view._bossBarPath);
 }
@@ -21,32 +19,24 @@ void HealthBarsView::Register(Platform::ComponentRegistry& registry) {
 }
 
 HealthBarsView::Parts HealthBarsView::FindParts(Platform::Ui::Node& root, std::string_view source) const {
-    return {&Components::RequireWidget<Components::HidableComponent>(root, _hidablePath, source, "_hidable",
-                                                                      "HidableComponent"),
-            &Components::RequireWidget<Platform::Ui::Slider>(root, _heroBarPath, source, "_heroHelthBar", "Slider"),
+    return {&Components::RequireWidget<Platform::Ui::Slider>(root, _heroBarPath, source, "_heroHelthBar", "Slider"),
             &Components::RequireWidget<Platform::Ui::Slider>(root, _bossBarPath, source, "_bossHelthBar", "Slider")};
 }
 
-void HealthBarsView::CheckParts(Platform::Ui::Node& root, std::string_view source) const { FindParts(root, source); }
-
-void HealthBarsView::BindParts(Platform::Ui::Node& root, std::string_view source) {
-    _parts = FindParts(root, source);
-    _parts.hidable->Hide(true);
+void HealthBarsView::CheckParts(Platform::Ui::Node& root, std::string_view source) const {
+    FindHidable(root, source);
+    FindParts(root, source);
 }
 
-Components::HidableComponent* HealthBarsView::Hidable() const { return DocumentRoot() ? _parts.hidable : nullptr; }
+void HealthBarsView::BindParts(Platform::Ui::Node& root, std::string_view source) {
+    BindHidable(root, source);
+    _parts = FindParts(root, source);
+}
 
 Platform::Ui::Slider* HealthBarsView::HeroBar() const { return DocumentRoot() ? _parts.heroBar : nullptr; }
 
 Platform::Ui::Slider* HealthBarsView::BossBar() const { return DocumentRoot() ? _parts.bossBar : nullptr; }
 
-void HealthBarsView::Show() {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Show();
-}
-
-void HealthBarsView::Hide(bool immediate) {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Hide(immediate);
-}
 
 void HealthBarsView::Place(Platform::Ui::Slider* bar, Platform::Vector3 position) {
     if (bar) bar->node().SetAnchoredPosition({position.x, position.y});

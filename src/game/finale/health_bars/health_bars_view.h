@@ -3,34 +3,28 @@
 // HidableComponent), hidden at start. Each bar is a slider from 0 (empty) to 1 (full) that the
 // controller places under its fighter every frame.
 //
-// Template fields ("HealthBarsView"), besides "_layout" (hud_document_view.h): the paths in the
-// document of "_hidable" (the node with the HidableComponent), "_heroHelthBar" and
-// "_bossHelthBar" (Sliders). A bar's node is placed by its anchored position, so it must be
+// Template fields ("HealthBarsView"), besides "_layout" and "_hidable" (hidable_panel_view.h): the
+// paths in the document of "_heroHelthBar" and "_bossHelthBar" (Sliders). A bar's node is placed by its anchored position, so it must be
 // anchored at the middle of a node that covers the whole canvas: canvas positions are measured
 // from the canvas's centre.
 
 #include <string>
 #include <string_view>
 
-#include "game/hud/canvas/hud_document_view.h"
+#include "game/hud/canvas/hidable_panel_view.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/slider.h"
-#include "ui/components/hidable_component.h"
 
 namespace Game::Views::Canvas {
 
-class HealthBarsView : public Platform::Cloneable<HealthBarsView, HudDocumentView> {
+class HealthBarsView : public Platform::Cloneable<HealthBarsView, HidablePanelView> {
 public:
     static constexpr const char* TemplateTypeName = "HealthBarsView";
 
     HealthBarsView() = default;
     HealthBarsView(const HealthBarsView& other);
 
-    /// Fades the bars in.
-    void Show();
-    /// Fades the bars out, or hides them at once when `immediate`.
-    void Hide(bool immediate = false);
     /// Places a bar at a canvas position (x, y; z is ignored).
     void SetHeroBarPosition(Platform::Vector3 position);
     void SetBossBarPosition(Platform::Vector3 position);
@@ -38,8 +32,7 @@ public:
     void SetHeroHealth(double health);
     void SetBossHealth(double health);
 
-    /// The parts; null before the view has woken.
-    Components::HidableComponent* Hidable() const;
+    /// The bars; null before the view has woken.
     Platform::Ui::Slider* HeroBar() const;
     Platform::Ui::Slider* BossBar() const;
 
@@ -52,7 +45,6 @@ protected:
 
 private:
     struct Parts {
-        Components::HidableComponent* hidable = nullptr;
         Platform::Ui::Slider* heroBar = nullptr;
         Platform::Ui::Slider* bossBar = nullptr;
     };
@@ -60,7 +52,6 @@ private:
     static void Place(Platform::Ui::Slider* bar, Platform::Vector3 position);
     static void SetHealth(Platform::Ui::Slider* bar, double health);
 
-    std::string _hidablePath;
     std::string _heroBarPath;
     std::string _bossBarPath;
     // Raw: they live in the document's subtree, checked through DocumentRoot().

@@ -48,9 +48,11 @@ void MobView::ResetState() {
     _isHighPolyEnabled = false;
     UpdateState();
     ResetClips();
-    transform().SetPosition(_initialPosition);
+    ResetPosition();
     ResetColor();
 }
+
+void MobView::ResetPosition() { transform().SetPosition(_initialPosition); }
 
 void MobView::ResetColor() {
     Color = _initialColor;

@@ -62,6 +62,8 @@ public:
     void ResetState();
     /// Colour and paint back to the initialised ones.
     void ResetColor();
+    /// Back to where it stood when initialised (rage mode's pull moves mobs).
+    void ResetPosition();
     /// Takes another colour for rage mode.
     void SetRageColor(Constants::ColorType color, Platform::Color colorValue);
     /// Raises TriggerEnter as if touched (rage mode's pull-in).

@@ -8,9 +8,8 @@ namespace Game::Views::Canvas {
 EnergyBarView::EnergyBarView(const EnergyBarView& other) : Cloneable(other), _paths(other._paths) {}
 
 void EnergyBarView::LoadFields(EnergyBarView& view, Platform::FieldReader& fields) {
-    LoadDocumentField(view, fields);
+    LoadPanelFields(view, fields);
     Paths& paths = view._paths;
-    fields.Read("_hidable", paths.hidable);
     fields.Read("_progressBar", paths.progressBar);
     fields.Read("_powerBar", paths.powerBar);
     fields.Read("_transform", paths.transform);
@@ -24,8 +23,6 @@ void EnergyBarView::Register(Platform::ComponentRegistry& registry) {
 EnergyBarView::Parts EnergyBarView::FindParts(Platform::Ui::Node& root, std::string_view source) const {
     using Components::RequireWidget;
     Parts parts;
-    parts.hidable = &RequireWidget<Components::HidableComponent>(root, _paths.hidable, source, "_hidable",
-                                                                  "HidableComponent");
     parts.progressBar = &RequireWidget<Platform::Ui::Slider>(root, _paths.progressBar, source, "_progressBar", "Slider");
     parts.powerBar = &RequireWidget<Platform::Ui::Slider>(root, _paths.powerBar, source, "_powerBar", "Slider");
     parts.transform = &Components::RequireNode(root, _paths.transform, source, "_transform");
@@ -38,26 +35,19 @@ EnergyBarView::Parts EnergyBarView::FindParts(Platform::Ui::Node& root, std::str
     return parts;
 }
 
-void EnergyBarView::CheckParts(Platform::Ui::Node& root, std::string_view source) const { FindParts(root, source); }
+void EnergyBarView::CheckParts(Platform::Ui::Node& root, std::string_view source) const {
+    FindHidable(root, source);
+    FindParts(root, source);
+}
 
 void EnergyBarView::BindParts(Platform::Ui::Node& root, std::string_view source) {
+    BindHidable(root, source);
     _parts = FindParts(root, source);
     for (Platform::Ui::Slider* bar : {_parts.progressBar, _parts.powerBar}) {
         bar->SetRange(0.0f, 1.0f);
         bar->SetInteractable(false);
         bar->SetValueWithoutNotify(0.0f);
     }
-    _parts.hidable->Hide(true);
-}
-
-Components::HidableComponent* EnergyBarView::Hidable() const { return HasParts() ? _parts.hidable : nullptr; }
-
-void EnergyBarView::Show() {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Show();
-}
-
-void EnergyBarView::Hide(bool immediate) {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Hide(immediate);
 }
 
 float EnergyBarView::Progress() const { return HasParts() ? _parts.progressBar->value() : 0.0f; }

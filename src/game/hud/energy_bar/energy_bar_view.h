@@ -4,33 +4,26 @@
 // shows the tapping power. A panel that fades in and out (its HidableComponent), hidden at start
 // with both bars at 0. The view only shows; EnergyBarController decides.
 //
-// Template fields ("EnergyBarView"), besides "_layout" (hud_document_view.h): the paths in the
-// document of "_hidable" (the node with the HidableComponent), "_progressBar" and "_powerBar"
-// (Sliders over 0…1), "_transform" (the bar's rectangle) and "_crownIcon" (the crown marker, a
-// child of the bar's rectangle).
+// Template fields ("EnergyBarView"), besides "_layout" and "_hidable" (hidable_panel_view.h): the
+// paths in the document of "_progressBar" and "_powerBar" (Sliders over 0…1), "_transform" (the
+// bar's rectangle) and "_crownIcon" (the crown marker, a child of the bar's rectangle).
 
 #include <string>
 #include <string_view>
 
-#include "game/hud/canvas/hud_document_view.h"
+#include "game/hud/canvas/hidable_panel_view.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/slider.h"
-#include "ui/components/hidable_component.h"
 
 namespace Game::Views::Canvas {
 
-class EnergyBarView : public Platform::Cloneable<EnergyBarView, HudDocumentView> {
+class EnergyBarView : public Platform::Cloneable<EnergyBarView, HidablePanelView> {
 public:
     static constexpr const char* TemplateTypeName = "EnergyBarView";
 
     EnergyBarView() = default;
     EnergyBarView(const EnergyBarView& other);
-
-    /// Fades the bar in.
-    void Show();
-    /// Fades the bar out, or hides it at once when `immediate`.
-    void Hide(bool immediate = false);
 
     /// The progress bar's value (0…1, the value given clamped).
     float Progress() const;
@@ -46,9 +39,6 @@ public:
     /// Where the crown marker's pivot stands in the bar's own space.
     float CrownPositionX() const;
 
-    /// The fading panel; null before the view has woken.
-    Components::HidableComponent* Hidable() const;
-
     static void LoadFields(EnergyBarView& view, Platform::FieldReader& fields);
     static void Register(Platform::ComponentRegistry& registry);
 
@@ -58,18 +48,17 @@ protected:
 
 private:
     struct Paths {
-        std::string hidable, progressBar, powerBar, transform, crownIcon;
+        std::string progressBar, powerBar, transform, crownIcon;
     };
     // Raw: they live in the document's subtree, checked through DocumentRoot().
     struct Parts {
-        Components::HidableComponent* hidable = nullptr;
         Platform::Ui::Slider* progressBar = nullptr;
         Platform::Ui::Slider* powerBar = nullptr;
         Platform::Ui::Node* transform = nullptr;
         Platform::Ui::Node* crownIcon = nullptr;
     };
     Parts FindParts(Platform::Ui::Node& root, std::string_view source) const;
-    bool HasParts() const { return DocumentRoot() != nullptr && _parts.hidable != nullptr; }
+    bool HasParts() const { return Hidable() != nullptr; }
     /// The x of the crown marker's anchor reference in the bar's own space: the point of its
     /// anchor area at its pivot's fraction, from which its anchored position counts.
     float CrownAnchorReferenceX() const;

@@ -5,13 +5,12 @@
 namespace Game::Views::Canvas {
 
 RestartButtonView::RestartButtonView(const RestartButtonView& other)
-    : Cloneable(other), _hidablePath(other._hidablePath), _buttonPath(other._buttonPath) {}
+    : Cloneable(other), _buttonPath(other._buttonPath) {}
 
 RestartButtonView::~RestartButtonView() { Clicked.Clear(); }
 
 void RestartButtonView::LoadFields(RestartButtonView& view, Platform::FieldReader& fields) {
-    LoadDocumentField(view, fields);
-    fields.Read("_hidable", view._hidablePath);
+    LoadPanelFields(view, fields);
     fields.Read("_button", view._buttonPath);
 }
 
@@ -19,33 +18,24 @@ void RestartButtonView::Register(Platform::ComponentRegistry& registry) {
     registry.Register<RestartButtonView>(TemplateTypeName, &RestartButtonView::LoadFields);
 }
 
-RestartButtonView::Parts RestartButtonView::FindParts(Platform::Ui::Node& root, std::string_view source) const {
-    return {&Components::RequireWidget<Components::HidableComponent>(root, _hidablePath, source, "_hidable",
-                                                                      "HidableComponent"),
-            &Components::RequireWidget<Platform::Ui::Button>(root, _buttonPath, source, "_button", "Button")};
+Platform::Ui::Button& RestartButtonView::FindButton(Platform::Ui::Node& root, std::string_view source) const {
+    return Components::RequireWidget<Platform::Ui::Button>(root, _buttonPath, source, "_button", "Button");
 }
 
-void RestartButtonView::CheckParts(Platform::Ui::Node& root, std::string_view source) const { FindParts(root, source); }
+void RestartButtonView::CheckParts(Platform::Ui::Node& root, std::string_view source) const {
+    FindHidable(root, source);
+    FindButton(root, source);
+}
 
 void RestartButtonView::BindParts(Platform::Ui::Node& root, std::string_view source) {
-    _parts = FindParts(root, source);
-    _click = Components::UiSubscription(*_parts.button, _parts.button->onClick, [this] { Clicked.Invoke(); });
-    _parts.hidable->Hide(true);
+    BindHidable(root, source);
+    Platform::Ui::Button& button = FindButton(root, source);
+    _click = Components::UiSubscription(button, button.onClick, [this] { Clicked.Invoke(); });
 }
 
 void RestartButtonView::OnDestroy() {
     _click.Reset();
-    HudDocumentView::OnDestroy();
-}
-
-Components::HidableComponent* RestartButtonView::Hidable() const { return DocumentRoot() ? _parts.hidable : nullptr; }
-
-void RestartButtonView::Show() {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Show();
-}
-
-void RestartButtonView::Hide(bool immediate) {
-    if (Components::HidableComponent* hidable = Hidable()) hidable->Hide(immediate);
+    HidablePanelView::OnDestroy();
 }
 
 } // namespace Game::Views::Canvas

@@ -172,10 +172,9 @@ void BuildLevelController::BuildLevel(LevelType type) {
 
     _chestView.SetVisibility(isGemRush);
     _bossView.SetVisibility(!isGemRush);
+    // The chest's controller reads GameModel.ChestPosition from the chest when the level loads.
     if (isGemRush) {
-        const Platform::Vector3 chestPosition{0, 0, arenaZ + _settings.ArenaSize * Half};
-        _chestView.transform().SetLocalPosition(chestPosition);
-        _model.ChestPosition = chestPosition;
+        _chestView.transform().SetLocalPosition({0, 0, arenaZ + _settings.ArenaSize * Half});
     } else {
         PlaceBoss(arenaZ);
     }

@@ -2,6 +2,9 @@
 
 #include "game/finale/finish_track/finish_track_controller.h"
 #include "game/finale/boss/boss_controller.h"
+#include "game/finale/chest/chest_controller.h"
+#include "game/finale/gem_rush/gem_rush_controller.h"
+#include "game/finale/gem_rush/hero_gem_rush_controller.h"
 #include "game/finale/fighting/hero_fighting_controller.h"
 #include "game/finale/health_bars/health_bars_controller.h"
 #include "game/foundation/constants/events.h"
@@ -37,8 +40,10 @@ void LevelController::CreateModeControllers() {
     AddBossModeController<FinishTrackController>();
     AddBossModeController<HealthBarsController>();
     AddBossModeController<HeroFightingController>();
-    // SkinShopController, UpgradeController; ChestController, GemRushController,
-    // HeroGemRushController.
+    // SkinShopController, UpgradeController.
+    AddGemRushController<ChestController>();
+    AddGemRushController<GemRushController>();
+    AddGemRushController<HeroGemRushController>();
 }
 
 void LevelController::LoadLevel() {

@@ -2,10 +2,7 @@
 // CommonSettings, GemRushSettings and HeroSettings.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/foundation/configs/build_level_settings.h"
@@ -13,32 +10,17 @@
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/settings/settings_loader.h"
+#include "game/foundation/settings/shipped_asset_fault.h"
 
 namespace {
 
 using namespace Game::Configs;
 
-std::filesystem::path Assets() {
-    const char* assets = std::getenv("RUNNER_ASSETS");
-    if (!assets) throw std::runtime_error("RUNNER_ASSETS is not set: run the tests through ctest");
-    return assets;
-}
+std::filesystem::path Assets() { return TestSupport::AssetsFolder(); }
 
-/// The error of T's shipped asset with `field` set to `value` (JSON), or "" when it loads.
 template <class T>
 std::string ErrorWith(const std::string& field, const std::string& value) {
-    const std::filesystem::path file = Assets() / SettingsAssetPath<T>();
-    std::ifstream stream(file);
-    std::stringstream text;
-    text << stream.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str());
-    json[field] = nlohmann::json::parse(value);
-    try {
-        ParseSettings<T>(json.dump(), SettingsAssetPath<T>().generic_string());
-        return "";
-    } catch (const SettingsError& error) {
-        return error.what();
-    }
+    return TestSupport::ShippedAssetFault<T>(field, value);
 }
 
 TEST(LevelSettingsTest, TheShippedAssetsLoadWithPhoneRunnerValues) {
@@ -66,6 +48,7 @@ TEST(LevelSettingsTest, ValuesThatWouldBreakALevelNameTheFileAndTheField) {
         {&ErrorWith<GemRushSettings>, "LevelsBetweenGemRush", "0",
          "settings/GemRushSettings.json: LevelsBetweenGemRush must be >= 1"},
         {&ErrorWith<GemRushSettings>, "MaxChestPunches", "0", "settings/GemRushSettings.json: MaxChestPunches must be >= 1"},
+        {&ErrorWith<GemRushSettings>, "MaxChestPunches", "-3", "settings/GemRushSettings.json: MaxChestPunches must be >= 1"},
         {&ErrorWith<GemRushSettings>, "Timeout", "0", "settings/GemRushSettings.json: Timeout must be > 0"},
         {&ErrorWith<HeroSettings>, "MaxMoveOffsetX", "0", "settings/HeroSettings.json: MaxMoveOffsetX must be > 0"},
         {&ErrorWith<HeroSettings>, "SpeedScale", "-1", "settings/HeroSettings.json: SpeedScale must be > 0"},
