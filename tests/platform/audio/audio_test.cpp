@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/audio/sound_synth.h"
+#include "support/allocation_counter.h"
 #include "support/engine_fixture.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -75,6 +76,21 @@ TEST(AudioTest, PlaysNamedClipsAtOneRateBehindTheSwitch) {
     Audio silent(nullptr);
     silent.AddClip(Tone("Any", AudioClip::DefaultSampleRate, 10));
     EXPECT_NO_THROW(silent.Play("Any"));
+}
+
+// A long headless run keeps the last plays only, and playing allocates nothing.
+TEST(AudioTest, TheRecordingBackendKeepsTheLastPlaysWithoutAllocating) {
+    RecordingAudioBackend backend;
+    AudioClip first = Tone("First", AudioClip::DefaultSampleRate, 10);
+    AudioClip later = Tone("A clip whose name is longer than a short string", AudioClip::DefaultSampleRate, 10);
+    backend.Play(first, 1.0f);
+    const TestSupport::AllocationScope allocations;
+    for (std::size_t i = 0; i < RecordingAudioBackend::Capacity + 3; ++i) backend.Play(later, 0.5f);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(backend.PlayCount(), RecordingAudioBackend::Capacity + 4);
+    const std::vector<RecordingAudioBackend::Played> kept = backend.PlayedSounds();
+    ASSERT_EQ(kept.size(), RecordingAudioBackend::Capacity);
+    EXPECT_EQ(kept.front().clip, later.name) << "the first play is forgotten";
 }
 
 TEST(SoundSynthTest, TheShippedEffectsAreUpToDateWithTheirParameters) {

@@ -44,14 +44,15 @@ void SlowMoController::SetTimeScale(float scale, bool scalesPhysics) const {
 }
 
 Platform::Routine SlowMoController::SlowMoSequence(Configs::SlowMoPreset preset) {
-    if (preset.Delay > 0.0f) co_await Platform::WaitForSeconds{preset.Delay};
-    const float from = Time::timeScale();
-    co_await Tweener::TweenUnscaled(preset.FadeInTime, Tavix::Animation::Easing::QuadOut, [this, from, preset](float e) {
-        SetTimeScale(from + (preset.TimeScale - from) * e, preset.IsPhycicsScaled);
+    _preset = preset;
+    if (_preset.Delay > 0.0f) co_await Platform::WaitForSeconds{_preset.Delay};
+    _fadeInFrom = Time::timeScale();
+    co_await Tweener::TweenUnscaled(_preset.FadeInTime, Tavix::Animation::Easing::QuadOut, [this](float e) {
+        SetTimeScale(_fadeInFrom + (_preset.TimeScale - _fadeInFrom) * e, _preset.IsPhycicsScaled);
     });
-    co_await Platform::WaitForSecondsRealtime{preset.IdleTime};
-    co_await Tweener::TweenUnscaled(preset.FadeOutTime, Tavix::Animation::Easing::SineIn, [this, preset](float e) {
-        SetTimeScale(preset.TimeScale + (1.0f - preset.TimeScale) * e, preset.IsPhycicsScaled);
+    co_await Platform::WaitForSecondsRealtime{_preset.IdleTime};
+    co_await Tweener::TweenUnscaled(_preset.FadeOutTime, Tavix::Animation::Easing::SineIn, [this](float e) {
+        SetTimeScale(_preset.TimeScale + (1.0f - _preset.TimeScale) * e, _preset.IsPhycicsScaled);
     });
     Time::SetTimeScale(1.0f);
     Time::SetFixedDeltaTime(_fixedDeltaTime);

@@ -48,6 +48,10 @@ private:
     const Configs::SlowMoSettings& _settings;
     float _fixedDeltaTime = NormalFixedDeltaTime;
     Tavix::Essence::TavixCoroutine _sequence;
+    // The running sequence's preset, kept here so that its tweens' callbacks capture no more
+    // than fits in a std::function without a heap block.
+    Configs::SlowMoPreset _preset;
+    float _fadeInFrom = 1.0f;
 };
 
 } // namespace Game::Controllers::Gameplay
