@@ -7,6 +7,7 @@
 
 #include "game/components/trigger_component.h"
 #include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/data/player_state_data.h"
 #include "game/foundation/preloader.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/gameplay/characters/character_views.h"
@@ -79,6 +80,9 @@ std::string ShownLevel(std::int32_t level) { return "Level " + std::to_string(le
 void CheckLevelStart(const DataTypes::LevelStartData& start, const Configs::SettingsSet& settings) {
     if (start.Level && *start.Level < 0)
         throw StartupError("The start level must be Level 1 or later, not " + ShownLevel(*start.Level) + ".");
+    if (start.Level && *start.Level > DataTypes::PlayerStateData::MaxLevel)
+        throw StartupError("The start level must be " + ShownLevel(DataTypes::PlayerStateData::MaxLevel) +
+                           " or earlier, not " + std::to_string(static_cast<std::int64_t>(*start.Level) + 1) + ".");
     if (!start.IsGemRushMode) return;
     if (!start.Level)
         throw StartupError("A gem-rush start needs the regular level it follows (--bonus goes with --level N).");

@@ -2,6 +2,7 @@
 
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
+#include "game/foundation/data/player_state_data.h"
 #include "platform/log.h"
 
 namespace Game::Controllers::Gameplay {
@@ -69,7 +70,7 @@ Platform::Routine LevelController::NextLevelSequence() {
 void LevelController::AdvanceLevel() {
     if (_model.IsGemRushMode || !_gemRushSettings.IsFollowedByGemRush(_model.Level)) {
         _model.IsGemRushMode = false;
-        _model.Level += 1;
+        if (_model.Level < DataTypes::PlayerStateData::MaxLevel) _model.Level += 1;
     } else {
         _model.IsGemRushMode = true;
     }
