@@ -1,5 +1,7 @@
 #include "platform/scene/template_builder.h"
 
+#include "platform/json_text.h"
+
 #include <exception>
 
 #include "platform/scene/clone_scope.h"
@@ -42,7 +44,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
                            : layer.is_number_integer() ? layer.get<int>()
                                                        : -1;
         if (!LayerMask::IsValidLayer(number))
-            reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + layer.dump());
+            reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + DescribeJsonValue(layer));
         object->SetLayer(number);
     }
     bool active = object->activeSelf();

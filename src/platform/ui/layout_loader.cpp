@@ -1,5 +1,7 @@
 #include "platform/ui/layout_loader.h"
 
+#include "platform/json_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -290,8 +292,10 @@ std::unique_ptr<Node> LoadLayout(const std::filesystem::path& file, const Sprite
     if (!stream) LayoutFields::Fail(source, "", "can't open the file");
     json document;
     try {
-        document = json::parse(stream);
-    } catch (const json::parse_error& error) {
+        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+    } catch (const DuplicateJsonKey& duplicate) {
+        LayoutFields::Fail(source, duplicate.Path(), "is given twice; keep one of the two");
+    } catch (const json::exception& error) {
         LayoutFields::Fail(source, "", std::string("not valid JSON: ") + error.what());
     }
     return LoadLayout(document, source, sprites);

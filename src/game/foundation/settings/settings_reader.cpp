@@ -130,4 +130,9 @@ void CheckElementCount(std::size_t expected, std::size_t found, const FieldPath&
                   std::to_string(found));
 }
 
+void CheckMaxCount(std::size_t limit, std::size_t found, const FieldPath& path) {
+    if (found > limit)
+        path.Fail("has " + std::to_string(found) + " elements; at most " + std::to_string(limit) + " are allowed");
+}
+
 } // namespace Game::Configs::Detail
