@@ -70,6 +70,7 @@ protected:
 private:
     void InstallSettings();
     void BindAdsSdk();
+    void BindFailure();
     void BindWallBuilder();
     void BindLevelResources();
     void OnFocusChanged(bool hasFocus);

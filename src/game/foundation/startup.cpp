@@ -13,6 +13,7 @@
 #include "game/gameplay/characters/character_views.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
+#include "game/level/build/level_resources_check.h"
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -117,6 +118,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
+        Services::CheckLevelResources(*settings, engine.Templates(), engine.AssetsFolder());
         CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
 

@@ -112,7 +112,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     auto reportFailure = [&]() -> bool {
         if (!failure) return false;
         std::optional<std::string> fault = failure();
-        if (fault) std::fprintf(stderr, "runner: the game could not start: %s\n", fault->c_str());
+        if (fault) std::fprintf(stderr, "runner: the game stopped: %s\n", fault->c_str());
         return fault.has_value();
     };
 

@@ -68,8 +68,8 @@ private:
             fields.Fail("name", "must be non-empty and without '/', not \"" + name + "\"");
         auto node = std::make_unique<Node>(name);
         if (auto active = fields.Bool("active")) node->SetActive(*active);
-        if (auto v = fields.Vector("anchorMin")) node->SetAnchorMin(*v);
-        if (auto v = fields.Vector("anchorMax")) node->SetAnchorMax(*v);
+        if (auto v = fields.Vector("anchorMin")) node->SetAnchorMin(Anchor(fields, "anchorMin", *v));
+        if (auto v = fields.Vector("anchorMax")) node->SetAnchorMax(Anchor(fields, "anchorMax", *v));
         if (auto v = fields.Vector("pivot")) node->SetPivot(*v);
         if (auto v = fields.Vector("anchoredPosition")) node->SetAnchoredPosition(*v);
         if (auto v = fields.Vector("sizeDelta")) node->SetSizeDelta(*v);
@@ -95,6 +95,13 @@ private:
         }
         fields.Finish();
         return node;
+    }
+
+    // Anchors are shares of the parent's rectangle.
+    static Vector2 Anchor(LayoutFields& fields, std::string_view key, Vector2 anchor) {
+        if (anchor.x < 0.0f || anchor.x > 1.0f || anchor.y < 0.0f || anchor.y > 1.0f)
+            fields.Fail(key, "must lie within 0 … 1 on both axes (shares of the parent's rectangle)");
+        return anchor;
     }
 
     void ReadWidget(Node& node, const json& value, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Game::Configs::Detail {
 
@@ -128,6 +129,12 @@ void CheckElementCount(std::size_t expected, std::size_t found, const FieldPath&
     if (expected != found)
         path.Fail("must have " + std::to_string(expected) + " elements, not " +
                   std::to_string(found));
+}
+
+bool FitsInteger(const Json& json) {
+    if (json.is_number_unsigned())
+        return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return json.is_number_integer();
 }
 
 void CheckMaxCount(std::size_t limit, std::size_t found, const FieldPath& path) {

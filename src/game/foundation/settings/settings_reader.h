@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,8 @@ void CheckMember(std::int64_t value, std::span<const std::int64_t> members, cons
 void CheckFieldNames(const Json& object, std::span<const std::string_view> names,
                      const FieldPath& path);
 void CheckElementCount(std::size_t expected, std::size_t found, const FieldPath& path);
+/// True for an integer that a 64-bit signed integer holds.
+bool FitsInteger(const Json& json);
 /// Throws when a list holds more than `limit` elements.
 void CheckMaxCount(std::size_t limit, std::size_t found, const FieldPath& path);
 
@@ -124,12 +127,16 @@ void Read(const Json& json, T& out, FieldPath& path, const NumberRules& rules) {
                           (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t)),
                       "stored integers are at most 64-bit signed or 32-bit unsigned");
         constexpr auto Limit = static_cast<std::int64_t>(DefaultNumberLimit);
+        // The field's own limits speak first: "WallCols must be <= 32" says more than the range
+        // every number keeps to.
+        if (FitsInteger(json)) CheckNumber(json.get<double>(), rules, path);
         const std::int64_t value =
             ReadInteger(json, path, std::max<std::int64_t>(std::numeric_limits<T>::min(), -Limit),
                         std::min(static_cast<std::int64_t>(std::numeric_limits<T>::max()), Limit));
         CheckNumber(static_cast<double>(value), rules, path);
         out = static_cast<T>(value);
     } else if constexpr (std::floating_point<T>) {
+        if (json.is_number() && std::isfinite(json.get<double>())) CheckNumber(json.get<double>(), rules, path);
         const double value =
             ReadNumber(json, path, std::min(static_cast<double>(std::numeric_limits<T>::max()), DefaultNumberLimit));
         CheckNumber(value, rules, path);
