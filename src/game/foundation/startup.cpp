@@ -128,6 +128,9 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
             .LoadUi(engine.AssetsFolder());
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
+        Services::CheckHeroTag(main, (engine.AssetsFolder().filename() / TemplateFolder /
+                                      (std::string(GameScenes::MainTemplate) + ".json"))
+                                         .generic_string());
         if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
             hud->CheckDocument(engine.AssetsFolder());
         for (auto* part : main.GetComponentsInChildren<Views::Canvas::HudDocumentView>(true))

@@ -10,6 +10,10 @@ namespace Game::Configs::Detail {
 namespace {
 
 std::string FormatNumber(double value) {
+    // Whole limits read as integers: "<= 1000000", not "<= 1e+06".
+    constexpr double LargestExactInteger = 9007199254740992.0;
+    if (std::trunc(value) == value && std::fabs(value) < LargestExactInteger)
+        return std::to_string(static_cast<std::int64_t>(value));
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return std::string(buffer, result.ptr);

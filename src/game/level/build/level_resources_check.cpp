@@ -7,6 +7,8 @@
 
 #include "game/foundation/settings/settings_error.h"
 #include "game/foundation/settings/settings_loader.h"
+#include "game/foundation/constants/tags.h"
+#include "game/gameplay/characters/hero_view.h"
 #include "game/level/build/build_level_controller.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/prefab_templates.h"
@@ -40,6 +42,15 @@ bool Holds(const Configs::SettingsSet& settings) {
     return !FileOf<T>(settings).empty();
 }
 
+// Contacts recognise the hero, mobs, painters and walls by their tags.
+void CheckTag(const Platform::GameObject& object, std::string_view tag, const std::string& file, const char* field) {
+    if (object.CompareTag(tag)) return;
+    throw Configs::SettingsError(file, field,
+                                 std::string(field) + ": the object '" + object.name() + "' must have the tag \"" +
+                                     std::string(tag) + "\" (contacts recognise it by it), not \"" +
+                                     std::string(object.tag()) + "\"");
+}
+
 // The view T on the root of the template `name`, its parts checked.
 template <class View>
 void CheckTemplateView(Platform::TemplateLibrary& templates, const std::string& file, const char* field,
@@ -64,6 +75,7 @@ void CheckWallTemplates(const Configs::SettingsSet& settings, Platform::Template
     const std::string& file = FileOf<Configs::WallSettings>(settings);
     CheckTemplateView<Views::Gameplay::WallView>(templates, file, "WallPrefab", walls.WallPrefab);
     CheckTemplateView<Views::Gameplay::BrickView>(templates, file, "BrickPrefab", walls.BrickPrefab);
+    CheckTag(templates.Get(walls.WallPrefab), Constants::Tags::Wall, file, "WallPrefab");
 }
 
 void CheckPrefabParts(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates) {
@@ -77,6 +89,8 @@ void CheckPrefabParts(const Configs::SettingsSet& settings, Platform::TemplateLi
             throw Configs::SettingsError(file, field, std::string(field) + ": " + fault.what());
         }
     };
+    CheckTag(prefabs.Mob.gameObject(), Constants::Tags::Mob, file, "MobPrefab");
+    CheckTag(prefabs.Painter.gameObject(), Constants::Tags::Painter, file, "PainterPrefab");
     check("RotatingCirclePrefab", prefabs.RotatingCircle);
     check("ObstaclePrefab_0", prefabs.Obstacle_0);
     check("ObstaclePrefab_1", prefabs.Obstacle_1);
@@ -130,6 +144,11 @@ std::shared_ptr<Platform::Resources> MakeLevelResources(const std::filesystem::p
     resources->MapFolder(LevelMeshesLogicalFolder, LevelMeshesFolder);
     Platform::RegisterMeshLoader(*resources);
     return resources;
+}
+
+void CheckHeroTag(const Platform::GameObject& main, const std::string& file) {
+    if (const auto* hero = main.GetComponentInChildren<Views::Gameplay::HeroView>(true))
+        CheckTag(hero->gameObject(), Constants::Tags::Hero, file, "HeroView");
 }
 
 void CheckLevelResources(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates,

@@ -16,6 +16,10 @@ namespace Game::Services {
 /// The resources level construction loads: "Meshes/lava_mesh_3" is assets/meshes/lava_mesh_3.mesh.
 std::shared_ptr<Platform::Resources> MakeLevelResources(const std::filesystem::path& assetsFolder);
 
+/// Throws Configs::SettingsError unless the hero under `main` (the main scene's template, from
+/// `file`) has the hero's tag.
+void CheckHeroTag(const Platform::GameObject& main, const std::string& file);
+
 /// Throws Configs::SettingsError for the first fault, naming the file and the field.
 void CheckLevelResources(const Configs::SettingsSet& settings, Platform::TemplateLibrary& templates,
                          const std::filesystem::path& assetsFolder);
