@@ -1,10 +1,13 @@
-// Object templates: a tree of objects with transforms, tags, layers and components read into a
-// template library, then instantiated.
+// Object templates: a tree of objects with transforms, tags, layers and the engine's physics and
+// animation components read into a template library.
 
 #include <filesystem>
 
 #include "fuzz_support.h"
+#include "platform/animation/animation_assets.h"
+#include "platform/animation/components/animation_components.h"
 #include "platform/json_text.h"
+#include "platform/physics/components/physics_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -17,7 +20,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Platform::SceneManager manager;
-    static Platform::ComponentRegistry registry;
+    // The engine's physics and animation components, whose fields templates set most.
+    static const Platform::AnimationAssets animations =
+        Platform::AnimationAssets::LoadFolder(Fuzz::AssetsFolder() / "animations");
+    static Platform::ComponentRegistry registry = [] {
+        Platform::ComponentRegistry made;
+        Platform::RegisterPhysicsComponents(made);
+        Platform::RegisterAnimationComponents(made, animations);
+        return made;
+    }();
     nlohmann::json document;
     try {
         document = Platform::ParseJsonText(Fuzz::Text(data, size));
