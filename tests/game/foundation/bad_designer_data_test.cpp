@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"max_scale", "settings/ScaleSettings.json", Set("/MaxScale", 1e12),
                  {"ScaleSettings.json", "MaxScale must be <= 10"}},
         BadValue{"arena", "settings/BuildLevelSettings.json", Set("/ArenaSize", 99999),
-                 {"BuildLevelSettings.json", "ArenaSize must be <= 200"}},
+                 {"BuildLevelSettings.json", "ArenaSize must be <= 100"}},
         BadValue{"debug_level", "settings/DebugSettings.json", Set("/Level", 2147483647),
                  {"DebugSettings.json", "Level must be <= 1000000"}},
         BadValue{"unbounded_number", "settings/CommonSettings.json", Set("/FlashTime", 1e30),

@@ -16,7 +16,7 @@ namespace Game::Configs {
 struct BuildLevelSettings {
     /// The longest piece, platform, arena or lateral size, in world units: a level of such
     /// pieces is still one a hero runs through in minutes.
-    static constexpr double MaxLength = 200.0;
+    static constexpr double MaxLength = 100.0;
     /// The largest grid step and lava cell, in world units.
     static constexpr double MaxGridStep = 10.0;
     /// The most grid columns of a road and mobs on a rotating circle.
