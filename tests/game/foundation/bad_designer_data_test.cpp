@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct BadValue {
     std::function<void(Json&)> change;
     /// Every part the message must hold, the file's name first.
     std::vector<std::string> expected;
+    /// Text to write in place of the changed JSON, for faults JSON values cannot hold.
+    std::optional<std::string> text = std::nullopt;
 };
 
 // Sets the value at a JSON pointer ("/WallCols", "/_levels/0/Segments").
@@ -63,7 +66,7 @@ TEST_P(BadDesignerDataTest, StopsStartUpWithOneMessageNamingTheFileTheFieldAndTh
         json = Json::parse(stream);
     }
     bad.change(json);
-    std::ofstream(assets / bad.file) << json.dump(1);
+    std::ofstream(assets / bad.file) << bad.text.value_or(json.dump(1));
 
     Platform::Engine engine({assets});
     Platform::ScriptedAdsSdk ads(engine.Loop(), Platform::ScriptedAdsResult::Success);
@@ -137,26 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"particles/FlightWind.json", "maxParticles"}},
         // Messages show a huge value by its size, not whole.
         BadValue{"huge_array_in_a_template", "templates/GemView.json", Set("/position", ManyOf(1.0, 20000)),
-                 {"GemView.json", "position", "an array of 20000 elements"}}),
+                 {"GemView.json", "position", "an array of 20000 elements"}},
+        // A key given twice is a fault in every designer file, not only in the settings.
+        BadValue{"duplicate_key", "templates/GemView.json", [](Json&) {}, {"GemView.json: name is given twice"},
+                 R"({"name": "Gem", "name": "Gem2", "components": [{"type": "GemView"}]})"}),
     [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.label); });
-
-// A key given twice is a fault in every designer file, not only in the settings.
-TEST(BadDesignerDataTest, AKeyGivenTwiceInATemplateStopsStartUp) {
-    const TestSupport::TemporaryFolder folder("bad-data-duplicate");
-    const fs::path assets = folder / "assets";
-    fs::copy(TestSupport::AssetsFolder(), assets, fs::copy_options::recursive);
-    std::ofstream(assets / "templates/GemView.json")
-        << R"({"name": "Gem", "name": "Gem2", "components": [{"type": "GemView"}]})";
-    Platform::Engine engine({assets});
-    Platform::ScriptedAdsSdk ads(engine.Loop(), Platform::ScriptedAdsResult::Success);
-    try {
-        Game::RegisterGameScenes(engine, {Game::DataTypes::Host::Device, &ads, {}});
-        FAIL() << "start-up went on";
-    } catch (const Game::StartupError& error) {
-        EXPECT_NE(std::string(error.what()).find("GemView.json: name is given twice"), std::string::npos)
-            << error.what();
-    }
-    Game::DataTypes::GameFlags::Configure(Game::DataTypes::Host::Device);
-}
 
 } // namespace
