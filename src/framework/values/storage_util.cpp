@@ -1,6 +1,6 @@
 #include "framework/values/storage_util.h"
 
-#include <functional>
+#include <set>
 
 #include "platform/log.h"
 #include "platform/storage/current_store.h"
@@ -12,46 +12,68 @@ constexpr std::string_view NotATextReason = "the stored value is not a text";
 
 using OrderedJson = nlohmann::ordered_json;
 
-// Collects the top-level members of an object while the parser reads it, so that the members
-// complete before a fault in the text are still known when parsing stops at the fault.
-class MemberCollector {
+// Builds the stored document as the plain parser does and notes each top-level member once it
+// is whole, so that text that breaks off still gives the members before the break. (The
+// parser's callback form could do the same, but it rescans a list at the end of each element.)
+class MemberReader {
 public:
-    explicit MemberCollector(OrderedJson& members) : _members(members) {}
+    explicit MemberReader(OrderedJson& document) : _dom(document, false) {}
 
-    bool operator()(int, OrderedJson::parse_event_t event, OrderedJson& parsed) {
-        using Event = OrderedJson::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            if (_depth == 0) _isObject = event == Event::object_start;
-            ++_depth;
-            break;
-        case Event::key:
-            if (_depth == 1) _key = parsed.get<std::string>();
-            break;
-        case Event::value:
-            if (_depth == 1) Keep(parsed);
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            --_depth;
-            if (_depth == 1) Keep(parsed);
-            break;
+    bool null() { return Read(_dom.null()); }
+    bool boolean(bool value) { return Read(_dom.boolean(value)); }
+    bool number_integer(OrderedJson::number_integer_t value) { return Read(_dom.number_integer(value)); }
+    bool number_unsigned(OrderedJson::number_unsigned_t value) { return Read(_dom.number_unsigned(value)); }
+    bool number_float(OrderedJson::number_float_t value, const OrderedJson::string_t& text) {
+        return Read(_dom.number_float(value, text));
+    }
+    bool string(OrderedJson::string_t& value) { return Read(_dom.string(value)); }
+    bool binary(OrderedJson::binary_t& value) { return Read(_dom.binary(value)); }
+    bool start_object(std::size_t size) {
+        if (_depth++ == 0) _isObject = true;
+        return _dom.start_object(size);
+    }
+    bool key(OrderedJson::string_t& key) {
+        if (_depth == 1) {
+            // A member given again replaces the first; it counts once it is whole.
+            _whole.erase(key);
+            _key = key;
         }
-        return true;
+        return _dom.key(key);
+    }
+    bool end_object() {
+        --_depth;
+        return Read(_dom.end_object());
+    }
+    bool start_array(std::size_t size) {
+        ++_depth;
+        return _dom.start_array(size);
+    }
+    bool end_array() {
+        --_depth;
+        return Read(_dom.end_array());
+    }
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        _error = error.what();
+        return false;
     }
 
     bool IsObject() const { return _isObject; }
+    const std::optional<std::string>& Error() const { return _error; }
+    bool IsWhole(const std::string& key) const { return _whole.contains(key); }
 
 private:
-    void Keep(const OrderedJson& value) {
-        if (_isObject) _members[_key] = value;
+    bool Read(bool accepted) {
+        if (_depth == 1 && _isObject) _whole.insert(_key);
+        return accepted;
     }
 
-    OrderedJson& _members;
+    nlohmann::detail::json_sax_dom_parser<OrderedJson> _dom;
     int _depth = 0;
     bool _isObject = false;
     std::string _key;
+    std::set<std::string, std::less<>> _whole;
+    std::optional<std::string> _error;
 };
 
 void SaveLogged(Platform::KeyValueStore& store, std::string_view key) {
@@ -90,23 +112,18 @@ std::optional<std::string> StorageUtil::LoadText(std::string_view key) {
 std::optional<nlohmann::ordered_json> StorageUtil::LoadObject(std::string_view key) {
     std::optional<std::string> text = LoadText(key);
     if (!text) return std::nullopt;
-    OrderedJson members = OrderedJson::object();
-    MemberCollector collector(members);
-    try {
-        (void)OrderedJson::parse(*text, OrderedJson::parser_callback_t(std::ref(collector)));
-    } catch (const OrderedJson::exception& error) {
-        if (!collector.IsObject()) {
-            WarnUnreadable(key, error.what());
-            return std::nullopt;
-        }
-        WarnUnreadable(key, std::string(error.what()) + "; the " + std::to_string(members.size()) +
-                                " members before the fault are used");
-        return members;
-    }
-    if (!collector.IsObject()) {
-        WarnUnreadable(key, "the stored text is not a JSON object");
+    OrderedJson document;
+    MemberReader reader(document);
+    OrderedJson::sax_parse(*text, &reader);
+    if (!reader.IsObject()) {
+        WarnUnreadable(key, reader.Error().value_or("the stored text is not a JSON object"));
         return std::nullopt;
     }
+    if (!reader.Error()) return document;
+    OrderedJson members = OrderedJson::object();
+    for (auto& [name, value] : document.items())
+        if (reader.IsWhole(name)) members[name] = std::move(value);
+    WarnUnreadable(key, *reader.Error() + "; the " + std::to_string(members.size()) + " members before the fault are used");
     return members;
 }
 
