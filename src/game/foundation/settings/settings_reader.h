@@ -139,8 +139,11 @@ void Read(const Json& json, T& out, FieldPath& path, const NumberRules& rules) {
         if (json.is_number() && std::isfinite(json.get<double>())) CheckNumber(json.get<double>(), rules, path);
         const double value =
             ReadNumber(json, path, std::min(static_cast<double>(std::numeric_limits<T>::max()), DefaultNumberLimit));
-        CheckNumber(value, rules, path);
-        out = static_cast<T>(value);
+        // The rules hold for the value as the member keeps it: 1e-50 is above 0 as a double but
+        // 0 as a float.
+        const T stored = static_cast<T>(value);
+        CheckNumber(static_cast<double>(stored), rules, path);
+        out = stored;
     } else if constexpr (std::same_as<T, std::string>) {
         if (!json.is_string()) WrongKind(path, "a string", json);
         out = json.get<std::string>();

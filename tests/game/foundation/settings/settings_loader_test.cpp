@@ -163,6 +163,9 @@ TEST(SettingsLoaderTest, EachKindOfBadInputStopsWithOneMessageNamingFileAndField
          "GoodForBig", "GoodForBig has 5 elements; at most 4 are allowed"},
         {"component not above", [](Json& j) { j["BrickSize"]["y"] = 0; }, "BrickSize.y",
          "BrickSize.y must be > 0"},
+        // Found by fuzzing: above 0 as a double, 0 as the float the record keeps.
+        {"above zero only as a double", [](Json& j) { j["BrickSize"]["y"] = 6e-78; }, "BrickSize.y",
+         "BrickSize.y must be > 0"},
         {"below minimum", [](Json& j) { j["Rows"] = 0; }, "Rows", "Rows must be >= 1"},
         {"above maximum", [](Json& j) { j["Tint"]["a"] = 1.5; }, "Tint.a", "Tint.a must be <= 1"},
         {"range below minimum", [](Json& j) { j["Delay"]["Min"] = -1; }, "Delay.Min",
