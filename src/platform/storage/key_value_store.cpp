@@ -44,7 +44,13 @@ constexpr int KeyParameter = 1;
 constexpr int ValueParameter = 2;
 constexpr int ValueColumn = 0;
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\"" + text + "\"".
+    std::string quoted(1, '"');
+    quoted += file.string();
+    quoted += '"';
+    return quoted;
+}
 
 std::string Utf8(const std::filesystem::path& file) {
     const std::u8string text = file.u8string();
