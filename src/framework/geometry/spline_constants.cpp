@@ -1,5 +1,7 @@
 #include "framework/geometry/spline_constants.h"
 
+#include "platform/json_text.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ Mode ReadName(const nlohmann::json& json, const std::pair<std::string_view, Mode
         if (json.is_string() && json.get_ref<const std::string&>() == name) return mode;
         accepted += (accepted.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     }
-    throw std::invalid_argument("expected one of " + accepted + ", got " + json.dump());
+    throw std::invalid_argument("expected one of " + accepted + ", got " + Platform::DescribeJsonValue(json));
 }
 
 constexpr std::pair<std::string_view, BezierControlPointMode> ControlPointModeNames[] = {

@@ -51,6 +51,15 @@ public:
     /// when it holds a text.
     static std::optional<std::int32_t> LoadInt(std::string_view key);
 
+    /// The members of the JSON object stored under `key` that can be read: none when nothing is
+    /// stored; all of them from a whole object; from text that breaks off (a torn or cut record)
+    /// the members complete before the break, after a warning naming the key. Text that is no
+    /// object at all gives none after the same warning. A member given twice keeps its last value.
+    static std::optional<nlohmann::ordered_json> LoadObject(std::string_view key);
+
+    /// Stores `object` as JSON text under `key` and saves the store at once (failures as SaveData).
+    static void SaveObject(const nlohmann::ordered_json& object, std::string_view key);
+
     /// True when something is stored under `key`.
     static bool HasData(std::string_view key);
 
@@ -61,7 +70,8 @@ private:
     static constexpr int NoIndent = -1;
 
     static void SaveText(std::string_view key, const std::string& text);
-    // The text under `key`; none (after a warning when the key holds something else) otherwise.
+    // The text under `key`; none (after a warning when the key holds something else, or the
+    // store cannot be read) otherwise.
     static std::optional<std::string> LoadText(std::string_view key);
     static void WarnUnreadable(std::string_view key, std::string_view reason);
 };

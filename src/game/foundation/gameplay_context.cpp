@@ -17,6 +17,7 @@
 #include "game/foundation/configs/debug_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
+#include "game/foundation/data/game_failure.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
@@ -95,6 +96,7 @@
 #include "game/gameplay/obstacles/rotating_circle_view.h"
 #include "game/gameplay/obstacles/rotating_circles_controller.h"
 #include "game/level/build/build_level_controller.h"
+#include "game/level/build/level_resources_check.h"
 #include "game/level/path/path_controller.h"
 #include "game/level/path/path_view.h"
 #include "game/level/path/road_profile_library.h"
@@ -104,6 +106,7 @@
 #include "game/progression/upgrades/upgrade_settings.h"
 #include "game/progression/upgrades/upgrade_util.h"
 #include "platform/engine/engine.h"
+#include "platform/log.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
 #include "platform/resources/resources.h"
@@ -114,9 +117,6 @@ namespace Game {
 namespace {
 
 constexpr int TargetFrameRate = 60;
-/// Lava meshes and other level meshes: "Meshes/lava_mesh_3" is assets/meshes/lava_mesh_3.mesh.
-constexpr std::string_view LevelMeshesLogicalFolder = "Meshes";
-constexpr std::string_view LevelMeshesFolder = "meshes";
 
 } // namespace
 
@@ -234,10 +234,17 @@ void GameplayContext::BindLevelResources() {
     Platform::Engine* engine = Platform::Engine::Current();
     if (!engine)
         throw Tavix::TavixException("GameplayContext: level resources need a running engine for the assets folder.");
-    auto resources = std::make_shared<Platform::Resources>(engine->AssetsFolder());
-    resources->MapFolder(LevelMeshesLogicalFolder, LevelMeshesFolder);
-    Platform::RegisterMeshLoader(*resources);
-    BindInstance(resources);
+    BindInstance(Services::MakeLevelResources(engine->AssetsFolder()));
+}
+
+// A fault of the running game ends the run like a fault of its start.
+void GameplayContext::BindFailure() {
+    auto failure = std::make_shared<DataTypes::GameFailure>();
+    failure->OnReported = [this](const std::string& message) {
+        Platform::Log::Error(message);
+        if (OnStartupFailed) OnStartupFailed(message);
+    };
+    BindInstance(failure);
 }
 
 // The host's providers, bound under their interfaces as the ads SDK is.
@@ -271,6 +278,7 @@ void GameplayContext::InstallBindings() {
 
     // Models.
     Bind<Models::GameModel>();
+    BindFailure();
     Bind<Models::SkinShopModel>();
     BindInstance(_levelStart);
 

@@ -71,6 +71,7 @@ private:
     void InstallSettings();
     void BindAdsSdk();
     void BindAnalyticsSdks();
+    void BindFailure();
     void BindWallBuilder();
     void BindLevelResources();
     void OnFocusChanged(bool hasFocus);

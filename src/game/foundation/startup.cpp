@@ -15,6 +15,7 @@
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/feature_modules/feature_buttons_view.h"
 #include "game/feature_modules/feature_scenes.h"
+#include "game/foundation/data/player_state_data.h"
 #include "game/foundation/preloader.h"
 #include "game/finale/health_bars/health_bars_view.h"
 #include "game/gameplay/camera/camera_view.h"
@@ -24,6 +25,7 @@
 #include "game/gameplay/environment/scenery_assets.h"
 #include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
+#include "game/level/build/level_resources_check.h"
 #include "game/level/factory/prefab_templates.h"
 #include "game/level/path/path_views.h"
 #include "game/hud/canvas/canvas_view.h"
@@ -113,6 +115,9 @@ std::string ShownLevel(std::int32_t level) { return "Level " + std::to_string(le
 void CheckLevelStart(const DataTypes::LevelStartData& start, const Configs::SettingsSet& settings) {
     if (start.Level && *start.Level < 0)
         throw StartupError("The start level must be Level 1 or later, not " + ShownLevel(*start.Level) + ".");
+    if (start.Level && *start.Level > DataTypes::PlayerStateData::MaxLevel)
+        throw StartupError("The start level must be " + ShownLevel(DataTypes::PlayerStateData::MaxLevel) +
+                           " or earlier, not " + std::to_string(static_cast<std::int64_t>(*start.Level) + 1) + ".");
     if (!start.IsGemRushMode) return;
     if (!start.Level)
         throw StartupError("A gem-rush start needs the regular level it follows (--bonus goes with --level N).");
@@ -148,6 +153,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
         Services::CheckSceneryAssets(*settings, engine.AssetsFolder());
+        Services::CheckLevelResources(*settings, engine.Templates(), engine.AssetsFolder());
         CheckLevelStart(options.start, *settings);
         scenes->_settings = std::move(settings);
         FeatureModules::CheckFeatureScenes(engine, *scenes->_settings);
@@ -159,6 +165,9 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         Platform::GameObject& main = engine.Templates().Get(GameScenes::MainTemplate);
         RequireOnRoot<GameplayContext>(engine, main, GameScenes::MainTemplate, GameplayContext::TemplateTypeName);
         Services::CheckFinishTrackAssets(*scenes->_settings, engine.Templates(), BossMotions(engine, main).get());
+        Services::CheckHeroTag(main, (engine.AssetsFolder().filename() / TemplateFolder /
+                                      (std::string(GameScenes::MainTemplate) + ".json"))
+                                         .generic_string());
         if (auto* hud = main.GetComponentInChildren<Views::Canvas::CanvasView>(true))
             hud->CheckDocument(engine.AssetsFolder());
         for (auto* part : main.GetComponentsInChildren<Views::Canvas::HudDocumentView>(true))

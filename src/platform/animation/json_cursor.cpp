@@ -1,5 +1,7 @@
 #include "platform/animation/json_cursor.h"
 
+#include "platform/json_text.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -49,8 +51,10 @@ nlohmann::json JsonCursor::ReadFile(const std::filesystem::path& path) {
 
 nlohmann::json JsonCursor::Parse(std::string_view text, std::string_view file) {
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        return ParseJsonText(text);
+    } catch (const DuplicateJsonKey& duplicate) {
+        throw AnimationDataError(std::string(file) + ": " + duplicate.what());
+    } catch (const nlohmann::json::exception& error) {
         throw AnimationDataError(std::string(file) + ": not valid JSON: " + error.what());
     }
 }

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "platform/host/frame_stats.h"
 #include "platform/host/host_ads.h"
 #include "platform/host/runner_options.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/data_folder.h"
@@ -49,6 +51,23 @@ void PrintLine(std::string_view line) {
 /// Frames the statistics reserve room for when the run's length is not given: ten minutes.
 constexpr std::int64_t ExpectedFramesForStats = 36000;
 
+// The player's store. One that had to be recovered is said once, here; one that cannot be
+// opened at all lets the game go on with progress kept only for this run.
+KeyValueStore OpenPlayerStore(const std::filesystem::path& dataFolder) {
+    try {
+        KeyValueStore store = KeyValueStore::InFolder(dataFolder);
+        if (const auto& recovery = store.Recovery())
+            Log::Warning("The saved progress in " + store.File().string() + " " + recovery->reason + ". " +
+                         std::to_string(recovery->recoveredKeys) +
+                         " saved values could still be read and are kept; the damaged file is kept as " +
+                         recovery->keptAs.string() + " for support.");
+        return store;
+    } catch (const StorageError& error) {
+        Log::Warning(std::string(error.what()) + " The game goes on, but this run's progress will not be saved.");
+        return KeyValueStore(std::filesystem::path(KeyValueStore::InMemory));
+    }
+}
+
 constexpr const char* NoDisplayHint =
     "runner: no display to open a window on. Run with --headless to play without graphics, or set "
     "SDL_VIDEODRIVER=offscreen to render without a display.\n";
@@ -62,7 +81,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
     std::filesystem::create_directories(dataFolder);
     const bool keepsRecords = !options.autoplay || options.save;
-    KeyValueStore store = keepsRecords ? KeyValueStore::InFolder(dataFolder)
+    KeyValueStore store = keepsRecords ? OpenPlayerStore(dataFolder)
                                        : KeyValueStore(std::filesystem::path(KeyValueStore::InMemory));
     ScopedKeyValueStore installedStore(store);
     JsonLinesAnalytics analytics(dataFolder);
@@ -82,18 +101,23 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     }
     Host host(hostOptions);
     StartupFailure failure;
+    std::int32_t levelsPlayed = 0;
     if (options.demo || !game) {
         BuildDemoScene(host);
     } else {
         AdsSdk& ads = OpenHostAds(host, options, arguments);
         GameLaunch launch{options.host, ads, options.level, options.bonus, std::nullopt};
-        if (options.autoplay) launch.autoplay = AutoplayLaunch{options.levels, PrintLine};
+        if (options.autoplay)
+            launch.autoplay = AutoplayLaunch{options.levels, [&levelsPlayed](std::string_view line) {
+                                                 ++levelsPlayed;
+                                                 PrintLine(line);
+                                             }};
         failure = game(host, launch);
     }
     auto reportFailure = [&]() -> bool {
         if (!failure) return false;
         std::optional<std::string> fault = failure();
-        if (fault) std::fprintf(stderr, "runner: the game could not start: %s\n", fault->c_str());
+        if (fault) std::fprintf(stderr, "runner: the game stopped: %s\n", fault->c_str());
         return fault.has_value();
     };
 
@@ -103,7 +127,9 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     // allows.
     run.fixedFrameTime =
         options.frames.has_value() || options.screenshot.has_value() || options.headless || options.offscreen;
-    FrameStats stats(options.frames.value_or(ExpectedFramesForStats));
+    // Room for the frames of a usual run; a longer one grows the buffers as it goes.
+    FrameStats stats(options.frameStats ? std::min(options.frames.value_or(ExpectedFramesForStats), ExpectedFramesForStats)
+                                        : 0);
     if (options.frameStats) run.frameStats = &stats;
     const auto printStats = [&] {
         if (options.frameStats) PrintLine("runner: " + stats.Summary());
@@ -125,7 +151,15 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     run.frameLimit = options.frames;
     host.Run(run);
     printStats();
-    return reportFailure() ? ExitFailure : 0;
+    if (reportFailure()) return ExitFailure;
+    if (options.autoplay && options.frames && levelsPlayed < options.levels) {
+        std::fprintf(stderr,
+                     "runner: the run ended after %d of the %d levels the bot was to play (--frames %lld ran out); "
+                     "give more frames or drop --frames\n",
+                     levelsPlayed, options.levels, static_cast<long long>(*options.frames));
+        return ExitFailure;
+    }
+    return 0;
 }
 
 } // namespace

@@ -44,6 +44,9 @@ constexpr std::string_view Usage =
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
 constexpr std::string_view AnimationsFolder = "animations";
+/// A year of frames at 60 a second: more than any scripted run needs, and the frame counter
+/// stays far from overflowing.
+constexpr std::int64_t MaxFrames = 60LL * 60 * 60 * 24 * 365;
 constexpr std::string_view AdsValues = "success, fail or unavailable";
 
 /// The whole of `text` as a number; none for anything else.
@@ -68,20 +71,24 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
     RunnerOptions options;
     bool levelsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view option = arguments[i];
+        // "--name=value" is the same as "--name value".
+        std::string_view option = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = option.substr(equals + 1);
+            option = option.substr(0, equals);
+        }
+        bool valueTaken = false;
         auto value = [&]() -> std::optional<std::string_view> {
+            valueTaken = true;
+            if (inlineValue) return inlineValue->empty() ? std::nullopt : inlineValue;
             if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) return std::nullopt;
             return arguments[++i];
         };
         auto missing = [&](std::string_view what) {
             return RunnerOptionsError{std::string(option) + " needs " + std::string(what)};
         };
-        if (option.starts_with(AdsOption) && option.size() > AdsOption.size() && option[AdsOption.size()] == '=') {
-            const std::string_view mode = option.substr(AdsOption.size() + 1);
-            options.ads = ParseScriptedAdsResult(mode);
-            if (!options.ads)
-                return RunnerOptionsError{"--ads must be " + std::string(AdsValues) + ", not '" + std::string(mode) + "'"};
-        } else if (option == "--help" || option == "-h") {
+        if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--host") {
             const auto kind = value();
@@ -95,8 +102,9 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             const auto text = value();
             if (!text) return missing("a number of frames");
             const std::optional<std::int64_t> frames = WholeNumber<std::int64_t>(*text);
-            if (!frames || *frames < 1)
-                return RunnerOptionsError{"--frames must be a whole number of at least 1, not '" + std::string(*text) + "'"};
+            if (!frames || *frames < 1 || *frames > MaxFrames)
+                return RunnerOptionsError{"--frames must be a whole number from 1 to " + std::to_string(MaxFrames) +
+                                          ", not '" + std::string(*text) + "'"};
             options.frames = frames;
         } else if (option == "--screenshot") {
             const auto file = value();
@@ -153,6 +161,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
         } else {
             return RunnerOptionsError{"unknown option '" + std::string(option) + "'"};
         }
+        if (inlineValue && !valueTaken)
+            return RunnerOptionsError{std::string(option) + " takes no value, not '" + std::string(*inlineValue) + "'"};
     }
     if (options.bonus && !options.level)
         return RunnerOptionsError{"--bonus needs --level N: it starts on the gem-rush level that follows Level N"};

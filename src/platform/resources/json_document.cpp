@@ -1,5 +1,7 @@
 #include "platform/resources/json_document.h"
 
+#include "platform/json_text.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -8,9 +10,12 @@ namespace Platform {
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error(file.string() + ": can't be opened for reading.");
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
     try {
-        return nlohmann::json::parse(stream);
-    } catch (const nlohmann::json::parse_error& error) {
+        return ParseJsonText(text);
+    } catch (const DuplicateJsonKey& duplicate) {
+        throw std::runtime_error(file.string() + ": " + duplicate.what());
+    } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
     }
 }

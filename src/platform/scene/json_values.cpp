@@ -1,5 +1,7 @@
 #include "platform/scene/json_values.h"
 
+#include "platform/json_text.h"
+
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -19,7 +21,7 @@ constexpr std::size_t RgbHexLength = 7;
 constexpr std::size_t RgbaHexLength = 9;
 
 [[noreturn]] void Reject(const nlohmann::json& json, const char* expected) {
-    throw std::invalid_argument(std::string("expected ") + expected + ", got " + json.dump());
+    throw std::invalid_argument(std::string("expected ") + expected + ", got " + DescribeJsonValue(json));
 }
 
 // Reads `count` numbers from an array of exactly that length (or minCount..count), or from an

@@ -1,5 +1,7 @@
 #include "platform/scene/template_builder.h"
 
+#include "platform/json_text.h"
+
 #include <exception>
 
 #include "platform/scene/clone_scope.h"
@@ -10,18 +12,26 @@ namespace Platform::SceneInternal {
 
 namespace {
 constexpr const char* DefaultChildName = "GameObject";
-}
+/// Far more than any scene object needs; a template beyond them is a fault in the data, and
+/// building it would take long and much memory.
+constexpr std::size_t MaxComponentsPerObject = 64;
+constexpr std::size_t MaxChildrenPerObject = 1024;
+constexpr std::size_t MaxNestingDepth = 32;
+} // namespace
 
 std::unique_ptr<GameObject> TemplateBuilder::Build(const nlohmann::json& document, const std::string& defaultName) {
     _references.clear();
-    std::unique_ptr<GameObject> root = BuildNode(document, TemplateLocation(_source), defaultName);
+    std::unique_ptr<GameObject> root = BuildNode(document, TemplateLocation(_source), defaultName, 0);
     ResolveReferences(*root);
     return root;
 }
 
 std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& node, const TemplateLocation& at,
-                                                       std::string name) {
+                                                       std::string name, std::size_t depth) {
     if (!node.is_object()) at.Fail("expected an object (a template node)");
+    if (depth > MaxNestingDepth)
+        at.Fail("is nested " + std::to_string(depth) + " levels deep; at most " + std::to_string(MaxNestingDepth) +
+                " are allowed");
     FieldReader reader(node, at, _references);
     std::string templateName;
     std::unique_ptr<GameObject> object;
@@ -42,7 +52,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
                            : layer.is_number_integer() ? layer.get<int>()
                                                        : -1;
         if (!LayerMask::IsValidLayer(number))
-            reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + layer.dump());
+            reader.Fail("layer", "expected a layer name (such as \"Roads\") or a number in 0–31, got " + DescribeJsonValue(layer));
         object->SetLayer(number);
     }
     bool active = object->activeSelf();
@@ -59,13 +69,20 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const nlohmann::json& nod
     nlohmann::json list = nlohmann::json::array();
     if (reader.ReadOptional("components", list)) {
         if (!list.is_array()) reader.Fail("components", "expected an array of component entries");
+        if (list.size() > MaxComponentsPerObject)
+            reader.Fail("components", "has " + std::to_string(list.size()) + " entries; at most " +
+                                          std::to_string(MaxComponentsPerObject) + " are allowed");
         for (std::size_t i = 0; i < list.size(); ++i) AddComponent(*object, list[i], at.Element("components", i));
     }
     list = nlohmann::json::array();
     if (reader.ReadOptional("children", list)) {
         if (!list.is_array()) reader.Fail("children", "expected an array of template nodes");
+        if (list.size() > MaxChildrenPerObject)
+            reader.Fail("children", "has " + std::to_string(list.size()) + " nodes; at most " +
+                                        std::to_string(MaxChildrenPerObject) + " are allowed");
         for (std::size_t i = 0; i < list.size(); ++i)
-            Lifecycle::Place(BuildNode(list[i], at.Element("children", i), DefaultChildName), &transform, nullptr);
+            Lifecycle::Place(BuildNode(list[i], at.Element("children", i), DefaultChildName, depth + 1), &transform,
+                             nullptr);
     }
     reader.RejectUnread("a template node");
     return object;

@@ -38,7 +38,8 @@ public:
     std::unique_ptr<GameObject> Build(const nlohmann::json& document, const std::string& defaultName);
 
 private:
-    std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const TemplateLocation& at, std::string name);
+    std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const TemplateLocation& at, std::string name,
+                                          std::size_t depth);
     void AddComponent(GameObject& object, const nlohmann::json& entry, const TemplateLocation& at);
     std::unique_ptr<GameObject> CopyOfTemplate(const std::string& name, const TemplateLocation& at);
     void ResolveReferences(GameObject& root);

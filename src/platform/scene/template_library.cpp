@@ -1,5 +1,7 @@
 #include "platform/scene/template_library.h"
 
+#include "platform/json_text.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -35,8 +37,10 @@ GameObject& TemplateLibrary::Get(std::string_view name) {
                             "); check the name and the assets folder");
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(stream);
-    } catch (const nlohmann::json::parse_error& error) {
+        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+    } catch (const DuplicateJsonKey& duplicate) {
+        throw TemplateError(source + ": " + duplicate.what());
+    } catch (const nlohmann::json::exception& error) {
         throw TemplateError(source + ": not valid JSON: " + JsonErrorMessage(error));
     }
     _templates.erase(std::string(name));

@@ -7,8 +7,16 @@
 // none of it, whenever the process stops. A failed Save keeps what was staged, for a later one.
 // Destroying the store saves what is still staged (a failure is logged, not thrown).
 // A key holds one kind of value: GetInt of a string (or GetString of an integer) gives the
-// fallback; values of other kinds, written by other programs, count as absent. Keys and values
-// reach SQL only as bound parameters. Main thread only.
+// fallback. Values written by other programs are read where they can be: a blob as the text
+// it holds, a real number that is a whole 32-bit number as that integer; any other value (a
+// fraction, an integer beyond 32 bits) is kept but reads as neither kind, and DescribeValue
+// says what it is. Keys and values reach SQL only as bound parameters. Main thread only.
+//
+// Opening checks the file (SQLite's integrity check, the table of values and its key). A
+// table that lost its primary key is rebuilt in place. A file that cannot be opened, is not a
+// database, fails the check or lacks the table is replaced by a copy of what can still be read
+// from it and kept beside it, dated (store_recovery.h); Recovery() then says what happened, so
+// that the player can be told once.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +27,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "platform/storage/store_recovery.h"
+#include "platform/storage/store_salvage.h"
 
 struct sqlite3;
 
@@ -37,9 +49,11 @@ public:
     /// The file name of the store inside the data folder.
     static constexpr std::string_view FileName = "store.sqlite3";
 
-    /// Opens (or creates) the database file `file`, or an in-memory one for InMemory.
-    /// Throws StorageError naming the file when it cannot be opened or is not a database.
-    explicit KeyValueStore(const std::filesystem::path& file);
+    /// Opens (or creates) the database file `file`, or an in-memory one for InMemory, recovering
+    /// a damaged file as described above (`recoveryHook` sees each step). Throws StorageError
+    /// naming the file when it cannot be used even so: its folder is missing or not writable,
+    /// it is a folder, another program holds it, or the damaged file cannot be replaced.
+    explicit KeyValueStore(const std::filesystem::path& file, const RecoveryHook& recoveryHook = {});
 
     /// Opens `folder`/FileName, creating the folder first when it is missing.
     static KeyValueStore InFolder(const std::filesystem::path& folder);
@@ -57,8 +71,13 @@ public:
     std::optional<std::int32_t> FindInt(std::string_view key) const;
     /// The integer under `key`, or `fallback`.
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-    /// True when `key` holds a value of either kind.
+    /// True when `key` holds a value, readable or not.
     bool HasKey(std::string_view key) const;
+    /// What `key` holds, for messages: "a text", "an integer", "a real number 5.5", "nothing".
+    std::string DescribeValue(std::string_view key) const;
+
+    /// What opening did with a damaged file, if it had to replace it.
+    const std::optional<StoreRecovery>& Recovery() const { return _recovery; }
 
     /// Stages `value` as the string under `key`, replacing any earlier value.
     void SetString(std::string_view key, std::string_view value);
@@ -79,9 +98,25 @@ public:
 
 private:
     struct Deleted {};
+    /// A stored value of no kind this store reads, described.
+    struct Unreadable {
+        std::string description;
+    };
     using StagedValue = std::variant<Deleted, std::string, std::int32_t>;
-    using StoredValue = std::variant<std::monostate, std::string, std::int32_t>;
+    using StoredValue = std::variant<std::monostate, std::string, std::int32_t, Unreadable>;
     struct Connection;
+    struct Entry {
+        std::string key;
+        SalvagedValue value;
+    };
+
+    /// Opens the file and checks it; the fault that makes it unusable, if any.
+    std::optional<std::string> Open();
+    std::optional<std::string> CheckIntegrity() const;
+    std::optional<std::string> CheckTable();
+    static std::string Damage(sqlite3* database);
+    std::vector<Entry> ReadableEntries() const;
+    void WriteCopy(const std::filesystem::path& copy, const std::vector<Entry>& entries) const;
 
     StoredValue Read(std::string_view key) const;
     StoredValue ReadCommitted(std::string_view key) const;
@@ -89,6 +124,7 @@ private:
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
+    std::optional<StoreRecovery> _recovery;
     std::map<std::string, StagedValue, std::less<>> _staged;
     bool _deleteAllStaged = false;
 };

@@ -11,6 +11,8 @@ constexpr std::size_t ShortHex = 7; // "#RRGGBB"
 constexpr std::size_t LongHex = 9;  // "#RRGGBBAA"
 constexpr int HexBase = 16;
 constexpr int OpaqueByte = 255;
+/// The largest coordinate or size a layout may give, in canvas pixels.
+constexpr double LargestCoordinate = 1e6;
 
 std::string Describe(float value) {
     std::string text = std::to_string(value);
@@ -101,6 +103,9 @@ std::optional<Vector2> LayoutFields::Vector(std::string_view key) {
     if (!value) return std::nullopt;
     if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number())
         Fail(key, "expected [x, y]");
+    for (const nlohmann::json& component : *value)
+        if (!std::isfinite(component.get<double>()) || std::fabs(component.get<double>()) > LargestCoordinate)
+            Fail(key, "expected numbers within ±" + std::to_string(static_cast<int>(LargestCoordinate)));
     return Vector2{(*value)[0].get<float>(), (*value)[1].get<float>()};
 }
 

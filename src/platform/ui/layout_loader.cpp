@@ -1,5 +1,7 @@
 #include "platform/ui/layout_loader.h"
 
+#include "platform/json_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -66,8 +68,8 @@ private:
             fields.Fail("name", "must be non-empty and without '/', not \"" + name + "\"");
         auto node = std::make_unique<Node>(name);
         if (auto active = fields.Bool("active")) node->SetActive(*active);
-        if (auto v = fields.Vector("anchorMin")) node->SetAnchorMin(*v);
-        if (auto v = fields.Vector("anchorMax")) node->SetAnchorMax(*v);
+        if (auto v = fields.Vector("anchorMin")) node->SetAnchorMin(Anchor(fields, "anchorMin", *v));
+        if (auto v = fields.Vector("anchorMax")) node->SetAnchorMax(Anchor(fields, "anchorMax", *v));
         if (auto v = fields.Vector("pivot")) node->SetPivot(*v);
         if (auto v = fields.Vector("anchoredPosition")) node->SetAnchoredPosition(*v);
         if (auto v = fields.Vector("sizeDelta")) node->SetSizeDelta(*v);
@@ -93,6 +95,13 @@ private:
         }
         fields.Finish();
         return node;
+    }
+
+    // Anchors are shares of the parent's rectangle.
+    static Vector2 Anchor(LayoutFields& fields, std::string_view key, Vector2 anchor) {
+        if (anchor.x < 0.0f || anchor.x > 1.0f || anchor.y < 0.0f || anchor.y > 1.0f)
+            fields.Fail(key, "must lie within 0 … 1 on both axes (shares of the parent's rectangle)");
+        return anchor;
     }
 
     void ReadWidget(Node& node, const json& value, const std::string& path) {
@@ -290,8 +299,10 @@ std::unique_ptr<Node> LoadLayout(const std::filesystem::path& file, const Sprite
     if (!stream) LayoutFields::Fail(source, "", "can't open the file");
     json document;
     try {
-        document = json::parse(stream);
-    } catch (const json::parse_error& error) {
+        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+    } catch (const DuplicateJsonKey& duplicate) {
+        LayoutFields::Fail(source, duplicate.Path(), "is given twice; keep one of the two");
+    } catch (const json::exception& error) {
         LayoutFields::Fail(source, "", std::string("not valid JSON: ") + error.what());
     }
     return LoadLayout(document, source, sprites);

@@ -205,6 +205,15 @@ std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view sour
             LayoutFields fields(entry.components[i], entry.path + "[" + std::to_string(i) + "]", source);
             AttachComponent(*node, fields, options);
         }
+        // A press reaches a node through its graphic: without one the component never hears it.
+        if (!node->graphic() || !node->graphic()->raycastTarget()) {
+            for (const auto& widget : node->widgets())
+                if (widget->handledPointerEvents() != Platform::Ui::PointerEvents::None)
+                    LayoutFields::Fail(source, entry.path,
+                                       "the node '" + node->name() +
+                                           "' takes presses but has no graphic to be hit: give it an Image widget "
+                                           "(it may be transparent)");
+        }
     }
     return root;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/storage/current_store.h"
 #include "support/log_recorder.h"
+#include "support/sqlite_file.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -81,6 +83,25 @@ TEST_F(StorageUtilTest, UnreadableRecordWarnsNamingTheKeyAndStaysStored) {
     store.SetInt("PlayerState", 3);
     EXPECT_FALSE(StorageUtil::LoadData<ProgressRecord>("PlayerState"));
     EXPECT_EQ(log.Warnings().size(), 1u) << "an integer where a record should be";
+}
+
+TEST(StorageUtilFileTest, AStoreThatCannotBeReadIsAWarningAndTheRecordIsAbsent) {
+    const TestSupport::TemporaryFolder folder("storage-util");
+    Platform::KeyValueStore store(folder / Platform::KeyValueStore::FileName);
+    Platform::ScopedKeyValueStore use(store);
+    TestSupport::LogRecorder log;
+    // Another program takes the table away while the game runs: every read fails.
+    {
+        Platform::KeyValueStore other(folder / Platform::KeyValueStore::FileName);
+    }
+    ASSERT_EQ(TestSupport::RunSqlOnFile(folder / Platform::KeyValueStore::FileName, "DROP TABLE entries"), "");
+
+    EXPECT_FALSE(StorageUtil::LoadData<ProgressRecord>("PlayerState"));
+    EXPECT_FALSE(StorageUtil::LoadObject("PlayerState"));
+    const auto warnings = log.Warnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].rfind("Can't load T from key \"PlayerState\": Reading the key-value store", 0), 0u)
+        << warnings[0];
 }
 
 } // namespace

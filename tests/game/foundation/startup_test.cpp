@@ -111,6 +111,8 @@ TEST_F(StartupTest, OptionsTheGameCannotRunStopStartUpSayingWhy) {
          "A gem-rush start needs the regular level it follows (--bonus goes with --level N)."},
         {{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(0, false)},
          "The start level must be Level 1 or later, not Level 0."},
+        {{Game::DataTypes::Host::Device, &ads, Game::LevelStartAt(2147483647, false)},
+         "The start level must be Level 1000000 or earlier, not 2147483647."},
     };
     for (const Case& c : cases) {
         try {

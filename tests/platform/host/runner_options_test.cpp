@@ -30,6 +30,16 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(std::get<RunnerOptions>(Parse({"--screenshot", "x.png"})).screenshot, std::filesystem::path("x.png"));
 }
 
+TEST(RunnerOptionsTest, ReadsAValueGivenAfterAnEqualsSign) {
+    auto parsed = Parse({"--data-dir=saves", "--frames=30", "--level=4", "--assets=a=b"});
+    ASSERT_TRUE(std::holds_alternative<RunnerOptions>(parsed)) << std::get<RunnerOptionsError>(parsed).message;
+    const RunnerOptions& options = std::get<RunnerOptions>(parsed);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("saves"));
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.level, 4);
+    EXPECT_EQ(options.assets, std::filesystem::path("a=b"));
+}
+
 TEST(RunnerOptionsTest, ReadsTheStartLevelAndTheAdverts) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -87,8 +97,12 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
     };
     const std::vector<Case> cases{
         {{"--frames"}, "--frames needs a number of frames"},
-        {{"--frames", "0"}, "--frames must be a whole number of at least 1, not '0'"},
-        {{"--frames", "3x"}, "--frames must be a whole number of at least 1, not '3x'"},
+        {{"--frames", "0"}, "--frames must be a whole number from 1 to 1892160000, not '0'"},
+        {{"--frames", "3x"}, "--frames must be a whole number from 1 to 1892160000, not '3x'"},
+        {{"--frames", "9223372036854775807"},
+         "--frames must be a whole number from 1 to 1892160000, not '9223372036854775807'"},
+        {{"--headless=yes"}, "--headless takes no value, not 'yes'"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--host", "phone"}, "--host must be device or editor, not 'phone'"},
         {{"--screenshot", "--demo"}, "--screenshot needs a PNG file name"},
         {{"--fast"}, "unknown option '--fast'"},
@@ -102,7 +116,7 @@ TEST(RunnerOptionsTest, RefusesBadCommandLinesSayingWhy) {
         {{"--bonus"}, "--bonus needs --level N: it starts on the gem-rush level that follows Level N"},
         {{"--ads"}, "--ads needs success, fail or unavailable"},
         {{"--ads", "maybe"}, "--ads must be success, fail or unavailable, not 'maybe'"},
-        {{"--ads="}, "--ads must be success, fail or unavailable, not ''"},
+        {{"--ads="}, "--ads needs success, fail or unavailable"},
         {{"--host", "editor", "--ads", "fail"},
          "--ads has no effect with --host editor, which shows no adverts: drop one of them"},
         {{"--demo", "--level", "2"},
@@ -157,9 +171,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    int Run(std::vector<std::string_view> arguments) {
+    int Run(std::vector<std::string_view> arguments, const GameStarter& game = {}) {
         arguments.insert(arguments.end(), {"--data-dir", dataDir});
-        return RunRunner(arguments, "/nowhere/runner", "/nowhere");
+        return RunRunner(arguments, "/nowhere/runner", "/nowhere", game);
     }
 
     std::filesystem::path folder;
@@ -178,6 +192,17 @@ TEST_F(RunnerRunTest, ScreenshotWritesAPngOfTheWindowSize) {
 }
 
 TEST_F(RunnerRunTest, ABadCommandLineExitsTwo) { EXPECT_EQ(Run({"--frames", "none"}), 2); }
+
+// A stand-in for the game whose bot reports one level as soon as it starts, and no more.
+StartupFailure OneLevelGame(Host&, const GameLaunch& launch) {
+    if (launch.autoplay) launch.autoplay->printLine("Level 1: reached the boss");
+    return [] { return std::optional<std::string>(); };
+}
+
+TEST_F(RunnerRunTest, AutoplayFailsWhenTheFramesRunOutBeforeItsLevels) {
+    EXPECT_EQ(Run({"--headless", "--autoplay", "--levels", "2", "--frames", "3"}, OneLevelGame), 1);
+    EXPECT_EQ(Run({"--headless", "--autoplay", "--levels", "1", "--frames", "3"}, OneLevelGame), 0);
+}
 
 } // namespace
 } // namespace Platform

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/log_recorder.h"
+#include "support/sqlite_file.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -19,17 +20,7 @@ class KeyValueStoreFile : public ::testing::Test {
 protected:
     fs::path File() const { return folder / KeyValueStore::FileName; }
 
-    // Runs SQL on the file through a connection of its own, as another program would.
-    void RunOnFile(const std::string& sql) const {
-        sqlite3* database = nullptr;
-        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
-        char* error = nullptr;
-        const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(database);
-        ASSERT_EQ(result, SQLITE_OK) << message;
-    }
+    void RunOnFile(const std::string& sql) const { ASSERT_EQ(TestSupport::RunSqlOnFile(File(), sql), ""); }
 
     const TestSupport::TemporaryFolder folder{"kv"};
 };
@@ -127,9 +118,8 @@ TEST_F(KeyValueStoreFile, UnusableFileRaisesAnErrorNamingIt) {
         const char* name;
         fs::path file;
     };
-    const fs::path notADatabase = folder.Write("notes.txt", std::string(2048, 'x'));
+    // A file that is not a database is recovered instead (store_recovery_test.cpp).
     const Case cases[] = {
-        {"not a database", notADatabase},
         {"missing folder", folder / "absent" / "store.sqlite3"},
         {"a folder", folder.Path()},
     };

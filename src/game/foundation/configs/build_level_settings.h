@@ -14,6 +14,19 @@
 namespace Game::Configs {
 
 struct BuildLevelSettings {
+    /// The longest piece, platform, arena or lateral size, in world units: a level of such
+    /// pieces is still one a hero runs through in minutes.
+    static constexpr double MaxLength = 100.0;
+    /// The largest grid step and lava cell, in world units.
+    static constexpr double MaxGridStep = 10.0;
+    /// The most grid columns of a road and mobs on a rotating circle.
+    static constexpr double MaxGridColumns = 32.0;
+    static constexpr double MaxCircleMobs = 64.0;
+    /// The tallest hero at scale 1, in world units.
+    static constexpr double MaxHeroLength = 10.0;
+    /// The most gem patterns.
+    static constexpr std::size_t MaxPatterns = 64;
+
     /// Length of the final arena; the boss or chest stands at its middle.
     float ArenaSize = 0.0f;
     /// Length of a circle platform; its content stands at its middle.
@@ -62,33 +75,33 @@ struct BuildLevelSettings {
     // > 0; a road's own start and end may be 0 (its rows still give it length).
     static constexpr auto Fields() {
         using S = BuildLevelSettings;
-        return std::tuple{Field("ArenaSize", &S::ArenaSize).Above(0),
-                          Field("CircleSize", &S::CircleSize).Above(0),
-                          Field("FirstSegmentScale", &S::FirstSegmentScale).Above(0),
-                          Field("LastSegmentScale", &S::LastSegmentScale).Above(0),
-                          Field("RoadStartSize", &S::RoadStartSize).Min(0),
-                          Field("RoadEndSize", &S::RoadEndSize).Min(0),
-                          Field("AfterWallSegmentSize", &S::AfterWallSegmentSize).Above(0),
-                          Field("HeroLength", &S::HeroLength).Above(0),
-                          Field("GemRushRoadStartSize", &S::GemRushRoadStartSize).Min(0),
-                          Field("GemRushRoadEndSize", &S::GemRushRoadEndSize).Min(0),
-                          Field("GemsCirclesPatterns", &S::GemsCirclesPatterns).NonEmpty(),
-                          Field("BeforeObstacleSegmentSize", &S::BeforeObstacleSegmentSize).Above(0),
-                          Field("AfterObstacleSegmentSize", &S::AfterObstacleSegmentSize).Above(0),
-                          Field("ObstacleButtonSegmentSize", &S::ObstacleButtonSegmentSize).Above(0),
-                          Field("GridCellsX", &S::GridCellsX).Min(1),
-                          Field("GridSizeX", &S::GridSizeX).Above(0),
-                          Field("GridSizeZ", &S::GridSizeZ).Above(0),
-                          Field("GridSizeY", &S::GridSizeY).Above(0),
-                          Field("BeforeSlideSegmentSize", &S::BeforeSlideSegmentSize).Above(0),
-                          Field("AfterSlideSegmentSize", &S::AfterSlideSegmentSize).Above(0),
-                          Field("CircleMobsAmount", &S::CircleMobsAmount).Min(0),
-                          Field("CircleMobDistance", &S::CircleMobDistance).Min(0),
-                          Field("CircleBeforeSegmentSize", &S::CircleBeforeSegmentSize).Above(0),
-                          Field("CircleAfterSegmentSize", &S::CircleAfterSegmentSize).Above(0),
-                          Field("LavaStepX", &S::LavaStepX).Above(0),
-                          Field("LavaStepY", &S::LavaStepY).Above(0),
-                          Field("RoadHalfWidth", &S::RoadHalfWidth).Above(0)};
+        return std::tuple{Field("ArenaSize", &S::ArenaSize).Above(0).Max(MaxLength),
+                          Field("CircleSize", &S::CircleSize).Above(0).Max(MaxLength),
+                          Field("FirstSegmentScale", &S::FirstSegmentScale).Above(0).Max(MaxLength),
+                          Field("LastSegmentScale", &S::LastSegmentScale).Above(0).Max(MaxLength),
+                          Field("RoadStartSize", &S::RoadStartSize).Min(0).Max(MaxLength),
+                          Field("RoadEndSize", &S::RoadEndSize).Min(0).Max(MaxLength),
+                          Field("AfterWallSegmentSize", &S::AfterWallSegmentSize).Above(0).Max(MaxLength),
+                          Field("HeroLength", &S::HeroLength).Above(0).Max(MaxHeroLength),
+                          Field("GemRushRoadStartSize", &S::GemRushRoadStartSize).Min(0).Max(MaxLength),
+                          Field("GemRushRoadEndSize", &S::GemRushRoadEndSize).Min(0).Max(MaxLength),
+                          Field("GemsCirclesPatterns", &S::GemsCirclesPatterns).NonEmpty().MaxCount(MaxPatterns),
+                          Field("BeforeObstacleSegmentSize", &S::BeforeObstacleSegmentSize).Above(0).Max(MaxLength),
+                          Field("AfterObstacleSegmentSize", &S::AfterObstacleSegmentSize).Above(0).Max(MaxLength),
+                          Field("ObstacleButtonSegmentSize", &S::ObstacleButtonSegmentSize).Above(0).Max(MaxLength),
+                          Field("GridCellsX", &S::GridCellsX).Min(1).Max(MaxGridColumns),
+                          Field("GridSizeX", &S::GridSizeX).Above(0).Max(MaxGridStep),
+                          Field("GridSizeZ", &S::GridSizeZ).Above(0).Max(MaxGridStep),
+                          Field("GridSizeY", &S::GridSizeY).Above(0).Max(MaxGridStep),
+                          Field("BeforeSlideSegmentSize", &S::BeforeSlideSegmentSize).Above(0).Max(MaxLength),
+                          Field("AfterSlideSegmentSize", &S::AfterSlideSegmentSize).Above(0).Max(MaxLength),
+                          Field("CircleMobsAmount", &S::CircleMobsAmount).Min(0).Max(MaxCircleMobs),
+                          Field("CircleMobDistance", &S::CircleMobDistance).Min(0).Max(MaxLength),
+                          Field("CircleBeforeSegmentSize", &S::CircleBeforeSegmentSize).Above(0).Max(MaxLength),
+                          Field("CircleAfterSegmentSize", &S::CircleAfterSegmentSize).Above(0).Max(MaxLength),
+                          Field("LavaStepX", &S::LavaStepX).Above(0).Max(MaxGridStep),
+                          Field("LavaStepY", &S::LavaStepY).Above(0).Max(MaxGridStep),
+                          Field("RoadHalfWidth", &S::RoadHalfWidth).Above(0).Max(MaxLength)};
     }
     /// GridCellsX a whole number.
     void Validate(const FieldPath& path) const;

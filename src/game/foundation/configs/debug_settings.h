@@ -4,6 +4,7 @@
 // DisableBossAttack there too. The debug panel changes IsCreativeMode and DisableAds at run
 // time, on the installed object.
 
+#include "game/foundation/data/player_state_data.h"
 #include <cstdint>
 #include <tuple>
 
@@ -35,11 +36,11 @@ struct DebugSettings {
         return std::tuple{Field("IsCreativeMode", &DebugSettings::IsCreativeMode),
                           Field("DisableAds", &DebugSettings::DisableAds),
                           Field("DisableBossAttack", &DebugSettings::DisableBossAttack),
-                          Field("Level", &DebugSettings::Level).Min(0),
+                          Field("Level", &DebugSettings::Level).Min(0).Max(DataTypes::PlayerStateData::MaxLevel + 1),
                           Field("HeroLevel", &DebugSettings::HeroLevel).Min(0),
                           Field("BossLevel", &DebugSettings::BossLevel).Min(0),
-                          Field("MultiplierLevel", &DebugSettings::MultiplierLevel).Min(0),
-                          Field("KickLevel", &DebugSettings::KickLevel).Min(0),
+                          Field("MultiplierLevel", &DebugSettings::MultiplierLevel).Min(0).Max(DataTypes::PlayerStateData::MaxUpgradeLevel),
+                          Field("KickLevel", &DebugSettings::KickLevel).Min(0).Max(DataTypes::PlayerStateData::MaxUpgradeLevel),
                           Field("GemsBalance", &DebugSettings::GemsBalance).Min(0),
                           Field("UnlockedSkins", &DebugSettings::UnlockedSkins).Min(0),
                           Field("BoughtSkins", &DebugSettings::BoughtSkins).Min(0),

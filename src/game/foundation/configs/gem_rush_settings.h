@@ -10,6 +10,13 @@
 namespace Game::Configs {
 
 struct GemRushSettings {
+    /// The most levels between two gem rushes, punches of a chest, the highest hero level on a
+    /// gem rush and the fastest run, in world units a second.
+    static constexpr double MaxLevelsBetween = 100.0;
+    static constexpr double MaxPunches = 1000.0;
+    static constexpr double MaxHeroLevel = 1000.0;
+    static constexpr double MaxHeroSpeed = 100.0;
+
     /// Regular levels between two gem-rush levels: one follows every regular level n with
     /// (n + 1) a multiple of this.
     std::int32_t LevelsBetweenGemRush = 0;
@@ -35,13 +42,13 @@ struct GemRushSettings {
     float OpenEffectDelay = 0.0f;
 
     static constexpr auto Fields() {
-        return std::tuple{Field("LevelsBetweenGemRush", &GemRushSettings::LevelsBetweenGemRush).Min(1),
-                          Field("MaxChestPunches", &GemRushSettings::MaxChestPunches).Min(1),
+        return std::tuple{Field("LevelsBetweenGemRush", &GemRushSettings::LevelsBetweenGemRush).Min(1).Max(MaxLevelsBetween),
+                          Field("MaxChestPunches", &GemRushSettings::MaxChestPunches).Min(1).Max(MaxPunches),
                           Field("Timeout", &GemRushSettings::Timeout).Above(0),
                           Field("StartMultiplier", &GemRushSettings::StartMultiplier).Above(0),
                           Field("GemRushMultiplier", &GemRushSettings::GemRushMultiplier).Above(0),
-                          Field("HeroLevelInGemRush", &GemRushSettings::HeroLevelInGemRush).Min(0),
-                          Field("HeroSpeed", &GemRushSettings::HeroSpeed).Above(0),
+                          Field("HeroLevelInGemRush", &GemRushSettings::HeroLevelInGemRush).Min(0).Max(MaxHeroLevel),
+                          Field("HeroSpeed", &GemRushSettings::HeroSpeed).Above(0).Max(MaxHeroSpeed),
                           Field("HeroRotationTime", &GemRushSettings::HeroRotationTime).Min(0),
                           Field("PunchCameraShake", &GemRushSettings::PunchCameraShake).Min(0),
                           Field("CompleteDelay", &GemRushSettings::CompleteDelay).Min(0),

@@ -10,6 +10,10 @@
 namespace Game::Configs {
 
 struct HeroSettings {
+    /// The widest steering limit, in world units, and the largest stretch of road lengths.
+    static constexpr double MaxOffsetX = 50.0;
+    static constexpr double MaxSpeedScale = 10.0;
+
     /// Seconds of the colour blend after a painter.
     float ColorTweenTime = 0.0f;
     /// Largest sideways speed while steering by touch, and the speed of keyboard steering,
@@ -49,8 +53,8 @@ struct HeroSettings {
                           Field("RunningSpeedX", &HeroSettings::RunningSpeedX).Above(0),
                           Field("KeyboardRunningSpeedX", &HeroSettings::KeyboardRunningSpeedX).Above(0),
                           Field("RunningLerpX", &HeroSettings::RunningLerpX).Above(0).Max(1),
-                          Field("MaxMoveOffsetX", &HeroSettings::MaxMoveOffsetX).Above(0),
-                          Field("SpeedScale", &HeroSettings::SpeedScale).Above(0),
+                          Field("MaxMoveOffsetX", &HeroSettings::MaxMoveOffsetX).Above(0).Max(MaxOffsetX),
+                          Field("SpeedScale", &HeroSettings::SpeedScale).Above(0).Max(MaxSpeedScale),
                           Field("MaxRotationY", &HeroSettings::MaxRotationY).Min(0),
                           Field("RotationOffsetX", &HeroSettings::RotationOffsetX).Above(0),
                           Field("RotationLerpSpeed", &HeroSettings::RotationLerpSpeed).Min(0).Max(1),

@@ -18,6 +18,11 @@ class PlayerStateData {
 public:
     /// The key of the stored record.
     static constexpr std::string_view PlayerStateKey = "PlayerState";
+    /// The highest Level (players see Level + 1): far beyond any player's progress, and low
+    /// enough that no arithmetic on a level number overflows. Past it the last level repeats.
+    static constexpr std::int32_t MaxLevel = 999'999;
+    /// The highest upgrade level a stored record may hold.
+    static constexpr std::int32_t MaxUpgradeLevel = 10'000;
 
     /// Haptic feedback switched off in the settings menu.
     bool IsVibroDisabled = false;
@@ -38,16 +43,16 @@ public:
     /// a GameModel).
     void CopyFrom(const PlayerStateData& state);
 
-    /// The stored fields in stored order, with the lower limit a stored value must respect.
+    /// The stored fields in stored order, with the limits a stored value must respect.
     static constexpr auto StoredFields() {
         using Configs::Field;
         return std::tuple{Field("IsVibroDisabled", &PlayerStateData::IsVibroDisabled),
                           Field("IsSoundDisabled", &PlayerStateData::IsSoundDisabled),
-                          Field("Level", &PlayerStateData::Level).Min(0),
-                          Field("KeysBalance", &PlayerStateData::KeysBalance),
-                          Field("GemsBalance", &PlayerStateData::GemsBalance),
-                          Field("MultiplierLevel", &PlayerStateData::MultiplierLevel).Min(0),
-                          Field("KickLevel", &PlayerStateData::KickLevel).Min(0)};
+                          Field("Level", &PlayerStateData::Level).Min(0).Max(MaxLevel),
+                          Field("KeysBalance", &PlayerStateData::KeysBalance).Min(0),
+                          Field("GemsBalance", &PlayerStateData::GemsBalance).Min(0),
+                          Field("MultiplierLevel", &PlayerStateData::MultiplierLevel).Min(0).Max(MaxUpgradeLevel),
+                          Field("KickLevel", &PlayerStateData::KickLevel).Min(0).Max(MaxUpgradeLevel)};
     }
 
     friend bool operator==(const PlayerStateData&, const PlayerStateData&) = default;

@@ -14,91 +14,94 @@ namespace Game::Services {
 namespace {
 
 using DataTypes::PlayerStateData;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 std::string Describe(const Json& value) {
-    if (value.is_primitive() && !value.is_string()) return value.dump();
+    if (value.is_primitive()) return value.dump();
     return std::string("a JSON ") + value.type_name();
 }
 
 bool IsInt32(const Json& value) {
     if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <=
-               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        return number >= std::numeric_limits<std::int32_t>::min() &&
-               number <= std::numeric_limits<std::int32_t>::max();
+        return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
     }
     return false;
 }
 
-// Throws when the stored object holds `field` with a value of the wrong kind.
+void Warn(const std::string& text) {
+    Platform::Log::Warning("Stored record \"" + std::string(PlayerStateData::PlayerStateKey) + "\": " + text);
+}
+
+// Takes one stored field into `state`: a value of the wrong kind leaves the field as it is, a
+// value out of the field's limits is brought to the nearest limit; both with a warning naming it.
 template <class Member>
-void CheckKind(const Json& stored, const Configs::FieldInfo<PlayerStateData, Member>& field) {
-    const auto found = stored.find(std::string(field.Name));
-    if (found == stored.end()) return;
-    if constexpr (std::same_as<Member, bool>) {
-        if (!found->is_boolean())
-            throw std::invalid_argument(std::string(field.Name) + " must be true or false, not " +
-                                        Describe(*found));
-    } else {
-        static_assert(std::same_as<Member, std::int32_t>, "stored player fields are bool or int32");
-        if (!IsInt32(*found))
-            throw std::invalid_argument(std::string(field.Name) + " must be a 32-bit integer, not " +
-                                        Describe(*found));
-    }
-}
-
-// A stored record as read: the JSON object, its known fields checked for their kind.
-struct StoredPlayerState {
-    Json Fields;
-};
-
-// Found by StorageUtil::LoadData; whatever it throws makes the stored text unreadable.
-void from_json(const Json& json, StoredPlayerState& stored) {
-    if (!json.is_object())
-        throw std::invalid_argument("the record must be a JSON object, not " + Describe(json));
-    std::apply([&](const auto&... field) { (CheckKind(json, field), ...); },
-               PlayerStateData::StoredFields());
-    stored.Fields = json;
-}
-
-void WarnClamped(std::string_view name, std::int32_t stored, std::int32_t used) {
-    Platform::Log::Warning("Stored record \"" + std::string(PlayerStateData::PlayerStateKey) +
-                           "\": " + std::string(name) + " " + std::to_string(stored) +
-                           " is below " + std::to_string(used) + "; " + std::to_string(used) +
-                           " is used instead.");
-}
-
-template <class Member>
-void MergeField(const Json& stored, const Configs::FieldInfo<PlayerStateData, Member>& field,
+bool MergeField(const Json& stored, const Configs::FieldInfo<PlayerStateData, Member>& field,
                 PlayerStateData& state) {
     const auto found = stored.find(std::string(field.Name));
-    if (found == stored.end()) return;
-    Member value = found->template get<Member>();
-    if constexpr (std::same_as<Member, std::int32_t>) {
+    if (found == stored.end()) return false;
+    Member& current = state.*field.Pointer;
+    const std::string name(field.Name);
+    if constexpr (std::same_as<Member, bool>) {
+        if (!found->is_boolean()) {
+            Warn(name + " must be true or false, not " + Describe(*found) + "; " + (current ? "true" : "false") +
+                 " is used instead.");
+            return false;
+        }
+        current = found->template get<bool>();
+    } else {
+        static_assert(std::same_as<Member, std::int32_t>, "stored player fields are bool or int32");
+        if (!IsInt32(*found)) {
+            Warn(name + " must be a 32-bit integer, not " + Describe(*found) + "; " + std::to_string(current) +
+                 " is used instead.");
+            return false;
+        }
+        std::int32_t value = found->template get<std::int32_t>();
         if (field.Numbers.AtLeast && value < *field.Numbers.AtLeast) {
             const auto lowest = static_cast<std::int32_t>(*field.Numbers.AtLeast);
-            WarnClamped(field.Name, value, lowest);
+            Warn(name + " " + std::to_string(value) + " is below " + std::to_string(lowest) + "; " +
+                 std::to_string(lowest) + " is used instead.");
             value = lowest;
         }
+        if (field.Numbers.AtMost && value > *field.Numbers.AtMost) {
+            const auto highest = static_cast<std::int32_t>(*field.Numbers.AtMost);
+            Warn(name + " " + std::to_string(value) + " is above " + std::to_string(highest) + "; " +
+                 std::to_string(highest) + " is used instead.");
+            value = highest;
+        }
+        current = value;
     }
-    state.*field.Pointer = value;
+    return true;
+}
+
+bool IsStoredField(const std::string& name) {
+    return std::apply([&](const auto&... field) { return ((field.Name == name) || ...); },
+                      PlayerStateData::StoredFields());
 }
 
 } // namespace
 
 bool LoadPlayerState(PlayerStateData& state) {
-    const auto stored = StorageUtil::LoadData<StoredPlayerState>(PlayerStateData::PlayerStateKey);
+    const std::optional<Json> stored = StorageUtil::LoadObject(PlayerStateData::PlayerStateKey);
     if (!stored) return false;
-    std::apply([&](const auto&... field) { (MergeField(stored->Fields, field, state), ...); },
-               PlayerStateData::StoredFields());
-    return true;
+    const bool anyRead = std::apply(
+        [&](const auto&... field) { return (MergeField(*stored, field, state) | ... | false); },
+        PlayerStateData::StoredFields());
+    return anyRead;
 }
 
 void SavePlayerState(const PlayerStateData& state) {
-    StorageUtil::SaveData(state, PlayerStateData::PlayerStateKey);
+    Json record = Json::object();
+    std::apply([&](const auto&... field) { ((record[std::string(field.Name)] = state.*field.Pointer), ...); },
+               PlayerStateData::StoredFields());
+    // Fields this version does not know (a newer version's) go back as they were stored.
+    if (const std::optional<Json> stored = StorageUtil::LoadObject(PlayerStateData::PlayerStateKey)) {
+        for (const auto& [name, value] : stored->items())
+            if (!IsStoredField(name)) record[name] = value;
+    }
+    StorageUtil::SaveObject(record, PlayerStateData::PlayerStateKey);
 }
 
 } // namespace Game::Services

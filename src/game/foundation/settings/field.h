@@ -10,12 +10,26 @@
 // The name is the one stored in the asset; the member may be private (Fields() is a member).
 // Number rules hold for every number inside the field: each component of a vector or range,
 // each element of a list, each number field of a nested record. NonEmpty holds for the field
-// itself (a string or a list). The reader checks the rules; the writer ignores them.
+// itself (a string or a list), and so does MaxCount (a list). The reader checks the rules; the
+// writer ignores them.
+//
+// Bounds that hold without being declared, so that no designer value can make the game
+// allocate or compute without limit:
+// - every number, integer or float, lies within ±DefaultNumberLimit unless its own Min/Max
+//   are tighter (a count or size should still declare the maximum that makes sense for it);
+// - every list holds at most DefaultMaxCount elements unless its field declares MaxCount.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace Game::Configs {
+
+/// The largest magnitude of any stored number: far beyond every designer value, and far inside
+/// what a float holds, so that sums and products of designer values stay finite.
+inline constexpr double DefaultNumberLimit = 1e6;
+/// The most elements of a list whose field declares no MaxCount.
+inline constexpr std::size_t DefaultMaxCount = 10'000;
 
 /// Limits on numbers; every limit that is set must hold.
 struct NumberRules {
@@ -35,6 +49,8 @@ struct FieldInfo {
     Member Record::*Pointer;
     NumberRules Numbers{};
     bool MustHoldSomething = false;
+    /// The most elements the list may hold; DefaultMaxCount when not set.
+    std::optional<std::size_t> MaxElements{};
 
     /// Every number must be >= value.
     constexpr FieldInfo Min(double value) const { return WithLimit(&NumberRules::AtLeast, value); }
@@ -48,6 +64,12 @@ struct FieldInfo {
     constexpr FieldInfo Divisor() const {
         FieldInfo copy = *this;
         copy.Numbers.NonZero = true;
+        return copy;
+    }
+    /// The list may hold at most `count` elements.
+    constexpr FieldInfo MaxCount(std::size_t count) const {
+        FieldInfo copy = *this;
+        copy.MaxElements = count;
         return copy;
     }
     /// The string or list must not be empty.

@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "game/foundation/settings/settings_error.h"
+#include "platform/json_text.h"
 
 namespace Game::Configs {
 
@@ -48,65 +48,6 @@ std::string ParseReason(const std::string& message) {
     return tag == std::string::npos ? message : message.substr(tag + 2);
 }
 
-struct DuplicateKey {
-    std::string Path;
-};
-
-// Follows the parser through nested objects and arrays to find a key given twice.
-class DuplicateKeyFinder {
-public:
-    bool operator()(int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start: _frames.push_back(Frame{true}); break;
-        case Json::parse_event_t::array_start: _frames.push_back(Frame{false}); break;
-        case Json::parse_event_t::key: OnKey(parsed.get<std::string>()); break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            _frames.pop_back();
-            OnElementRead();
-            break;
-        case Json::parse_event_t::value: OnElementRead(); break;
-        }
-        return true;
-    }
-
-private:
-    struct Frame {
-        bool IsObject;
-        std::set<std::string, std::less<>> Keys{};
-        std::string Key{};
-        std::size_t Index = 0;
-    };
-
-    void OnKey(std::string key) {
-        Frame& frame = _frames.back();
-        if (!frame.Keys.insert(key).second) {
-            frame.Key = std::move(key);
-            throw DuplicateKey{PathText()};
-        }
-        frame.Key = std::move(key);
-    }
-
-    void OnElementRead() {
-        if (!_frames.empty() && !_frames.back().IsObject) ++_frames.back().Index;
-    }
-
-    std::string PathText() const {
-        std::string path;
-        for (const Frame& frame : _frames) {
-            if (frame.IsObject) {
-                if (!path.empty()) path += '.';
-                path += frame.Key;
-            } else {
-                path += '[' + std::to_string(frame.Index) + ']';
-            }
-        }
-        return path;
-    }
-
-    std::vector<Frame> _frames;
-};
-
 } // namespace
 
 std::string ReadSettingsText(const std::filesystem::path& file) {
@@ -127,7 +68,7 @@ std::string ReadSettingsText(const std::filesystem::path& file) {
 
 Json ParseSettingsJson(std::string_view text, const std::string& file) {
     try {
-        return Json::parse(text, Json::parser_callback_t(DuplicateKeyFinder{}));
+        return Platform::ParseJsonText(text);
     } catch (const Json::parse_error& error) {
         const TextPosition position = PositionOfByte(text, error.byte);
         throw SettingsError(file, "",
@@ -136,9 +77,8 @@ Json ParseSettingsJson(std::string_view text, const std::string& file) {
     } catch (const Json::exception& error) {
         // Faults without a position, such as a number too large for any type.
         throw SettingsError(file, "", "invalid JSON: " + ParseReason(error.what()));
-    } catch (const DuplicateKey& duplicate) {
-        throw SettingsError(file, duplicate.Path,
-                            duplicate.Path + " is given twice; keep one of the two");
+    } catch (const Platform::DuplicateJsonKey& duplicate) {
+        throw SettingsError(file, duplicate.Path(), duplicate.what());
     }
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Game::Configs::Detail {
 
 namespace {
 
 std::string FormatNumber(double value) {
+    // Whole limits read as integers: "<= 1000000", not "<= 1e+06".
+    constexpr double LargestExactInteger = 9007199254740992.0;
+    if (std::trunc(value) == value && std::fabs(value) < LargestExactInteger)
+        return std::to_string(static_cast<std::int64_t>(value));
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return std::string(buffer, result.ptr);
@@ -128,6 +133,17 @@ void CheckElementCount(std::size_t expected, std::size_t found, const FieldPath&
     if (expected != found)
         path.Fail("must have " + std::to_string(expected) + " elements, not " +
                   std::to_string(found));
+}
+
+bool FitsInteger(const Json& json) {
+    if (json.is_number_unsigned())
+        return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return json.is_number_integer();
+}
+
+void CheckMaxCount(std::size_t limit, std::size_t found, const FieldPath& path) {
+    if (found > limit)
+        path.Fail("has " + std::to_string(found) + " elements; at most " + std::to_string(limit) + " are allowed");
 }
 
 } // namespace Game::Configs::Detail

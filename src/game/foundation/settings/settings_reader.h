@@ -9,7 +9,9 @@
 // for records that others point to, so that their addresses never move); std::array<T, N> as an
 // array of exactly N elements; records as objects holding exactly their declared fields.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +63,10 @@ void CheckMember(std::int64_t value, std::span<const std::int64_t> members, cons
 void CheckFieldNames(const Json& object, std::span<const std::string_view> names,
                      const FieldPath& path);
 void CheckElementCount(std::size_t expected, std::size_t found, const FieldPath& path);
+/// True for an integer that a 64-bit signed integer holds.
+bool FitsInteger(const Json& json);
+/// Throws when a list holds more than `limit` elements.
+void CheckMaxCount(std::size_t limit, std::size_t found, const FieldPath& path);
 
 /// The values of E's members, found once.
 template <Plugins::Tavix::Extensions::FixedEnum E>
@@ -84,6 +90,7 @@ void ReadField(const Json& object, Record& record, const FieldInfo<Record, Membe
     const auto found = object.find(field.Name);
     if (found == object.end()) path.Fail("is missing");
     Member& member = record.*field.Pointer;
+    if (found->is_array()) CheckMaxCount(field.MaxElements.value_or(DefaultMaxCount), found->size(), path);
     Read(*found, member, path, Combine(rules, field.Numbers));
     if constexpr (requires(const Member& value) { value.empty(); }) {
         if (field.MustHoldSomething && member.empty()) path.Fail("must not be empty");
@@ -119,16 +126,24 @@ void Read(const Json& json, T& out, FieldPath& path, const NumberRules& rules) {
         static_assert(sizeof(T) <= sizeof(std::int64_t) &&
                           (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t)),
                       "stored integers are at most 64-bit signed or 32-bit unsigned");
+        constexpr auto Limit = static_cast<std::int64_t>(DefaultNumberLimit);
+        // The field's own limits speak first: "WallCols must be <= 32" says more than the range
+        // every number keeps to.
+        if (FitsInteger(json)) CheckNumber(json.get<double>(), rules, path);
         const std::int64_t value =
-            ReadInteger(json, path, std::numeric_limits<T>::min(),
-                        static_cast<std::int64_t>(std::numeric_limits<T>::max()));
+            ReadInteger(json, path, std::max<std::int64_t>(std::numeric_limits<T>::min(), -Limit),
+                        std::min(static_cast<std::int64_t>(std::numeric_limits<T>::max()), Limit));
         CheckNumber(static_cast<double>(value), rules, path);
         out = static_cast<T>(value);
     } else if constexpr (std::floating_point<T>) {
+        if (json.is_number() && std::isfinite(json.get<double>())) CheckNumber(json.get<double>(), rules, path);
         const double value =
-            ReadNumber(json, path, static_cast<double>(std::numeric_limits<T>::max()));
-        CheckNumber(value, rules, path);
-        out = static_cast<T>(value);
+            ReadNumber(json, path, std::min(static_cast<double>(std::numeric_limits<T>::max()), DefaultNumberLimit));
+        // The rules hold for the value as the member keeps it: 1e-50 is above 0 as a double but
+        // 0 as a float.
+        const T stored = static_cast<T>(value);
+        CheckNumber(static_cast<double>(stored), rules, path);
+        out = stored;
     } else if constexpr (std::same_as<T, std::string>) {
         if (!json.is_string()) WrongKind(path, "a string", json);
         out = json.get<std::string>();

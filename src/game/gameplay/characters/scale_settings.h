@@ -18,6 +18,12 @@ namespace Game::Configs {
 using ScaleCurveKey = CurveKeyData;
 
 struct ScaleSettings {
+    /// The largest scale a character may reach, and the highest level that counts as full size.
+    static constexpr double MaxAllowedScale = 10.0;
+    static constexpr double MaxFullSizeLevel = 1000.0;
+    /// The most keys of the growth curve.
+    static constexpr std::size_t MaxCurveKeys = 32;
+
     /// Shape of growth over the normalised level (0 … 1); keys in increasing time, joined smoothly.
     std::vector<ScaleCurveKey> ScaleCurve;
     /// Scale reached where the curve gives 1.
@@ -31,10 +37,10 @@ struct ScaleSettings {
     Platform::AnimationCurve BuildScaleCurve() const;
 
     static constexpr auto Fields() {
-        return std::tuple{Field("ScaleCurve", &ScaleSettings::ScaleCurve).NonEmpty(),
-                          Field("MaxScale", &ScaleSettings::MaxScale).Above(0.0f),
-                          Field("MaxTutorialScale", &ScaleSettings::MaxTutorialScale).Above(0.0f),
-                          Field("MaxLevel", &ScaleSettings::MaxLevel).Min(1)};
+        return std::tuple{Field("ScaleCurve", &ScaleSettings::ScaleCurve).NonEmpty().MaxCount(MaxCurveKeys),
+                          Field("MaxScale", &ScaleSettings::MaxScale).Above(0.0f).Max(MaxAllowedScale),
+                          Field("MaxTutorialScale", &ScaleSettings::MaxTutorialScale).Above(0.0f).Max(MaxAllowedScale),
+                          Field("MaxLevel", &ScaleSettings::MaxLevel).Min(1).Max(MaxFullSizeLevel)};
     }
     /// Curve keys in strictly increasing time.
     void Validate(const FieldPath& path) const;

@@ -36,6 +36,8 @@ public:
     /// The moving part, or null.
     Platform::Transform* Obstacle() const { return _obstacle.get(); }
 
+    void CheckParts() const override { (void)Part(); }
+
     /// Reads ObstacleView's fields and "_obstacle".
     static void LoadFields(SinglePartObstacleView& view, Platform::FieldReader& fields);
 
@@ -55,6 +57,11 @@ class TwoPartObstacleView : public ObstacleView {
 public:
     Platform::Transform* Left() const { return _left.get(); }
     Platform::Transform* Right() const { return _right.get(); }
+
+    void CheckParts() const override {
+        (void)LeftPart();
+        (void)RightPart();
+    }
 
     /// Reads ObstacleView's fields, "_left" and "_right".
     static void LoadFields(TwoPartObstacleView& view, Platform::FieldReader& fields);

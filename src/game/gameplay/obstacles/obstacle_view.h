@@ -50,6 +50,9 @@ public:
     /// volume; the button stays live. (Hides Component::SetEnabled on purpose: an obstacle's
     /// component always stays enabled.)
     virtual void SetEnabled(bool value);
+    /// Throws std::logic_error for the first part the template does not give (start-up checks
+    /// every obstacle template with it).
+    virtual void CheckParts() const {}
     /// Puts the moving parts at cycle position t in [0, 1).
     virtual void UpdatePosition(float t) = 0;
 

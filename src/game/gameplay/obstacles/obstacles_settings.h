@@ -53,8 +53,8 @@ struct ObstaclesSettings {
             Field("LevelsRange", &ObstaclesSettings::LevelsRange).Min(0),
             Field("ObstacleRanges", &ObstaclesSettings::ObstacleRanges).Above(0.0),
             Field("BigSizeForObstacles", &ObstaclesSettings::BigSizeForObstacles).Above(0.0),
-            Field("GoodForBigSizeTypes", &ObstaclesSettings::GoodForBigSizeTypes).Min(0).Max(LastKind),
-            Field("GoodForSmallSizeTypes", &ObstaclesSettings::GoodForSmallSizeTypes).Min(0).Max(LastKind)};
+            Field("GoodForBigSizeTypes", &ObstaclesSettings::GoodForBigSizeTypes).Min(0).Max(LastKind).MaxCount(TotalObstacles),
+            Field("GoodForSmallSizeTypes", &ObstaclesSettings::GoodForSmallSizeTypes).Min(0).Max(LastKind).MaxCount(TotalObstacles)};
     }
     /// LevelsRange.Max above its Min (the span divides); the paired lists of equal length.
     void Validate(const FieldPath& path) const;

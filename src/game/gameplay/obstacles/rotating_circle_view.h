@@ -18,6 +18,11 @@ public:
     /// Where the circle's mobs are made. Throws std::logic_error naming the object when the
     /// template gave none.
     Platform::Transform& MobsContainer() const;
+    /// Throws std::logic_error for the first part the template does not give.
+    void CheckParts() const {
+        (void)MobsContainer();
+        (void)CircleTransform();
+    }
     /// The turning part. Throws std::logic_error naming the object when the template gave none.
     Platform::Transform& CircleTransform() const;
     /// The world z of the turning part.

@@ -55,13 +55,6 @@ Platform::PhysicsLayerMask RoadsLayerMask() {
     return mask;
 }
 
-std::string LavaMeshName(std::int32_t roadId) {
-    std::string path(BuildLevelController::LavaMeshPath);
-    const auto placeholder = path.find("{0}");
-    path.replace(placeholder, 3, std::to_string(roadId));
-    return path;
-}
-
 void SetLocalRotationY(Platform::Transform& transform, float degrees) {
     transform.SetLocalRotation(Platform::Quaternion::AngleAxis(degrees, Up));
 }
@@ -76,12 +69,12 @@ BuildLevelController::BuildLevelController(
     const Configs::HeroSettings& heroSettings, const Configs::ObstaclesSettings& obstaclesSettings,
     const Configs::GemRushSettings& gemRushSettings, Services::ColorUtil& colorUtil,
     Configs::LevelsData& levelsData, Views::Gameplay::RoadProfileLibrary& roadProfiles,
-    Platform::Resources& resources)
+    Platform::Resources& resources, DataTypes::GameFailure& failure)
     : _chestView(chestView), _bossView(bossView), _pathSegments(pathSegments), _obstacles(obstacles),
       _model(model), _scaleUtil(scaleUtil), _objectsFactory(objectsFactory), _settings(settings),
       _wallBuilder(wallBuilder), _wallSettings(wallSettings), _heroSettings(heroSettings),
       _obstaclesSettings(obstaclesSettings), _gemRushSettings(gemRushSettings), _colorUtil(colorUtil),
-      _levelsData(levelsData), _roadProfiles(roadProfiles), _resources(resources) {
+      _levelsData(levelsData), _roadProfiles(roadProfiles), _resources(resources), _failure(failure) {
     _grid.SizeX = settings.GridSizeX;
     _grid.SizeY = settings.GridSizeY;
     _grid.SizeZ = settings.GridSizeZ;
@@ -90,14 +83,30 @@ BuildLevelController::BuildLevelController(
     AddListener(Constants::Events::LoadLevel, Tavix::Signals::BindMethod<&BuildLevelController::OnLoadLevel>(this));
 }
 
+// A level that cannot be built stops the game with the fault: LevelLoaded never follows, so
+// nothing plays a half-built level.
+std::string BuildLevelController::LavaMeshName(std::int32_t roadId) {
+    std::string path(LavaMeshPath);
+    const auto placeholder = path.find("{0}");
+    path.replace(placeholder, 3, std::to_string(roadId));
+    return path;
+}
+
 void BuildLevelController::OnLoadLevel() {
-    ClearLevel();
-    if (_model.IsGemRushMode) {
-        _model.HeroSpeed = _gemRushSettings.HeroSpeed;
-        BuildLevel(LevelType::GemRush);
-    } else {
-        ApplyDifficulty();
-        BuildLevel(LevelType::Regular);
+    try {
+        ClearLevel();
+        if (_model.IsGemRushMode) {
+            _model.HeroSpeed = _gemRushSettings.HeroSpeed;
+            BuildLevel(LevelType::GemRush);
+        } else {
+            ApplyDifficulty();
+            BuildLevel(LevelType::Regular);
+        }
+    } catch (const std::exception& fault) {
+        _failure.Report((_model.IsGemRushMode ? "The gem-rush level after Level " : "Level ") +
+                        std::to_string(static_cast<std::int64_t>(_model.Level) + 1) + " could not be built: " +
+                        fault.what());
+        return;
     }
     DispatchEvent(Constants::Events::LevelLoaded);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/constants/color_type.h"
+#include "game/foundation/data/game_failure.h"
 #include "game/foundation/models/game_model.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
@@ -51,6 +53,8 @@ class BuildLevelController final : public Tavix::Essence::Controller<> {
 public:
     /// Resource path of a road's lava mesh; {0} is the road id.
     static constexpr std::string_view LavaMeshPath = "Meshes/lava_mesh_{0}";
+    /// LavaMeshPath for the road `roadId`.
+    static std::string LavaMeshName(std::int32_t roadId);
     /// Height above an object from which the road-height ray starts, and its longest reach.
     static constexpr float RaycastDistance = 10.0f;
     static constexpr std::int32_t TotalObstacles = DataTypes::LevelSegmentData::ObstacleKinds;
@@ -66,7 +70,7 @@ public:
                          const Configs::ObstaclesSettings& obstaclesSettings,
                          const Configs::GemRushSettings& gemRushSettings, Services::ColorUtil& colorUtil,
                          Configs::LevelsData& levelsData, Views::Gameplay::RoadProfileLibrary& roadProfiles,
-                         Platform::Resources& resources);
+                         Platform::Resources& resources, DataTypes::GameFailure& failure);
 
 private:
     void OnLoadLevel();
@@ -111,6 +115,7 @@ private:
     Configs::LevelsData& _levelsData;
     Views::Gameplay::RoadProfileLibrary& _roadProfiles;
     Platform::Resources& _resources;
+    DataTypes::GameFailure& _failure;
 
     /// Sorted; a vector so that its storage is kept from level to level.
     std::vector<std::int32_t> _engagedPositions;

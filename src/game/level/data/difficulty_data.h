@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "game/foundation/data/player_state_data.h"
 #include "game/foundation/settings/field.h"
 
 namespace Game::DataTypes {
@@ -10,6 +11,10 @@ namespace Game::DataTypes {
 /// One row of the difficulty table: from which level on it applies, and what it sets.
 class DifficultyData {
 public:
+    /// The largest boss level delta either way, and the fastest run, in world units a second.
+    static constexpr double MaxBossLevelDelta = 1000.0;
+    static constexpr double MaxHeroSpeed = 100.0;
+
     DifficultyData() = default;
     DifficultyData(std::int32_t minLevel, std::int32_t bossLevelDelta, float heroSpeed)
         : _minLevel(minLevel), _bossLevelDelta(bossLevelDelta), _heroSpeed(heroSpeed) {}
@@ -23,9 +28,9 @@ public:
 
     static constexpr auto Fields() {
         using Configs::Field;
-        return std::tuple{Field("_minLevel", &DifficultyData::_minLevel).Min(1),
-                          Field("_bossLevelDelta", &DifficultyData::_bossLevelDelta),
-                          Field("_heroSpeed", &DifficultyData::_heroSpeed).Above(0)};
+        return std::tuple{Field("_minLevel", &DifficultyData::_minLevel).Min(1).Max(PlayerStateData::MaxLevel + 1),
+                          Field("_bossLevelDelta", &DifficultyData::_bossLevelDelta).Min(-MaxBossLevelDelta).Max(MaxBossLevelDelta),
+                          Field("_heroSpeed", &DifficultyData::_heroSpeed).Above(0).Max(MaxHeroSpeed)};
     }
 
 private:

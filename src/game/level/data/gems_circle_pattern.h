@@ -11,6 +11,10 @@ namespace Game::DataTypes {
 
 /// A gem pattern of a gems-circle platform (held by the level construction settings).
 struct GemsCirclePattern {
+    /// The most rings, and the largest radius and gem count of one (both are kept under it).
+    static constexpr std::size_t MaxRings = 16;
+    static constexpr double MaxRingValue = 256.0;
+
     Constants::GemsCirclePatternType Type = Constants::GemsCirclePatternType::Circle;
     /// One ring each: x = radius in world units, y = number of gems on the ring.
     std::vector<Platform::Vector2> Circles;
@@ -18,7 +22,7 @@ struct GemsCirclePattern {
     static constexpr auto Fields() {
         using Configs::Field;
         return std::tuple{Field("Type", &GemsCirclePattern::Type),
-                          Field("Circles", &GemsCirclePattern::Circles).Min(0)};
+                          Field("Circles", &GemsCirclePattern::Circles).Min(0).Max(MaxRingValue).MaxCount(MaxRings)};
     }
 };
 

@@ -12,6 +12,9 @@ namespace Game::DataTypes {
 
 /// One level: its segments from start to finish.
 struct LevelData {
+    /// The most segments of one level: the level is built in one go when it is loaded.
+    static constexpr std::size_t MaxSegments = 256;
+
     /// Position of the level among all levels; reassigned by LevelsData::Initialize.
     std::int32_t Id = 0;
     Constants::LevelType Type = Constants::LevelType::Regular;
@@ -20,7 +23,7 @@ struct LevelData {
     static constexpr auto Fields() {
         using Configs::Field;
         return std::tuple{Field("Id", &LevelData::Id), Field("Type", &LevelData::Type),
-                          Field("Segments", &LevelData::Segments)};
+                          Field("Segments", &LevelData::Segments).MaxCount(MaxSegments)};
     }
 };
 

@@ -12,6 +12,9 @@ namespace Game::DataTypes {
 /// y = height step, z = row, in grid cells (never negative). Read-only once made.
 class LevelObjectData {
 public:
+    /// The largest grid coordinate (column, height step or row) of an object.
+    static constexpr double MaxGridCoordinate = 1000.0;
+
     LevelObjectData() = default;
     LevelObjectData(Constants::LevelObjectType type, Platform::Vector3 gridPosition)
         : _type(type), _gridPosition(gridPosition) {}
@@ -26,7 +29,7 @@ public:
     static constexpr auto Fields() {
         using Configs::Field;
         return std::tuple{Field("_type", &LevelObjectData::_type),
-                          Field("_gridPosition", &LevelObjectData::_gridPosition).Min(0)};
+                          Field("_gridPosition", &LevelObjectData::_gridPosition).Min(0).Max(MaxGridCoordinate)};
     }
 
 private:

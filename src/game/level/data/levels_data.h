@@ -47,6 +47,12 @@ public:
     static constexpr std::int32_t MinRegularLevels = RandomizeFromLevel + 1;
     static constexpr std::int32_t MinGemRushLevels = 1;
     static constexpr std::string_view AssetPath = "levels/LevelsData.json";
+    /// The _minLevel of the first difficulty row: the first level, counted from 1.
+    static constexpr std::int32_t FirstDifficultyLevel = 1;
+    /// The most difficulty rows, levels and roads.
+    static constexpr std::size_t MaxDifficultyRows = 1000;
+    static constexpr std::size_t MaxLevels = 1000;
+    static constexpr std::size_t MaxRoads = 10000;
 
     using LevelList = std::vector<DataTypes::LevelData*>;
 
@@ -111,10 +117,10 @@ public:
     const LevelList& ShuffledRegularLevels() const { return _shuffledRegularLevels; }
 
     static constexpr auto Fields() {
-        return std::tuple{Field("_difficultyData", &LevelsData::_difficultyData),
-                          Field("_levels", &LevelsData::_levels),
+        return std::tuple{Field("_difficultyData", &LevelsData::_difficultyData).NonEmpty().MaxCount(MaxDifficultyRows),
+                          Field("_levels", &LevelsData::_levels).MaxCount(MaxLevels),
                           Field("_roadProfiles", &LevelsData::_roadProfiles),
-                          Field("_roads", &LevelsData::_roads)};
+                          Field("_roads", &LevelsData::_roads).MaxCount(MaxRoads)};
     }
 
     /// Load-time content checks: road ids unique and never negative, every profile type listed

@@ -83,6 +83,11 @@ void LevelsData::Validate(const FieldPath& path) const {
                                      " gem-rush levels; at least " +
                                      std::to_string(MinGemRushLevels) + " is needed");
 
+    // Every level needs a row, so the table starts at the first level.
+    if (!_difficultyData.empty() && _difficultyData.front().MinLevel() != FirstDifficultyLevel)
+        path.FailAt(At("_difficultyData", 0) + "._minLevel",
+                    "must be " + std::to_string(FirstDifficultyLevel) + ", so that every level from the first on has a row, not " +
+                        std::to_string(_difficultyData.front().MinLevel()));
     for (std::size_t i = 1; i < _difficultyData.size(); ++i) {
         const std::int32_t previous = _difficultyData[i - 1].MinLevel();
         if (_difficultyData[i].MinLevel() <= previous)

@@ -13,6 +13,11 @@ namespace Game::DataTypes {
 /// One road: its kind, surface shape, length and the objects placed on it.
 class RoadData {
 public:
+    /// The most objects on one road, the longest road in rows and the highest road id.
+    static constexpr std::size_t MaxObjects = 1024;
+    static constexpr double MaxSteps = 1000.0;
+    static constexpr double MaxRoadId = 100000.0;
+
     RoadData() = default;
     /// An empty road with the id `id`.
     explicit RoadData(std::int32_t id) : _id(id) {}
@@ -37,11 +42,11 @@ public:
 
     static constexpr auto Fields() {
         using Configs::Field;
-        return std::tuple{Field("_id", &RoadData::_id).Min(0),
+        return std::tuple{Field("_id", &RoadData::_id).Min(0).Max(MaxRoadId),
                           Field("_type", &RoadData::_type),
                           Field("_profileType", &RoadData::_profileType),
-                          Field("_objects", &RoadData::_objects),
-                          Field("Steps", &RoadData::Steps).Min(1),
+                          Field("_objects", &RoadData::_objects).MaxCount(MaxObjects),
+                          Field("Steps", &RoadData::Steps).Min(1).Max(MaxSteps),
                           Field("HasLava", &RoadData::HasLava)};
     }
 

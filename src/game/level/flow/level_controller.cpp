@@ -10,6 +10,7 @@
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/hud/energy_bar/energy_bar_controller.h"
+#include "game/foundation/data/player_state_data.h"
 #include "platform/log.h"
 
 namespace Game::Controllers::Gameplay {
@@ -87,7 +88,7 @@ Platform::Routine LevelController::NextLevelSequence() {
 void LevelController::AdvanceLevel() {
     if (_model.IsGemRushMode || !_gemRushSettings.IsFollowedByGemRush(_model.Level)) {
         _model.IsGemRushMode = false;
-        _model.Level += 1;
+        if (_model.Level < DataTypes::PlayerStateData::MaxLevel) _model.Level += 1;
     } else {
         _model.IsGemRushMode = true;
     }

@@ -26,14 +26,25 @@ Platform::MeshRenderer& BrickView::Renderer() const {
     return RequirePart(_meshRenderer, *this, ViewType, "_meshRenderer");
 }
 
-void BrickView::SetShape(const std::shared_ptr<Platform::Mesh>& mesh, Platform::Vector3 size) {
-    Platform::MeshFilter& filter = MeshHolder();
-    if (filter.sharedMesh != mesh) filter.sharedMesh = mesh;
+Platform::BoxCollider& BrickView::Box() const {
     auto* box = Body().gameObject().GetComponent<Platform::BoxCollider>();
     if (box == nullptr)
         throw std::logic_error("BrickView on '" + name() + "': its body's object '" + Body().name() +
                                "' has no BoxCollider");
-    if (box->size() != size) box->SetSize(size);
+    return *box;
+}
+
+void BrickView::CheckParts() const {
+    (void)Box();
+    (void)MeshHolder();
+    (void)Renderer();
+}
+
+void BrickView::SetShape(const std::shared_ptr<Platform::Mesh>& mesh, Platform::Vector3 size) {
+    Platform::MeshFilter& filter = MeshHolder();
+    if (filter.sharedMesh != mesh) filter.sharedMesh = mesh;
+    Platform::BoxCollider& box = Box();
+    if (box.size() != size) box.SetSize(size);
 }
 
 void BrickView::Hold(Platform::Vector3 position, Platform::Quaternion rotation) {

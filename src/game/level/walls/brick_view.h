@@ -10,6 +10,7 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/components/primitive_colliders.h"
 #include "platform/physics/components/rigidbody.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/mesh.h"
@@ -41,10 +42,16 @@ public:
     /// the brick's pose, with gravity. Throws std::invalid_argument for a mass not > 0.
     void Release(float mass);
 
+    /// Throws std::logic_error for the first part the template does not give (start-up checks
+    /// the template with it before a wall is built).
+    void CheckParts() const;
+
     /// Reads "_body", "_meshFilter" and "_meshRenderer".
     static void LoadFields(BrickView& view, Platform::FieldReader& fields);
 
 private:
+    Platform::BoxCollider& Box() const;
+
     Platform::ObjectRef<Platform::Rigidbody> _body;
     Platform::ObjectRef<Platform::MeshFilter> _meshFilter;
     Platform::ObjectRef<Platform::MeshRenderer> _meshRenderer;

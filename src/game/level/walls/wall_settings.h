@@ -15,6 +15,16 @@ namespace Game::Configs {
 struct WallSettings {
     /// The brick mesh made in code: a box of BrickSize centred on the brick's position.
     static constexpr std::string_view BoxBrickMesh = "Box";
+    /// The smallest and largest brick edge, in world units.
+    static constexpr double MinBrickEdge = 0.05;
+    static constexpr double MaxBrickEdge = 10.0;
+    /// The most bricks in a row and rows of a wall: every wall of that size is made as bricks.
+    static constexpr double MaxWallCols = 32.0;
+    static constexpr double MaxWallRows = 64.0;
+    /// The heaviest brick.
+    static constexpr double MaxBrickMass = 1000.0;
+    /// The most levels a wall's level may be lowered by.
+    static constexpr double MaxLevelDelta = 1000.0;
 
     /// Template names of a wall (WallView) and of one brick (BrickView).
     std::string WallPrefab;
@@ -58,21 +68,21 @@ struct WallSettings {
         return std::tuple{Field("WallPrefab", &WallSettings::WallPrefab).NonEmpty(),
                           Field("BrickPrefab", &WallSettings::BrickPrefab).NonEmpty(),
                           Field("BrickMesh", &WallSettings::BrickMesh).NonEmpty(),
-                          Field("BrickSize", &WallSettings::BrickSize).Above(0.0f),
-                          Field("WallCols", &WallSettings::WallCols).Min(1),
-                          Field("MinWallSize", &WallSettings::MinWallSize).Min(1),
-                          Field("MaxWallSize", &WallSettings::MaxWallSize).Min(1),
+                          Field("BrickSize", &WallSettings::BrickSize).Min(MinBrickEdge).Max(MaxBrickEdge),
+                          Field("WallCols", &WallSettings::WallCols).Min(1).Max(MaxWallCols),
+                          Field("MinWallSize", &WallSettings::MinWallSize).Min(1).Max(MaxWallRows),
+                          Field("MaxWallSize", &WallSettings::MaxWallSize).Min(1).Max(MaxWallRows),
                           Field("WallShakeForce", &WallSettings::WallShakeForce).Min(0.0f),
                           Field("BrickMinY", &WallSettings::BrickMinY),
                           Field("WallPassedDistance", &WallSettings::WallPassedDistance).Min(0.0f),
-                          Field("HighLevelMass", &WallSettings::HighLevelMass).Above(0.0f),
-                          Field("LowLevelMass", &WallSettings::LowLevelMass).Above(0.0f),
-                          Field("BreakWallDamping", &WallSettings::BreakWallDamping).Min(0.0f),
+                          Field("HighLevelMass", &WallSettings::HighLevelMass).Above(0.0f).Max(MaxBrickMass),
+                          Field("LowLevelMass", &WallSettings::LowLevelMass).Above(0.0f).Max(MaxBrickMass),
+                          Field("BreakWallDamping", &WallSettings::BreakWallDamping).Min(0.0f).Max(1.0f),
                           Field("BreakWallDampingTime", &WallSettings::BreakWallDampingTime).Min(0.0f),
-                          Field("WallMaxLevelDelta", &WallSettings::WallMaxLevelDelta).Min(0),
-                          Field("WallBreakMinPercent", &WallSettings::WallBreakMinPercent).Min(0.0f),
-                          Field("WallAffectPercent", &WallSettings::WallAffectPercent).Min(0.0f),
-                          Field("CustomWallAffect", &WallSettings::CustomWallAffect).Min(0.0f)};
+                          Field("WallMaxLevelDelta", &WallSettings::WallMaxLevelDelta).Min(0).Max(MaxLevelDelta),
+                          Field("WallBreakMinPercent", &WallSettings::WallBreakMinPercent).Min(0.0f).Max(1.0f),
+                          Field("WallAffectPercent", &WallSettings::WallAffectPercent).Min(0.0f).Max(1.0f),
+                          Field("CustomWallAffect", &WallSettings::CustomWallAffect).Min(0.0f).Max(1.0f)};
     }
     /// MaxWallSize not below MinWallSize; BrickMesh a known mesh.
     void Validate(const FieldPath& path) const;

@@ -51,6 +51,11 @@ void WallView::OnEnterTrigger() { TriggerEnter.Invoke(this); }
 
 void WallView::OnWallTrigger() { WallCollide.Invoke(this); }
 
+void WallView::CheckParts() const {
+    (void)RequirePart(_meshFilter, *this, ViewType, "_meshFilter");
+    (void)IntactRenderer();
+}
+
 Platform::MeshRenderer& WallView::IntactRenderer() const {
     return RequirePart(_meshRenderer, *this, ViewType, "_meshRenderer");
 }

@@ -30,6 +30,10 @@ namespace Game::Views::Gameplay {
 
 class WallView final : public Platform::Cloneable<WallView> {
 public:
+    /// Throws std::logic_error for the first part the template does not give (start-up checks
+    /// the template with it before a wall is built).
+    void CheckParts() const;
+
     WallView() = default;
     /// Copies the template's references; the copy has no bricks and no listeners.
     WallView(const WallView& other);

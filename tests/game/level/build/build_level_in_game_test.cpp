@@ -115,6 +115,29 @@ protected:
     }
 };
 
+// A fault while a level is built (here a lava pool whose mesh does not exist) stops the game
+// with the fault: LevelLoaded never comes, so nothing plays the half-built level.
+TEST_F(BuildLevelInGameTest, ALevelThatCannotBeBuiltStopsTheGameWithTheFault) {
+    StartAndLoad();
+    auto& levels = Get<Game::Configs::LevelsData>();
+    Game::DataTypes::RoadData& road = levels.CreateRoadData();
+    road.HasLava = true;
+    road.Objects() = {{LevelObjectType::MobA, {4, 0, 0}}};
+    levels.GetEditorLevelData(1, LevelType::Regular).Segments = {{LevelSegmentType::Road, road.Id()}};
+    int loaded = 0;
+    scenes->Context()->RootController()->AddListener(Events::LevelLoaded, [&] { ++loaded; });
+    Model().Level = 1;
+    Model().IsGemRushMode = false;
+    Reload();
+    EXPECT_EQ(loaded, 0);
+    ASSERT_TRUE(scenes->Failure());
+    EXPECT_EQ(scenes->Failure()->rfind("Level 2 could not be built: Resource \"Meshes/lava_mesh_" +
+                                           std::to_string(road.Id()) + "\" (mesh) not found",
+                                       0),
+              0u)
+        << *scenes->Failure();
+}
+
 TEST_F(FixtureLevelTest, ObjectsStandWhereTheGridAndTheCursorPutThem) {
     BuildFixture();
     const auto& build = Get<Game::Configs::BuildLevelSettings>();

@@ -67,11 +67,15 @@ TEST(LevelsDataValidationTest, BadContentStopsLoadingNamingTheLevelSegmentOrRoad
          "_levels: holds 0 gem-rush levels; at least 1 is needed"},
         {"difficulty out of order",
          [](Json& j) {
-             j["_difficultyData"][0]["_minLevel"] = 5;
-             j["_difficultyData"].push_back(
-                 {{"_minLevel", 5}, {"_bossLevelDelta", 1}, {"_heroSpeed", 8}});
+             j["_difficultyData"][0]["_minLevel"] = 1;
+             j["_difficultyData"].push_back({{"_minLevel", 5}, {"_bossLevelDelta", 1}, {"_heroSpeed", 8}});
+             j["_difficultyData"].push_back({{"_minLevel", 5}, {"_bossLevelDelta", 1}, {"_heroSpeed", 8}});
          },
-         "_difficultyData[1]._minLevel must be > 5 (the rows are in ascending order of _minLevel)"},
+         "_difficultyData[2]._minLevel must be > 5 (the rows are in ascending order of _minLevel)"},
+        {"no row for the first level", [](Json& j) { j["_difficultyData"][0]["_minLevel"] = 5; },
+         "_difficultyData[0]._minLevel must be 1, so that every level from the first on has a row, not 5"},
+        {"no difficulty table", [](Json& j) { j["_difficultyData"] = Json::array(); },
+         "_difficultyData must not be empty"},
         {"hero who cannot run", [](Json& j) { j["_difficultyData"][0]["_heroSpeed"] = 0; },
          "_difficultyData[0]._heroSpeed must be > 0"},
     };

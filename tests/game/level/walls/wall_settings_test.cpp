@@ -30,7 +30,7 @@ TEST(WallSettingsTest, BadValuesNameTheField) {
         const char* message;
     };
     const Case cases[] = {
-        {"BrickSize", {{"x", 0.8}, {"y", 0.0}, {"z", 0.4}}, "WallSettings.json: BrickSize.y must be > 0"},
+        {"BrickSize", {{"x", 0.8}, {"y", 0.0}, {"z", 0.4}}, "WallSettings.json: BrickSize.y must be >= 0.05"},
         {"WallCols", 0, "WallSettings.json: WallCols must be >= 1"},
         {"MaxWallSize", 1, "WallSettings.json: MaxWallSize must be >= MinWallSize"},
         {"BrickMesh", "Sphere", "WallSettings.json: BrickMesh must name a brick mesh"},
