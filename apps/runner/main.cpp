@@ -16,6 +16,7 @@ Game::DataTypes::Host GameHostOf(Platform::HostKind kind) {
 Game::StartupOptions StartupOptionsOf(const Platform::GameLaunch& launch) {
     Game::StartupOptions options{GameHostOf(launch.kind), &launch.ads, {}};
     if (launch.level) options.start = Game::LevelStartAt(*launch.level, launch.bonus);
+    if (launch.dev) options.profile = Game::DataTypes::Profile::Development;
     return options;
 }
 

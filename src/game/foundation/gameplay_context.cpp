@@ -5,6 +5,7 @@
 
 #include "framework/core/tavix_exception.h"
 #include "game/autoplay/autoplay_controller.h"
+#include "game/debugging/debug_controller.h"
 #include "features/data/local_data_service.h"
 #include "features/data/localization_service.h"
 #include "game/feature_modules/ads_rewarded_video_service.h"
@@ -384,8 +385,11 @@ void GameplayContext::InstallBindings() {
     // SkinShopController, UpgradeController, ChestController, GemRushController,
     // HeroGemRushController.
 
-    // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
-    // DebugPanelController.
+    // Development versions only (the development profile, always the editor host, which the
+    // editor's play-tests run in): ConsoleController, DebugController, DebugPanelController.
+    if (DataTypes::GameFlags::IsDevVersion()) {
+        BindController<Controllers::Debugging::DebugController>();
+    }
 }
 
 void GameplayContext::OnInitialized() {

@@ -128,7 +128,7 @@ DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
 }
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
-    DataTypes::GameFlags::Configure(options.host);
+    DataTypes::GameFlags::Configure(options.host, options.profile);
     RegisterComponents(engine);
 
     if (!options.ads)

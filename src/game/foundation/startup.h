@@ -40,6 +40,8 @@ struct StartupOptions {
     DataTypes::LevelStartData start;
     /// When set, the steering bot plays the run (`runner --autoplay`).
     std::shared_ptr<Autoplay::AutoplayRun> autoplay = nullptr;
+    /// The development tools (`runner --dev`); the editor host always has them.
+    DataTypes::Profile profile = DataTypes::Profile::Player;
 };
 
 /// The start at the level players see as "Level `shownLevel`" (from 1: GameModel.Level is one

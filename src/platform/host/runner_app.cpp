@@ -88,6 +88,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
         AdsSdk& ads = OpenHostAds(host, options, arguments);
         GameLaunch launch{options.host, ads, options.level, options.bonus, std::nullopt};
         if (options.autoplay) launch.autoplay = AutoplayLaunch{options.levels, PrintLine};
+        launch.dev = options.dev;
         failure = game(host, launch);
     }
     auto reportFailure = [&]() -> bool {

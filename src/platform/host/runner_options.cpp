@@ -40,6 +40,8 @@ constexpr std::string_view Usage =
     "  --save                 with --autoplay: keep the player record and the analytics events\n"
     "                         in the data folder, as a player's run does (else nothing is kept)\n"
     "  --seed S               start the engine's random numbers at seed S, so runs repeat\n"
+    "  --dev                  the development tools: the debug panel (F9 or a three-finger tap),\n"
+    "                         the console and the FPS counter\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
@@ -144,6 +146,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             options.seed = WholeNumber<std::uint64_t>(*text);
             if (!options.seed)
                 return RunnerOptionsError{"--seed must be a whole number of at least 0, not '" + std::string(*text) + "'"};
+        } else if (option == "--dev") {
+            options.dev = true;
         } else if (option == AdsOption) {
             const auto mode = value();
             if (!mode) return missing(AdsValues);

@@ -46,6 +46,11 @@ struct RunnerOptions {
     bool save = false;
     /// --seed S: the engine's global random source starts at this seed, so runs repeat.
     std::optional<std::uint64_t> seed;
+    /// --dev: the development profile (debug panel, console, FPS counter).
+    bool dev = false;
+    /// --record FILE: write the run's inputs for a replay; --replay FILE: play such a file back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
 };
 
 /// A command line that cannot be run; the message says what is wrong.
@@ -85,6 +90,8 @@ struct GameLaunch {
     bool bonus = false;
     /// --autoplay: the game lets its steering bot play.
     std::optional<AutoplayLaunch> autoplay = std::nullopt;
+    /// --dev: the game binds its development tools.
+    bool dev = false;
 };
 
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine

@@ -120,6 +120,16 @@ TEST_F(PlayerStateTest, TheEditorHostNeverReadsTheRecordButWritesIt) {
     EXPECT_EQ(StoredRecord().GemsBalance, 0) << "the whole record is written";
 }
 
+// A development run on a device keeps the player's progress: it reads the record it will write.
+TEST_F(PlayerStateTest, ADevelopmentRunOnADeviceReadsTheRecordBeforeWritingIt) {
+    Game::Services::SavePlayerState(SomeProgress());
+    profile = Game::DataTypes::Profile::Development;
+    StartAndLoad();
+    ExpectSameRecord(Model(), SomeProgress());
+    scenes->Context()->DispatchEvent(Events::LevelLoaded);
+    ExpectSameRecord(StoredRecord(), SomeProgress());
+}
+
 // Without the engine: the event goes out once, on the frame after initialisation, after every
 // controller of the context is listening.
 class PlayerStateLoadedTest : public TestSupport::ContextTest {
