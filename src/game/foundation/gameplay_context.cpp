@@ -322,12 +322,14 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Canvas::TutorialView>();
     // UpgradeView, WinPopupView.
 
-    // Input: the editor host reads keyboard and mouse, devices the touches.
+    // Input: the editor host reads keyboard and mouse, devices the touches; the bot steers with a
+    // finger in either (a play-test from the editor with --autoplay).
     BindInstance(Platform::CurrentInput());
     if (Host() == Tavix::Essence::ApplicationHost::Editor) {
         BindInstance(std::make_shared<Services::ScreenshotService>(Services::ScreenshotService::ForRunningApplication()));
         BindController<Controllers::Input::KeyboardController>();
-        BindController<Controllers::Input::MouseController>();
+        if (_autoplay) BindController<Controllers::Input::TouchController>();
+        else BindController<Controllers::Input::MouseController>();
     } else {
         BindController<Controllers::Input::TouchController>();
     }

@@ -139,6 +139,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         Configs::SettingsRegistry registry;
         GameplayContext::RegisterSettings(registry);
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
+        if (options.levels) settings->Replace(options.levels);
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
         Services::CheckSceneryAssets(*settings, engine.AssetsFolder());

@@ -24,6 +24,7 @@
 #include "game/foundation/data/level_start_data.h"
 #include "game/foundation/gameplay_context.h"
 #include "game/foundation/settings/settings_registry.h"
+#include "game/level/data/levels_data.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
@@ -42,6 +43,8 @@ struct StartupOptions {
     std::shared_ptr<Autoplay::AutoplayRun> autoplay = nullptr;
     /// The development tools (`runner --dev`); the editor host always has them.
     DataTypes::Profile profile = DataTypes::Profile::Player;
+    /// The level data played instead of the assets folder's: the level editor's, as edited.
+    std::shared_ptr<Configs::LevelsData> levels = nullptr;
 };
 
 /// The start at the level players see as "Level `shownLevel`" (from 1: GameModel.Level is one
