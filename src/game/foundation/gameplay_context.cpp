@@ -5,7 +5,13 @@
 
 #include "framework/core/tavix_exception.h"
 #include "game/autoplay/autoplay_controller.h"
+#include "game/debugging/console_controller.h"
+#include "game/debugging/console_view.h"
 #include "game/debugging/debug_controller.h"
+#include "game/debugging/debug_panel_controller.h"
+#include "game/debugging/debug_panel_view.h"
+#include "game/debugging/fps_counter_controller.h"
+#include "game/debugging/fps_counter_view.h"
 #include "features/data/local_data_service.h"
 #include "features/data/localization_service.h"
 #include "game/feature_modules/ads_rewarded_video_service.h"
@@ -311,7 +317,11 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::PathView>();
     // RageView, SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView,
+    BindFromHierarchy<Views::Canvas::ConsoleView>();
+    BindFromHierarchy<Views::Canvas::DebugPanelView>();
+    // CollectablesView, FeedbackView, FlashView,
+    BindFromHierarchy<Views::Canvas::FpsCounterView>();
+    // GemRushView,
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
     // LevelNumberView, MessageView, FailPopupView,
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
@@ -369,7 +379,8 @@ void GameplayContext::InstallBindings() {
     // BalanceController, until then the feature modules' gems reach the balance through:
     BindController<Controllers::Infra::GemsClaimController>();
     BindController<Controllers::Canvas::CanvasController>();
-    // CollectablesController, FailPopupController, FlashController, FpsCounterController,
+    // CollectablesController, FailPopupController, FlashController,
+    if (DataTypes::GameFlags::IsDevVersion()) BindController<Controllers::Canvas::FpsCounterController>();
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController,
     BindController<Controllers::Canvas::FeatureButtonsController>();
@@ -390,7 +401,9 @@ void GameplayContext::InstallBindings() {
     // Development versions only (the development profile, always the editor host, which the
     // editor's play-tests run in): ConsoleController, DebugController, DebugPanelController.
     if (DataTypes::GameFlags::IsDevVersion()) {
+        BindController<Controllers::Debugging::ConsoleController>();
         BindController<Controllers::Debugging::DebugController>();
+        BindController<Controllers::Debugging::DebugPanelController>();
     }
 }
 

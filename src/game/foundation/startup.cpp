@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "game/components/trigger_component.h"
+#include "game/debugging/console_view.h"
+#include "game/debugging/debug_panel_view.h"
+#include "game/debugging/fps_counter_view.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/finish_track/finish_track_checks.h"
 #include "game/finale/finish_track/finish_track_views.h"
@@ -72,6 +75,11 @@ void RegisterComponents(Platform::Engine& engine) {
         Views::Canvas::SettingsMenuView::Register(registry);
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
     if (!registry.Find(Views::Canvas::EnergyBarView::TemplateTypeName)) Views::Canvas::EnergyBarView::Register(registry);
+    if (!registry.Find(Views::Canvas::ConsoleView::TemplateTypeName)) Views::Canvas::ConsoleView::Register(registry);
+    if (!registry.Find(Views::Canvas::DebugPanelView::TemplateTypeName))
+        Views::Canvas::DebugPanelView::Register(registry);
+    if (!registry.Find(Views::Canvas::FpsCounterView::TemplateTypeName))
+        Views::Canvas::FpsCounterView::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
         Views::Gameplay::EnvironmentView::Register(registry);
