@@ -17,6 +17,8 @@ Game::StartupOptions StartupOptionsOf(const Platform::GameLaunch& launch) {
     Game::StartupOptions options{GameHostOf(launch.kind), &launch.ads, {}};
     if (launch.level) options.start = Game::LevelStartAt(*launch.level, launch.bonus);
     if (launch.dev) options.profile = Game::DataTypes::Profile::Development;
+    if (launch.show == "panel") options.debugToolsStart = Game::DataTypes::DebugToolsStart::Panel;
+    if (launch.show == "console") options.debugToolsStart = Game::DataTypes::DebugToolsStart::Console;
     return options;
 }
 

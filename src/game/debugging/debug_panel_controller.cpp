@@ -29,9 +29,10 @@ DebugPanelController::DebugPanelController(Views::Canvas::DebugPanelView& view, 
                                            Views::Gameplay::CameraView& cameraView, Models::GameModel& model,
                                            Models::SkinShopModel& skinShop, Configs::CommonSettings& common,
                                            Configs::DebugSettings& settings, Configs::WallSettings& wallSettings,
-                                           const Configs::EnvironmentSettings& environment)
+                                           const Configs::EnvironmentSettings& environment,
+                                           const DataTypes::DebugToolsStartData& start)
     : _view(view), _console(console), _cameraView(cameraView), _model(model), _skinShop(skinShop), _common(common),
-      _settings(settings), _wallSettings(wallSettings), _environment(environment),
+      _settings(settings), _wallSettings(wallSettings), _environment(environment), _start(start),
       _speedMultiplier(std::make_shared<Plugins::Tavix::DataTypes::FloatValue>(NormalSpeed)) {
     _model.HeroSpeedMultipliers.push_back(_speedMultiplier);
     _view.OpenPressed.AddListener(BindMethod<&DebugPanelController::OnOpenPressed>(this));
@@ -69,6 +70,8 @@ void DebugPanelController::OnInitialized() {
     if (!_environment.GetWaterPresets().empty()) _preset.WaterPreset = _environment.GetWaterPresets().front();
     if (!_environment.GetSkyPresets().empty()) _preset.SkyPreset = _environment.GetSkyPresets().front();
     if (!_environment.GetPathPresets().empty()) _preset.PathPreset = _environment.GetPathPresets().front();
+    if (_start.Tool == DataTypes::DebugToolsStart::Panel) _view.PressOpen();
+    if (_start.Tool == DataTypes::DebugToolsStart::Console) _console.Show();
 }
 
 void DebugPanelController::OnOpenPressed() {

@@ -15,6 +15,7 @@
 //   camera    the running camera's follow offset; speed: the multiplier; wall affect, boss
 //             attack delay: the settings' custom values; boss size: BossCustomLevel and
 //             BossLevelChanged
+//   start     a development run may open the panel or the console at once (--show)
 //   UI v      creative mode = not v, LevelRestart, heavy haptic; ads v: DisableAds = not v,
 //             heavy haptic
 // The panel changes the settings assets in memory only. Rage mode's switch joins once rage
@@ -31,6 +32,7 @@
 #include "game/debugging/debug_panel_view.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
+#include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/environment_preset.h"
 #include "game/foundation/models/game_model.h"
 #include "game/gameplay/camera/camera_view.h"
@@ -48,7 +50,8 @@ public:
                          Views::Gameplay::CameraView& cameraView, Models::GameModel& model,
                          Models::SkinShopModel& skinShop, Configs::CommonSettings& common,
                          Configs::DebugSettings& settings, Configs::WallSettings& wallSettings,
-                         const Configs::EnvironmentSettings& environment);
+                         const Configs::EnvironmentSettings& environment,
+                         const DataTypes::DebugToolsStartData& start);
 
     const Plugins::Tavix::DataTypes::FloatValue& SpeedMultiplier() const { return *_speedMultiplier; }
     const DataTypes::EnvironmentPreset& CurrentPreset() const { return _preset; }
@@ -83,6 +86,7 @@ private:
     Configs::DebugSettings& _settings;
     Configs::WallSettings& _wallSettings;
     const Configs::EnvironmentSettings& _environment;
+    const DataTypes::DebugToolsStartData& _start;
     std::shared_ptr<Plugins::Tavix::DataTypes::FloatValue> _speedMultiplier;
     DataTypes::EnvironmentPreset _preset;
 };

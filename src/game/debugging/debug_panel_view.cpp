@@ -18,6 +18,8 @@ constexpr int OpenTouchCount = 3;
 constexpr float Margin = 8.0f;
 constexpr float OpenButtonWidth = 72.0f;
 constexpr float OpenButtonHeight = 32.0f;
+/// The open button sits below the FPS counter at the top centre.
+constexpr float OpenButtonTop = 44.0f;
 /// Share of the screen's width the panel covers, and of its height.
 constexpr float WidthShare = 0.96f;
 constexpr float HeightShare = 0.8f;
@@ -113,8 +115,8 @@ void DebugPanelView::Draw() {
     if (!_isContentShown) {
         if (!_isOpenButtonShown) return;
         const Platform::Vector2 size{OpenButtonWidth, OpenButtonHeight};
-        if (ToolGui::BeginFixedWindow("##debugopen", {display.x - size.x - Margin, display.y - size.y - Margin}, size,
-                                      0.0f))
+        if (ToolGui::BeginFixedWindow("##debugopen", {(display.x - size.x) / 2, display.y - size.y - OpenButtonTop},
+                                      size, 0.0f))
             if (ToolGui::Button("Debug", {OpenButtonWidth - Margin, OpenButtonHeight - Margin}).clicked) PressOpen();
         ToolGui::EndWindow();
         return;

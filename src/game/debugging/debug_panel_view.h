@@ -1,5 +1,5 @@
 #pragma once
-// The debug panel of development versions. Closed, it shows only its open button (top right);
+// The debug panel of development versions. Closed, it shows only its open button (top centre);
 // F9 or a touch of three fingers presses it too. Open, its body holds: Close, Console, Cleanup
 // and Save replay; the level buttons 1 ... LevelButtonCount; the water, sky and path preset
 // buttons (one per preset of the environment settings, drawn in the preset's colours); the

@@ -33,7 +33,8 @@ void FpsCounterView::OnDisable() { _drawing.Disconnect(); }
 void FpsCounterView::Draw() {
     if (!_isShown) return;
     const Platform::Vector2 display = ToolGui::DisplaySize();
-    if (ToolGui::BeginFixedWindow("##fps", {Margin, display.y - Height - Margin}, {Width, Height}, BackgroundAlpha))
+    if (ToolGui::BeginFixedWindow("##fps", {(display.x - Width) / 2, display.y - Height - Margin}, {Width, Height},
+                                  BackgroundAlpha))
         ToolGui::Text(_text);
     ToolGui::EndWindow();
 }

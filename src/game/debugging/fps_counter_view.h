@@ -1,5 +1,5 @@
 #pragma once
-// The frames-per-second label of development versions: a small window in the top-left corner
+// The frames-per-second label of development versions: a small window at the top centre
 // showing "FPS:{0}", hidden until shown. Drawn as a tool window of the host (ToolGui); without a
 // host it keeps its text for tests.
 //

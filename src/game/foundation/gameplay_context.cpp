@@ -133,6 +133,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     copy->_settings = _settings;
     copy->_adsSdk = _adsSdk;
     copy->_levelStart = _levelStart;
+    copy->_debugToolsStart = _debugToolsStart;
     copy->_autoplay = _autoplay;
     copy->SetHost(Host());
     return copy;
@@ -401,6 +402,7 @@ void GameplayContext::InstallBindings() {
     // Development versions only (the development profile, always the editor host, which the
     // editor's play-tests run in): ConsoleController, DebugController, DebugPanelController.
     if (DataTypes::GameFlags::IsDevVersion()) {
+        BindInstance(std::make_shared<DataTypes::DebugToolsStartData>(_debugToolsStart));
         BindController<Controllers::Debugging::ConsoleController>();
         BindController<Controllers::Debugging::DebugController>();
         BindController<Controllers::Debugging::DebugPanelController>();

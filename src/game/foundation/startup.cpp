@@ -209,6 +209,7 @@ void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene
         context.SetSettings(_settings);
         context.SetAdsSdk(*_options.ads);
         context.SetLevelStart(_options.start);
+        context.SetDebugToolsStart(_options.debugToolsStart);
         context.SetAutoplay(_options.autoplay);
         context.SetHost(ContextHost(_options.host));
         context.OnStartupFailed = [this](const std::string& message) { Fail(message); };

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/data/level_start_data.h"
 #include "game/foundation/gameplay_context.h"
@@ -43,6 +44,8 @@ struct StartupOptions {
     std::shared_ptr<Autoplay::AutoplayRun> autoplay = nullptr;
     /// The development tools (`runner --dev`); the editor host always has them.
     DataTypes::Profile profile = DataTypes::Profile::Player;
+    /// The development tool a development run opens at its start.
+    DataTypes::DebugToolsStart debugToolsStart = DataTypes::DebugToolsStart::None;
     /// The level data played instead of the assets folder's: the level editor's, as edited.
     std::shared_ptr<Configs::LevelsData> levels = nullptr;
 };

@@ -89,6 +89,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
         GameLaunch launch{options.host, ads, options.level, options.bonus, std::nullopt};
         if (options.autoplay) launch.autoplay = AutoplayLaunch{options.levels, PrintLine};
         launch.dev = options.dev;
+        launch.show = options.show;
         failure = game(host, launch);
     }
     auto reportFailure = [&]() -> bool {

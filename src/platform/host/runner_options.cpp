@@ -42,6 +42,7 @@ constexpr std::string_view Usage =
     "  --seed S               start the engine's random numbers at seed S, so runs repeat\n"
     "  --dev                  the development tools: the debug panel (F9 or a three-finger tap),\n"
     "                         the console and the FPS counter\n"
+    "  --show TOOL            with --dev: open the debug panel or the console at the start\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
@@ -148,6 +149,12 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
                 return RunnerOptionsError{"--seed must be a whole number of at least 0, not '" + std::string(*text) + "'"};
         } else if (option == "--dev") {
             options.dev = true;
+        } else if (option == "--show") {
+            const auto tool = value();
+            if (!tool) return missing("panel or console");
+            if (*tool != "panel" && *tool != "console")
+                return RunnerOptionsError{"--show must be panel or console, not '" + std::string(*tool) + "'"};
+            options.show = std::string(*tool);
         } else if (option == AdsOption) {
             const auto mode = value();
             if (!mode) return missing(AdsValues);
@@ -158,6 +165,8 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             return RunnerOptionsError{"unknown option '" + std::string(option) + "'"};
         }
     }
+    if (options.show && !options.dev && options.host != HostKind::Editor)
+        return RunnerOptionsError{"--show opens a development tool, which only --dev has: add --dev"};
     if (options.bonus && !options.level)
         return RunnerOptionsError{"--bonus needs --level N: it starts on the gem-rush level that follows Level N"};
     if (options.ads && options.host == HostKind::Editor)

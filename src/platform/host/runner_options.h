@@ -48,6 +48,8 @@ struct RunnerOptions {
     std::optional<std::uint64_t> seed;
     /// --dev: the development profile (debug panel, console, FPS counter).
     bool dev = false;
+    /// --show panel|console (with --dev): open that tool at the start.
+    std::optional<std::string> show;
     /// --record FILE: write the run's inputs for a replay; --replay FILE: play such a file back.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
@@ -92,6 +94,8 @@ struct GameLaunch {
     std::optional<AutoplayLaunch> autoplay = std::nullopt;
     /// --dev: the game binds its development tools.
     bool dev = false;
+    /// --show: the development tool opened at the start ("panel" or "console").
+    std::optional<std::string> show;
 };
 
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine
