@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "game/components/item_image_maker.h"
+#include "game/components/screenshot_component.h"
 #include "game/components/trigger_component.h"
 #include "game/debugging/console_view.h"
 #include "game/debugging/debug_panel_view.h"
@@ -80,6 +82,10 @@ void RegisterComponents(Platform::Engine& engine) {
         Views::Canvas::DebugPanelView::Register(registry);
     if (!registry.Find(Views::Canvas::FpsCounterView::TemplateTypeName))
         Views::Canvas::FpsCounterView::Register(registry);
+    // Authoring aids, for templates made to author content.
+    if (!registry.Find(Components::ItemImageMaker::TemplateTypeName)) Components::ItemImageMaker::Register(registry);
+    if (!registry.Find(Components::ScreenshotComponent::TemplateTypeName))
+        Components::ScreenshotComponent::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
         Views::Gameplay::EnvironmentView::Register(registry);
