@@ -43,6 +43,8 @@ constexpr std::string_view Usage =
     "  --dev                  the development tools: the debug panel (F9 or a three-finger tap),\n"
     "                         the console and the FPS counter\n"
     "  --show TOOL            with --dev: open the debug panel or the console at the start\n"
+    "  --record FILE          write the run's input (with its seed, level and version) to FILE\n"
+    "  --replay FILE          play a recorded run's input again; both print the final state\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
@@ -149,6 +151,10 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
                 return RunnerOptionsError{"--seed must be a whole number of at least 0, not '" + std::string(*text) + "'"};
         } else if (option == "--dev") {
             options.dev = true;
+        } else if (option == "--record" || option == "--replay") {
+            const auto file = value();
+            if (!file) return missing("a replay file");
+            (option == "--record" ? options.record : options.replay) = std::filesystem::path(*file);
         } else if (option == "--show") {
             const auto tool = value();
             if (!tool) return missing("panel or console");
@@ -165,6 +171,13 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             return RunnerOptionsError{"unknown option '" + std::string(option) + "'"};
         }
     }
+    if (options.record && options.replay)
+        return RunnerOptionsError{"--record and --replay: a replay is not recorded again; use one of them"};
+    if (options.replay && (options.autoplay || options.level || options.bonus || options.seed))
+        return RunnerOptionsError{"--replay plays the recorded run's own input, level and seed: drop --autoplay, "
+                                  "--level, --bonus and --seed"};
+    if ((options.record || options.replay) && options.demo)
+        return RunnerOptionsError{"--record and --replay keep the game's runs: drop --demo"};
     if (options.show && !options.dev && options.host != HostKind::Editor)
         return RunnerOptionsError{"--show opens a development tool, which only --dev has: add --dev"};
     if (options.bonus && !options.level)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,6 +97,9 @@ struct GameLaunch {
     bool dev = false;
     /// --show: the development tool opened at the start ("panel" or "console").
     std::optional<std::string> show;
+    /// Filled by the game: a fingerprint of its state, printed at the end of a recorded or
+    /// replayed run so the two can be compared.
+    std::shared_ptr<std::function<std::string()>> finalState = std::make_shared<std::function<std::string()>>();
 };
 
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine
