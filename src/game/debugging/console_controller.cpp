@@ -1,11 +1,14 @@
 #include "game/debugging/console_controller.h"
 
+#include "game/debugging/run_replay.h"
 #include "game/foundation/data/game_flags.h"
 
 namespace Game::Controllers::Debugging {
 
 ConsoleController::ConsoleController(Views::Canvas::ConsoleView& view) : _view(view) {
     _view.CloseClicked.AddListener(Tavix::Signals::BindMethod<&ConsoleController::OnCloseClicked>(this));
+    _view.SaveReplayClicked.AddListener(&Services::SaveRunReplay);
+    _view.SetReplayAvailable(Services::IsRunReplayAvailable());
     _hook = Platform::Log::AddEntryHook([this](const Platform::LogEntry& entry) { OnMessage(entry); });
 }
 

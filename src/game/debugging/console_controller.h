@@ -4,7 +4,7 @@
 // The log hands messages written on other threads to the main loop before they reach this
 // controller's hook (Platform::Log::DeliverPending), so the view is only touched there; the hook
 // never logs. Inside the authoring tool (the editor host) messages are not collected: the editor
-// shows its own log. The hook is removed when the controller is disposed.
+// shows its own log. "Save replay" writes the run's recording so far (run_replay.h). The hook is removed when the controller is disposed.
 
 #include <cstdint>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/data/player_state_data.h"
+#include "game/debugging/run_replay.h"
 #include "game/gameplay/haptics/taptic_engine.h"
 #include "platform/storage/current_store.h"
 
@@ -50,6 +51,7 @@ DebugPanelController::DebugPanelController(Views::Canvas::DebugPanelView& view, 
     _view.BossKickDelayChanged.AddListener(BindMethod<&DebugPanelController::OnBossKickDelayChanged>(this));
     _view.UiVisibilitySwitcher.ValueChanged.AddListener(BindMethod<&DebugPanelController::OnUiVisibilityChanged>(this));
     _view.AdsSwitcher.ValueChanged.AddListener(BindMethod<&DebugPanelController::OnAdsAvailableChanged>(this));
+    _view.SaveReplayPressed.AddListener(&Services::SaveRunReplay);
 }
 
 void DebugPanelController::OnInitialized() {
@@ -67,6 +69,7 @@ void DebugPanelController::OnInitialized() {
     _view.AdsSwitcher.SetEnabled(!_settings.DisableAds);
     _view.UiVisibilitySwitcher.SetEnabled(!DataTypes::GameFlags::IsCreativeMode());
     _view.SetRageSwitchShown(false);
+    _view.SetReplayAvailable(Services::IsRunReplayAvailable());
     if (!_environment.GetWaterPresets().empty()) _preset.WaterPreset = _environment.GetWaterPresets().front();
     if (!_environment.GetSkyPresets().empty()) _preset.SkyPreset = _environment.GetSkyPresets().front();
     if (!_environment.GetPathPresets().empty()) _preset.PathPreset = _environment.GetPathPresets().front();

@@ -15,6 +15,7 @@
 //   camera    the running camera's follow offset; speed: the multiplier; wall affect, boss
 //             attack delay: the settings' custom values; boss size: BossCustomLevel and
 //             BossLevelChanged
+//   save replay  the run's recording so far into the data folder (run_replay.h)
 //   start     a development run may open the panel or the console at once (--show)
 //   UI v      creative mode = not v, LevelRestart, heavy haptic; ads v: DisableAds = not v,
 //             heavy haptic

@@ -14,8 +14,8 @@
 #include "platform/host/demo_scene.h"
 #include "platform/host/frame_stats.h"
 #include "platform/host/host_ads.h"
+#include "platform/host/input_recorder.h"
 #include "platform/host/replay_file.h"
-#include "platform/time/time.h"
 #include "platform/host/runner_options.h"
 #include "platform/random.h"
 #include "platform/storage/current_store.h"
@@ -57,32 +57,6 @@ constexpr const char* NoDisplayHint =
 
 /// The seed of a recorded run that names none, so that its replay repeats it.
 constexpr std::uint64_t DefaultRecordSeed = 1;
-
-/// Writes down every feeding call of the input, frame by frame, while it lives.
-class InputRecorder {
-public:
-    InputRecorder(Host& host, const RunnerOptions& options) : _host(host) {
-        _replay.seed = options.seed.value_or(DefaultRecordSeed);
-        _replay.level = options.level;
-        _replay.bonus = options.bonus;
-        host.input().SetFeedObserver([this](const InputCall& call) { _pending.push_back(call); });
-        // Added after the game's sources (the bot's finger), so their calls are in this frame.
-        _frames = host.AddInputSource([this](Input&) {
-            _replay.frames.push_back({Time::unscaledDeltaTime(), std::exchange(_pending, {})});
-        });
-    }
-    ~InputRecorder() { _host.input().SetFeedObserver(nullptr); }
-    InputRecorder(const InputRecorder&) = delete;
-    InputRecorder& operator=(const InputRecorder&) = delete;
-
-    const Replay& Recorded() const { return _replay; }
-
-private:
-    Host& _host;
-    Replay _replay;
-    std::vector<InputCall> _pending;
-    LoopConnection _frames;
-};
 
 /// Feeds a replay's calls into the input, frame by frame, and runs its frames with their times.
 void PlayReplay(Host& host, const Replay& replay, const std::function<bool()>& keepRunning) {
@@ -157,8 +131,10 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
         printFinalState();
         return reportFailure() ? ExitFailure : 0;
     }
+    // Development runs record too, so their tools can save the run so far.
     std::optional<InputRecorder> recorder;
-    if (options.record) recorder.emplace(host, options);
+    if (options.record || options.dev)
+        recorder.emplace(host, options.seed.value_or(DefaultRecordSeed), options.level, options.bonus);
     // Nobody watches a headless or offscreen run: it steps fixed frames as fast as the machine
     // allows.
     run.fixedFrameTime =
@@ -185,8 +161,8 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     run.frameLimit = options.frames;
     host.Run(run);
     printStats();
-    if (recorder) {
-        WriteReplay(recorder->Recorded(), *options.record);
+    if (recorder && options.record) {
+        recorder->SaveTo(*options.record);
         PrintLine("runner: the run's input is in " + options.record->string() + " (" +
                   std::to_string(recorder->Recorded().frames.size()) + " frames)");
         printFinalState();
@@ -216,7 +192,7 @@ int RunRunner(std::span<const std::string_view> arguments, const std::filesystem
             effective.seed = replay->seed;
             effective.level = replay->level;
             effective.bonus = replay->bonus;
-        } else if (options.record && !options.seed) {
+        } else if ((options.record || options.dev) && !options.seed) {
             effective.seed = DefaultRecordSeed;
         }
         return Run(effective, FindAssetsFolder(effective, executable, compiledInAssets), arguments, game,
