@@ -1,9 +1,11 @@
 // The game's executable: the host runs the game's scenes, or the engine demo with --demo.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/foundation/models/game_state_hash.h"
 #include "game/foundation/startup.h"
 #include "platform/host/runner_options.h"
 
@@ -16,6 +18,9 @@ Game::DataTypes::Host GameHostOf(Platform::HostKind kind) {
 Game::StartupOptions StartupOptionsOf(const Platform::GameLaunch& launch) {
     Game::StartupOptions options{GameHostOf(launch.kind), &launch.ads, {}};
     if (launch.level) options.start = Game::LevelStartAt(*launch.level, launch.bonus);
+    if (launch.dev) options.profile = Game::DataTypes::Profile::Development;
+    if (launch.show == "panel") options.debugToolsStart = Game::DataTypes::DebugToolsStart::Panel;
+    if (launch.show == "console") options.debugToolsStart = Game::DataTypes::DebugToolsStart::Console;
     return options;
 }
 
@@ -30,6 +35,13 @@ Platform::StartupFailure StartGame(Platform::Host& host, const Platform::GameLau
     }
     std::shared_ptr<Game::GameScenes> scenes = Game::RegisterGameScenes(host.engine(), options);
     Game::StartGame(host.engine());
+    if (launch.finalState)
+        *launch.finalState = [scenes] {
+            const Game::GameplayContext* context = scenes->Context();
+            return context ? Game::Models::GameStateHash(
+                                 const_cast<Game::GameplayContext*>(context)->Container().GetInstance<Game::Models::GameModel>())
+                           : std::string("(no game)");
+        };
     // The check lives as long as the run, and with it the bot's finger feed.
     return [scenes, autoplay] { return scenes->Failure(); };
 }

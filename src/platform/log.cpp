@@ -1,6 +1,11 @@
 #include "platform/log.h"
 
+#include <execinfo.h>
+
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,12 +16,30 @@ namespace {
 struct PendingMessage {
     LogLevel level;
     std::string text;
+    std::string stackTrace;
 };
 
 struct HookEntry {
     std::uint32_t id;
-    LogHook hook;
+    LogEntryHook hook;
 };
+
+/// Frames of an error's stack kept; the log's own two frames are skipped.
+constexpr int StackTraceDepth = 32;
+constexpr int LogOwnFrames = 2;
+
+std::string CaptureStackTrace() {
+    std::array<void*, StackTraceDepth> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count), &std::free);
+    std::string trace;
+    if (!symbols) return trace;
+    for (int i = LogOwnFrames; i < count; ++i) {
+        trace += symbols.get()[i];
+        trace += '\n';
+    }
+    return trace;
+}
 
 // The log is the one process-wide facility of the engine layer; its state lives here.
 struct LogState {
@@ -35,14 +58,15 @@ LogState& State() {
     return state;
 }
 
-void CallHooks(LogState& state, LogLevel level, std::string_view message) {
+void CallHooks(LogState& state, LogLevel level, std::string_view message, std::string_view stackTrace) {
     // Copy so a hook may add or remove hooks while being called.
     std::vector<HookEntry> hooks;
     {
         std::lock_guard lock(state.mutex);
         hooks = state.hooks;
     }
-    for (const HookEntry& entry : hooks) entry.hook(level, message);
+    const LogEntry entry{level, message, stackTrace};
+    for (const HookEntry& hook : hooks) hook.hook(entry);
 }
 
 } // namespace
@@ -72,14 +96,19 @@ void Log::Write(LogLevel level, std::string_view message) {
                          ToString(level).data(), static_cast<int>(message.size()), message.data());
         }
         if (!onMainThread) {
-            state.pending.push_back({level, std::string(message)});
+            state.pending.push_back(
+                {level, std::string(message), level == LogLevel::Error ? CaptureStackTrace() : std::string()});
             return;
         }
     }
-    CallHooks(state, level, message);
+    CallHooks(state, level, message, level == LogLevel::Error ? CaptureStackTrace() : std::string());
 }
 
 std::uint32_t Log::AddHook(LogHook hook) {
+    return AddEntryHook([hook = std::move(hook)](const LogEntry& entry) { hook(entry.level, entry.message); });
+}
+
+std::uint32_t Log::AddEntryHook(LogEntryHook hook) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::uint32_t id = state.nextHookId++;
@@ -100,7 +129,7 @@ void Log::DeliverPending() {
         std::lock_guard lock(state.mutex);
         pending.swap(state.pending);
     }
-    for (const PendingMessage& message : pending) CallHooks(state, message.level, message.text);
+    for (const PendingMessage& message : pending) CallHooks(state, message.level, message.text, message.stackTrace);
 }
 
 void Log::SetMainThread() {

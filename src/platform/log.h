@@ -19,6 +19,15 @@ std::string_view ToString(LogLevel level);
 
 using LogHook = std::function<void(LogLevel level, std::string_view message)>;
 
+/// One message as the hooks of AddEntryHook see it: errors carry the stack of the code that wrote
+/// them (one frame a line, innermost first), captured on the writing thread; other levels none.
+struct LogEntry {
+    LogLevel level = LogLevel::Info;
+    std::string_view message;
+    std::string_view stackTrace;
+};
+using LogEntryHook = std::function<void(const LogEntry& entry)>;
+
 class Log {
 public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -28,6 +37,8 @@ public:
 
     /// Registers an observer of every message; returns the id that removes it.
     static std::uint32_t AddHook(LogHook hook);
+    /// Registers an observer of every message with its stack trace; returns the id that removes it.
+    static std::uint32_t AddEntryHook(LogEntryHook hook);
     static void RemoveHook(std::uint32_t id);
 
     /// Hands messages queued by other threads to the hooks. Main loop only.

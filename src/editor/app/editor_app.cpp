@@ -8,6 +8,12 @@
 #include <string>
 
 #include "editor/app/editor_options.h"
+#include "framework/core/type_name.h"
+#include "editor/controllers/editor_resolution_controller.h"
+#include "editor/controllers/editor_simulation_controller.h"
+#include "game/autoplay/host_autoplay.h"
+#include "platform/ads/scripted_ads_sdk.h"
+#include "platform/window/resolution.h"
 #include "editor/app/editor_startup.h"
 #include "editor/constants/editor_events.h"
 #include "editor/controllers/editor_level_controller.h"
@@ -38,6 +44,11 @@ constexpr int WindowHeight = 900;
 constexpr std::int64_t StartFrames = 30;
 constexpr std::int64_t SaveFrames = 3;
 constexpr std::string_view DefaultLevelsFile = "levels/LevelsData.json";
+/// Frames a play-test may take to load the game scene and its level, and to unload it.
+constexpr std::int64_t PlayTestFrames = 600;
+/// The game's portrait screen while play-testing: the window's height, this wide per unit of it.
+constexpr int PhoneWidth = 9;
+constexpr int PhoneHeight = 16;
 
 using Constants::EditorEvents;
 
@@ -116,6 +127,20 @@ public:
         }
     }
 
+    /// Starts the play-test of the open level; runs until the game plays it.
+    bool StartPlayTest() {
+        Context().DispatchEvent(EditorEvents::StartSimulation);
+        return RunUntilPhase(Controllers::EditorSimulationController::Phase::Playing, "start");
+    }
+
+    /// Stops the play-test; runs until the editor is back.
+    bool StopPlayTest() {
+        Context().DispatchEvent(EditorEvents::StopSimulation);
+        if (!RunUntilPhase(Controllers::EditorSimulationController::Phase::Editing, "stop")) return false;
+        PrintLine("runner-editor: play-test stopped, back to editing level " + std::to_string(Model().LevelNumber + 1));
+        return true;
+    }
+
     double FrameSeconds() const {
         const int target = _host.engine().Clock().targetFrameRate();
         return target > 0 ? 1.0 / target : 1.0 / 60.0;
@@ -128,6 +153,25 @@ private:
     }
     EditorContext& Context() const { return *_scene.Context(); }
     DataTypes::EditorModel& Model() const { return Context().Container().GetInstance<DataTypes::EditorModel>(); }
+    bool RunUntilPhase(Controllers::EditorSimulationController::Phase phase, const char* what) {
+        for (std::int64_t frame = 0; frame < PlayTestFrames; ++frame) {
+            if (Simulation().CurrentPhase() == phase) return true;
+            if (_scene.Failure() || _host.engine().Loop().IsQuitting()) break;
+            _host.RunFrame(FrameSeconds());
+        }
+        if (Simulation().CurrentPhase() == phase) return true;
+        std::fprintf(stderr, "runner-editor: the play-test did not %s within %lld frames (see the log above)\n", what,
+                     static_cast<long long>(PlayTestFrames));
+        return false;
+    }
+    Controllers::EditorSimulationController& Simulation() const { return RootChild<Controllers::EditorSimulationController>(); }
+    template <class T>
+    T& RootChild() const {
+        auto& root = *Context().RootController();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(&root.ChildAt(i))) return *found;
+        throw std::logic_error("runner-editor: the editor has no " + Tavix::QualifiedTypeName(typeid(T)));
+    }
     Controllers::EditorLevelController& LevelController() const {
         auto& root = *Context().RootController();
         for (std::size_t i = 0; i < root.ChildCount(); ++i)
@@ -174,6 +218,18 @@ int Run(const EditorOptions& options, const std::filesystem::path& assets,
     const std::filesystem::path levelsFile = options.levelsFile.value_or(assets / DefaultLevelsFile);
     std::shared_ptr<EditorScene> scene = RegisterEditorScene(host.engine(), {levelsFile});
     StartEditor(host.engine());
+    Platform::ScriptedAdsSdk ads(host.engine().Loop(), Platform::ScriptedAdsResult::Unavailable);
+    std::optional<Game::Autoplay::HostAutoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(host, Platform::AutoplayLaunch{1, [](std::string_view line) { PrintLine(std::string(line)); }});
+    const std::shared_ptr<Game::GameScenes> game =
+        RegisterPlayTestScenes(host.engine(), *scene, ads, autoplay ? autoplay->Run() : nullptr);
+    const Platform::ScopedResolutionHook resolution([&host](std::string_view preset) {
+        if (host.kind() != Platform::HostKind::Editor || !host.window().HasGraphics()) return;
+        if (preset == Controllers::EditorResolutionController::GamePreset)
+            host.window().Resize({WindowHeight * PhoneWidth / PhoneHeight, WindowHeight});
+        else
+            host.window().Resize({WindowWidth, WindowHeight});
+    });
     Gui::EditorGui gui(*scene, host.input());
     Platform::LoopConnection drawing;
     if (!options.headless) drawing = host.AddToolWindow([&gui] { gui.Draw(); });
@@ -186,7 +242,9 @@ int Run(const EditorOptions& options, const std::filesystem::path& assets,
         run.PrintLevelCheck();
         return saved ? 0 : ExitFailure;
     }
-    if (options.openType && options.headless) run.PrintLevelCheck();
+    if (options.openType && options.headless && !options.play) run.PrintLevelCheck();
+    if (options.play && !run.StartPlayTest()) return ExitFailure;
+    const auto failed = [&] { return scene->Failure() || game->Failure(); };
     run.ShowPopup(options.popup);
 
     if (options.screenshot) {
@@ -199,17 +257,21 @@ int Run(const EditorOptions& options, const std::filesystem::path& assets,
                          options.screenshot->string().c_str());
             return ExitFailure;
         }
-        return scene->Failure() ? ExitFailure : 0;
+        if (options.play && !host.engine().Loop().IsQuitting() && !run.StopPlayTest()) return ExitFailure;
+        return failed() ? ExitFailure : 0;
     }
     Platform::RunOptions runOptions;
     runOptions.frameLimit = options.frames;
     runOptions.fixedFrameTime = options.frames.has_value() || options.headless;
-    runOptions.keepRunning = [&scene] { return !scene->Failure(); };
+    runOptions.keepRunning = [&failed] { return !failed(); };
     host.Run(runOptions);
-    if (scene->Failure()) {
-        std::fprintf(stderr, "runner-editor: %s\n", scene->Failure()->c_str());
+    if (failed()) {
+        std::fprintf(stderr, "runner-editor: %s\n", (scene->Failure() ? *scene->Failure() : *game->Failure()).c_str());
         return ExitFailure;
     }
+    // A scripted play-test (or one the bot finished) goes back to editing before the editor ends.
+    if (options.play && options.frames && !host.engine().Loop().IsQuitting() && !run.StopPlayTest())
+        return ExitFailure;
     return 0;
 }
 

@@ -10,7 +10,9 @@
 #include "editor/controllers/editor_navigator_controller.h"
 #include "editor/controllers/editor_panel_controller.h"
 #include "editor/controllers/editor_popup_controllers.h"
+#include "editor/controllers/editor_resolution_controller.h"
 #include "editor/controllers/editor_road_controller.h"
+#include "editor/controllers/editor_simulation_controller.h"
 #include "editor/data/editor_model.h"
 #include "editor/data/editor_settings.h"
 #include "editor/lava/editor_lava_mesh_generator.h"
@@ -120,13 +122,15 @@ void EditorContext::InstallBindings() {
     BindFromHierarchy<EditorLevelView>();
     BindFromHierarchy<EditorTopView>();
 
-    // Controllers. (EditorResolutionController and EditorSimulationController come with
-    // play-testing.)
+    // Controllers. The resolution controller follows the simulation controller's decision on a
+    // stop, so it comes after it.
     BindController<EditorCanvasController>();
     BindController<EditorFrontViewController>();
     BindController<EditorLevelController>();
     BindController<EditorNavigatorController>();
     BindController<EditorPanelController>();
+    BindController<EditorSimulationController>();
+    BindController<EditorResolutionController>();
 
     // Made per segment.
     BindController<EditorCircleController>().AsMultiply();

@@ -31,6 +31,9 @@ constexpr std::string_view Usage =
     "  --screenshot FILE      render offscreen and write the last frame to FILE as a PNG\n"
     "  --frames N             run N frames of 1/60 s, then exit\n"
     "  --popup NAME           show a popup: new, open, save, insert or dialog\n"
+    "  --play TYPE:N          open level N of TYPE and play-test it in the game scene, as Play\n"
+    "                         does (Space stops; with --frames K it stops after K frames)\n"
+    "  --autoplay             with --play: the game's bot plays and prints its line for the level\n"
     "\n"
     "Without a display, use SDL_VIDEODRIVER=offscreen with --screenshot, or --headless.\n";
 
@@ -50,9 +53,10 @@ std::optional<Number> WholeNumber(std::string_view text) {
     return number;
 }
 
-std::optional<EditorOptionsError> ParseOpen(std::string_view text, EditorOptions& options) {
+std::optional<EditorOptionsError> ParseOpen(std::string_view option, std::string_view text, EditorOptions& options) {
     const std::size_t colon = text.find(':');
-    const EditorOptionsError error{"--open needs TYPE:N, TYPE regular or gemrush and N a level from 1, not \"" +
+    const EditorOptionsError error{std::string(option) +
+                                   " needs TYPE:N, TYPE regular or gemrush and N a level from 1, not \"" +
                                    std::string(text) + "\""};
     if (colon == std::string_view::npos) return error;
     const std::string_view type = text.substr(0, colon);
@@ -96,10 +100,14 @@ std::variant<EditorOptions, EditorOptionsError> ParseEditorOptions(std::span<con
             else if (option == "--data-dir") options.dataDir = given;
             else if (option == "--save-as") options.saveAs = given;
             else options.screenshot = given;
-        } else if (option == "--open") {
+        } else if (option == "--open" || option == "--play") {
             const auto text = value();
             if (!text) return missing("TYPE:N (regular:1, gemrush:2)");
-            if (auto error = ParseOpen(*text, options)) return *error;
+            if (options.openType) return EditorOptionsError{"give one of --open and --play, once"};
+            if (auto error = ParseOpen(option, *text, options)) return *error;
+            options.play = option == "--play";
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
         } else if (option == "--frames") {
             const auto text = value();
             const auto frames = text ? WholeNumber<std::int64_t>(*text) : std::nullopt;
@@ -121,6 +129,10 @@ std::variant<EditorOptions, EditorOptionsError> ParseEditorOptions(std::span<con
     if ((options.save || options.saveAs) && !options.openType)
         return EditorOptionsError{"--save and --save-as save the level --open opens; give --open TYPE:N"};
     if (options.save && options.saveAs) return EditorOptionsError{"give --save or --save-as, not both"};
+    if (options.autoplay && !options.play)
+        return EditorOptionsError{"--autoplay plays the level --play play-tests; give --play TYPE:N"};
+    if (options.play && (options.save || options.saveAs))
+        return EditorOptionsError{"--play play-tests the level as saved; drop --save and --save-as"};
     if (options.headless && options.screenshot)
         return EditorOptionsError{"--screenshot renders a picture; it cannot go with --headless"};
     return options;

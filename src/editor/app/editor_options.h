@@ -34,6 +34,10 @@ struct EditorOptions {
     /// Run this many frames, then exit.
     std::optional<std::int64_t> frames;
     EditorPopup popup = EditorPopup::None;
+    /// --play TYPE:N: open level N of TYPE and play-test it in the game scene (as Play does).
+    bool play = false;
+    /// --autoplay (with --play): the game's steering bot plays the level and prints its line.
+    bool autoplay = false;
 };
 
 struct EditorOptionsError {

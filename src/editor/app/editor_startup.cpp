@@ -133,4 +133,16 @@ void StartEditor(Platform::Engine& engine) {
     engine.Scenes().LoadSceneAsync(EditorScene::SceneName, Platform::LoadSceneMode::Single);
 }
 
+std::shared_ptr<Game::GameScenes> RegisterPlayTestScenes(Platform::Engine& engine, const EditorScene& editor,
+                                                         Platform::AdsSdk& ads,
+                                                         std::shared_ptr<Game::Autoplay::AutoplayRun> autoplay) {
+    Game::StartupOptions options;
+    options.host = Game::DataTypes::Host::Editor;
+    options.ads = &ads;
+    options.profile = Game::DataTypes::Profile::Development;
+    options.levels = editor.SharedLevels();
+    options.autoplay = std::move(autoplay);
+    return Game::RegisterGameScenes(engine, options);
+}
+
 } // namespace LevelEditor

@@ -21,6 +21,8 @@
 #include "editor/app/editor_context.h"
 #include "editor/services/editor_level_file.h"
 #include "game/foundation/settings/settings_registry.h"
+#include "game/foundation/startup.h"
+#include "platform/ads/ads_sdk.h"
 #include "game/level/data/levels_data.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
@@ -41,12 +43,15 @@ struct EditorStartupOptions {
 class EditorScene {
 public:
     static constexpr const char* SceneName = "Editor";
-    /// After the game's scenes (0 and 1), which the editor may load beside its own.
-    static constexpr int BuildIndex = 2;
+    /// After the game's scenes (the preloader 0, the main scene 1, the feature modules' 2 and 3),
+    /// which the editor's play-tests load beside its own.
+    static constexpr int BuildIndex = 10;
     static constexpr const char* TemplateName = "Editor";
 
     const Game::Configs::SettingsSet& Settings() const { return *_settings; }
     Game::Configs::LevelsData& Levels() const { return *_levels; }
+    /// The edited level data, shared with the game scenes its play-tests load.
+    std::shared_ptr<Game::Configs::LevelsData> SharedLevels() const { return _levels; }
     Services::EditorLevelFile& LevelFile() const { return *_levelFile; }
     /// The fault that stopped the editor after its scene began to load, if any.
     const std::optional<std::string>& Failure() const { return _failure; }
@@ -72,6 +77,13 @@ std::shared_ptr<EditorScene> RegisterEditorScene(Platform::Engine& engine, const
 
 /// Loads the editor's scene.
 void StartEditor(Platform::Engine& engine);
+
+/// Registers the game's scenes for the editor's play-tests: the editor host, the development
+/// tools, and the level data as edited in `editor`. `ads` must outlive the scenes. Throws
+/// Game::StartupError for game designer data that cannot be used.
+std::shared_ptr<Game::GameScenes> RegisterPlayTestScenes(
+    Platform::Engine& engine, const EditorScene& editor, Platform::AdsSdk& ads,
+    std::shared_ptr<Game::Autoplay::AutoplayRun> autoplay = nullptr);
 
 /// Registers every component type of the editor's templates.
 void RegisterEditorComponents(Platform::ComponentRegistry& registry);

@@ -63,7 +63,12 @@ void EditorPanelController::OnInitialized() {
 
 void EditorPanelController::OnUpdate(float) { ReadKeyboard(); }
 
+// While a level is played only Space acts: the game reads its own keys meanwhile.
 void EditorPanelController::ReadKeyboard() {
+    if (_model.IsSimulationMode) {
+        if (_input.GetKeyDown(Key::Space)) DispatchEvent(EditorEvents::StopSimulation);
+        return;
+    }
     if (_input.GetKeyDown(Key::LeftControl)) {
         _isModifierHeld = true;
         return;

@@ -5,7 +5,8 @@
 //
 // Keys, once per frame, the first match acts: Left Control held (while held, S saves and no
 // other key acts); X, Z cycle the snaps; C/F1 cursor, E/F2 erase, G/F3 gem, R/F4 mob, K/F5 key,
-// L/F6 lava; 1, 2, 3 the mob colours; Space starts or stops play-testing.
+// L/F6 lava; 1, 2, 3 the mob colours; Space starts or stops play-testing. While a level is
+// played only Space acts.
 
 #include <cstdint>
 #include <string_view>

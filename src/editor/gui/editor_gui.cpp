@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/constants/editor_events.h"
 #include "editor/controllers/editor_canvas_controller.h"
 #include "editor/controllers/editor_front_view_controller.h"
 #include "editor/controllers/editor_road_controller.h"
@@ -90,6 +91,8 @@ EditorGui::EditorGui(EditorScene& scene, Platform::Input& input) : _scene(scene)
 void EditorGui::Draw() {
     EditorContext* context = _scene.Context();
     if (!context || !context->IsInitialized()) return;
+    // While a level is played the window is the game's; only the way back is drawn.
+    if (context->Container().GetInstance<DataTypes::EditorModel>().IsSimulationMode) return DrawStopBar();
     Route();
     DrawCells();
     DrawInsertButtons();
@@ -100,6 +103,13 @@ void EditorGui::Draw() {
     DrawCircleCanvases();
     DrawLevelCheck();
     DrawPopups();
+}
+
+void EditorGui::DrawStopBar() {
+    Platform::Ui::ToolGui::BeginFloatingWindow("##playtest", {StopBarMargin, StopBarMargin * 3}, StopBarAlpha);
+    if (Platform::Ui::ToolGui::Button("Stop (Space)").clicked)
+        _scene.Context()->DispatchEvent(Constants::EditorEvents::StopSimulation);
+    Platform::Ui::ToolGui::EndWindow();
 }
 
 void EditorGui::Route() {

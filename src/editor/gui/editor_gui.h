@@ -27,6 +27,10 @@ public:
     void Draw();
 
 private:
+    static constexpr float StopBarMargin = 8.0f;
+    static constexpr float StopBarAlpha = 0.6f;
+    void DrawStopBar();
+
     void Route();
     void DrawToolbar();
     void DrawViewLabels();

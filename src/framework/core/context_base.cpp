@@ -73,7 +73,14 @@ void ContextBase::SetMaxDeltaTime(float value) {
     _maxDeltaTime = std::clamp(value, 0.0f, MaxDeltaTimeLimit);
 }
 
-void ContextBase::Start() { Initialize(); }
+void ContextBase::Start() {
+    try {
+        Initialize();
+    } catch (...) {
+        _hasStartFailed = true;
+        throw;
+    }
+}
 
 void ContextBase::CreateSingletonControllers() {
     for (const Dependency::IBindInfo& info : _container.GetBindingsOfBase<Controller<>>())
@@ -181,6 +188,14 @@ Platform::Routine ContextBase::LoadSceneAsync(std::string sceneName) {
         adopted.push_back(context);
         AddChildContext(*context);
     }
+    // The engine starts the scene's components on a later frame; until then nothing would hear
+    // an event sent to the new contexts.
+    std::vector<Platform::ObjectRef<ContextBase>> starting(adopted.begin(), adopted.end());
+    co_await Platform::WaitUntil{[&starting] {
+        return std::ranges::all_of(starting, [](const Platform::ObjectRef<ContextBase>& context) {
+            return !context || context->IsInitialized() || context->HasStartFailed() || context->IsDestroyed();
+        });
+    }};
 }
 
 // The contexts are detached before their objects are deactivated.

@@ -68,6 +68,8 @@ public:
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }
     bool IsDestroyed() const { return _isDestroyed; }
+    /// Start threw: the context will not initialise.
+    bool HasStartFailed() const { return _hasStartFailed; }
     /// Set by focus and pause changes; suppresses ticks.
     bool IsPaused() const { return _isPaused; }
 
@@ -131,8 +133,10 @@ public:
         });
     }
 
-    /// A sequence that loads the scene additively, waits until it is loaded and adopts the first
-    /// active context on each of its top-level objects.
+    /// A sequence that loads the scene additively, waits until it is loaded, adopts the first
+    /// active context on each of its top-level objects and ends once each adopted context has
+    /// started up (or failed to, or was destroyed), so an event dispatched after the load finds
+    /// their controllers.
     Platform::Routine LoadSceneAsync(std::string sceneName);
     /// A sequence that releases the contexts adopted from the scene, deactivates its top-level
     /// objects and unloads it.
@@ -270,6 +274,7 @@ private:
     bool _hasParent = false;
     bool _isInitialized = false;
     bool _isDestroyed = false;
+    bool _hasStartFailed = false;
     float _maxDeltaTime = DefaultMaxDeltaTime;
     ApplicationHost _host = ApplicationHost::Device;
     std::vector<OwnedController> _ownedControllers;

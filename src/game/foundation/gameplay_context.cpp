@@ -5,6 +5,13 @@
 
 #include "framework/core/tavix_exception.h"
 #include "game/autoplay/autoplay_controller.h"
+#include "game/debugging/console_controller.h"
+#include "game/debugging/console_view.h"
+#include "game/debugging/debug_controller.h"
+#include "game/debugging/debug_panel_controller.h"
+#include "game/debugging/debug_panel_view.h"
+#include "game/debugging/fps_counter_controller.h"
+#include "game/debugging/fps_counter_view.h"
 #include "features/data/local_data_service.h"
 #include "features/data/localization_service.h"
 #include "game/feature_modules/ads_rewarded_video_service.h"
@@ -135,6 +142,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     copy->_settings = _settings;
     copy->_adsSdk = _adsSdk;
     copy->_levelStart = _levelStart;
+    copy->_debugToolsStart = _debugToolsStart;
     copy->_autoplay = _autoplay;
     copy->SetHost(Host());
     return copy;
@@ -328,7 +336,10 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::RageView>();
     // SkinView, BalanceView,
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView,
+    BindFromHierarchy<Views::Canvas::ConsoleView>();
+    BindFromHierarchy<Views::Canvas::DebugPanelView>();
+    // CollectablesView, FeedbackView, FlashView,
+    BindFromHierarchy<Views::Canvas::FpsCounterView>();
     BindFromHierarchy<Views::Canvas::GemRushView>();
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
     // LevelNumberView, MessageView, FailPopupView,
@@ -341,12 +352,14 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Canvas::TutorialView>();
     // UpgradeView, WinPopupView.
 
-    // Input: the editor host reads keyboard and mouse, devices the touches.
+    // Input: the editor host reads keyboard and mouse, devices the touches; the bot steers with a
+    // finger in either (a play-test from the editor with --autoplay).
     BindInstance(Platform::CurrentInput());
     if (Host() == Tavix::Essence::ApplicationHost::Editor) {
         BindInstance(std::make_shared<Services::ScreenshotService>(Services::ScreenshotService::ForRunningApplication()));
         BindController<Controllers::Input::KeyboardController>();
-        BindController<Controllers::Input::MouseController>();
+        if (_autoplay) BindController<Controllers::Input::TouchController>();
+        else BindController<Controllers::Input::MouseController>();
     } else {
         BindController<Controllers::Input::TouchController>();
     }
@@ -386,7 +399,8 @@ void GameplayContext::InstallBindings() {
     // BalanceController, until then the feature modules' gems reach the balance through:
     BindController<Controllers::Infra::GemsClaimController>();
     BindController<Controllers::Canvas::CanvasController>();
-    // CollectablesController, FailPopupController, FlashController, FpsCounterController,
+    // CollectablesController, FailPopupController, FlashController,
+    if (DataTypes::GameFlags::IsDevVersion()) BindController<Controllers::Canvas::FpsCounterController>();
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     BindController<Controllers::Canvas::RageBarController>();
     BindController<Controllers::Canvas::FeatureButtonsController>();
@@ -406,8 +420,14 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::GemRushController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroGemRushController>().AsMultiply();
 
-    // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
-    // DebugPanelController.
+    // Development versions only (the development profile, always the editor host, which the
+    // editor's play-tests run in): ConsoleController, DebugController, DebugPanelController.
+    if (DataTypes::GameFlags::IsDevVersion()) {
+        BindInstance(std::make_shared<DataTypes::DebugToolsStartData>(_debugToolsStart));
+        BindController<Controllers::Debugging::ConsoleController>();
+        BindController<Controllers::Debugging::DebugController>();
+        BindController<Controllers::Debugging::DebugPanelController>();
+    }
 }
 
 void GameplayContext::OnInitialized() {

@@ -16,6 +16,7 @@
 
 #include "framework/core/context_base.h"
 #include "game/autoplay/autoplay_run.h"
+#include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/level_start_data.h"
 #include "game/level/walls/wall_builder.h"
 #include "platform/ads/ads_sdk.h"
@@ -44,6 +45,8 @@ public:
     void SetAdsSdk(Platform::AdsSdk& sdk) { _adsSdk = &sdk; }
     /// Where this run starts (the command line's choice); by default the stored record's level.
     void SetLevelStart(const DataTypes::LevelStartData& start) { _levelStart = start; }
+    /// The development tool opened at the start of a development run; none by default.
+    void SetDebugToolsStart(DataTypes::DebugToolsStart tool) { _debugToolsStart.Tool = tool; }
     /// Lets the steering bot play this run (bound with its controller); none by default.
     void SetAutoplay(std::shared_ptr<Autoplay::AutoplayRun> run) { _autoplay = std::move(run); }
     /// Called with the message when the start-up of this context fails (before the engine logs
@@ -83,6 +86,7 @@ private:
     Platform::AdsSdk* _adsSdk = nullptr;
     std::unique_ptr<Services::WallBuilder> _wallBuilder;
     DataTypes::LevelStartData _levelStart;
+    DataTypes::DebugToolsStartData _debugToolsStart;
     std::shared_ptr<Autoplay::AutoplayRun> _autoplay;
     Platform::LoopConnection _focusConnection;
     Platform::LoopConnection _pauseConnection;

@@ -19,7 +19,9 @@ void PlayerStateController::OnInitialized() {
 }
 
 void PlayerStateController::TryLoadPlayerState() {
-    if (GameFlags::IsReleaseVersion() && !GameFlags::IsEditorHost()) LoadPlayerState();
+    // A development run on a device plays on the player's record: starting it fresh would save the
+    // fresh record over the progress at the first level load.
+    if (!GameFlags::IsEditorHost()) LoadPlayerState();
     _isLoaded = true;
     DispatchEvent(Events::PlayerStateLoaded);
 }

@@ -5,7 +5,12 @@
 #include <exception>
 #include <stdexcept>
 
+#include "game/components/item_image_maker.h"
+#include "game/components/screenshot_component.h"
 #include "game/components/trigger_component.h"
+#include "game/debugging/console_view.h"
+#include "game/debugging/debug_panel_view.h"
+#include "game/debugging/fps_counter_view.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/finish_track/finish_track_checks.h"
 #include "game/finale/finish_track/finish_track_views.h"
@@ -80,6 +85,15 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Views::Canvas::GemRushView::TemplateTypeName)) Views::Canvas::GemRushView::Register(registry);
     if (!registry.Find(Views::Canvas::RageBarView::TemplateTypeName)) Views::Canvas::RageBarView::Register(registry);
     if (!registry.Find(Views::Gameplay::RageView::TemplateTypeName)) Views::Gameplay::RageView::Register(registry);
+    if (!registry.Find(Views::Canvas::ConsoleView::TemplateTypeName)) Views::Canvas::ConsoleView::Register(registry);
+    if (!registry.Find(Views::Canvas::DebugPanelView::TemplateTypeName))
+        Views::Canvas::DebugPanelView::Register(registry);
+    if (!registry.Find(Views::Canvas::FpsCounterView::TemplateTypeName))
+        Views::Canvas::FpsCounterView::Register(registry);
+    // Authoring aids, for templates made to author content.
+    if (!registry.Find(Components::ItemImageMaker::TemplateTypeName)) Components::ItemImageMaker::Register(registry);
+    if (!registry.Find(Components::ScreenshotComponent::TemplateTypeName))
+        Components::ScreenshotComponent::Register(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
         Views::Gameplay::EnvironmentView::Register(registry);
@@ -139,7 +153,7 @@ DataTypes::LevelStartData LevelStartAt(std::int32_t shownLevel, bool bonus) {
 }
 
 std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const StartupOptions& options) {
-    DataTypes::GameFlags::Configure(options.host);
+    DataTypes::GameFlags::Configure(options.host, options.profile);
     RegisterComponents(engine);
 
     if (!options.ads)
@@ -150,6 +164,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         Configs::SettingsRegistry registry;
         GameplayContext::RegisterSettings(registry);
         auto settings = std::make_shared<Configs::SettingsSet>(registry.LoadAll(engine.AssetsFolder()));
+        if (options.levels) settings->Replace(options.levels);
         GameplayContext::PrepareSettings(*settings);
         Services::CheckPrefabTemplates(*settings, engine.Templates());
         Services::CheckSceneryAssets(*settings, engine.AssetsFolder());
@@ -215,6 +230,7 @@ void GameScenes::BuildMainScene(Platform::Engine& engine, Platform::Scene& scene
         context.SetSettings(_settings);
         context.SetAdsSdk(*_options.ads);
         context.SetLevelStart(_options.start);
+        context.SetDebugToolsStart(_options.debugToolsStart);
         context.SetAutoplay(_options.autoplay);
         context.SetHost(ContextHost(_options.host));
         context.OnStartupFailed = [this](const std::string& message) { Fail(message); };

@@ -20,10 +20,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/data/level_start_data.h"
 #include "game/foundation/gameplay_context.h"
 #include "game/foundation/settings/settings_registry.h"
+#include "game/level/data/levels_data.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
@@ -40,6 +42,12 @@ struct StartupOptions {
     DataTypes::LevelStartData start;
     /// When set, the steering bot plays the run (`runner --autoplay`).
     std::shared_ptr<Autoplay::AutoplayRun> autoplay = nullptr;
+    /// The development tools (`runner --dev`); the editor host always has them.
+    DataTypes::Profile profile = DataTypes::Profile::Player;
+    /// The development tool a development run opens at its start.
+    DataTypes::DebugToolsStart debugToolsStart = DataTypes::DebugToolsStart::None;
+    /// The level data played instead of the assets folder's: the level editor's, as edited.
+    std::shared_ptr<Configs::LevelsData> levels = nullptr;
 };
 
 /// The start at the level players see as "Level `shownLevel`" (from 1: GameModel.Level is one

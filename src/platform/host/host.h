@@ -42,6 +42,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/imgui_host.h"
+#include "platform/ui/tool_windows.h"
 #include "platform/window/window.h"
 
 namespace Platform {
@@ -150,6 +151,7 @@ private:
     Audio _audio;
     ScopedAudio _audioScope{_audio};
     HandlerList<> _toolWindows{"tool window"};
+    Ui::ScopedToolWindows _toolWindowsScope{_toolWindows};
     HandlerList<Input&> _inputSources{"input source"};
     // Declared late, destroyed early: scene objects go with the engine, and their components
     // leave the services above (and free their GL objects) as they go.

@@ -15,6 +15,8 @@
 #include "platform/host/demo_scene.h"
 #include "platform/host/frame_stats.h"
 #include "platform/host/host_ads.h"
+#include "platform/host/input_recorder.h"
+#include "platform/host/replay_file.h"
 #include "platform/host/runner_options.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -72,15 +74,33 @@ constexpr const char* NoDisplayHint =
     "runner: no display to open a window on. Run with --headless to play without graphics, or set "
     "SDL_VIDEODRIVER=offscreen to render without a display.\n";
 
+/// The seed of a recorded run that names none, so that its replay repeats it.
+constexpr std::uint64_t DefaultRecordSeed = 1;
+
+/// Feeds a replay's calls into the input, frame by frame, and runs its frames with their times.
+void PlayReplay(Host& host, const Replay& replay, const std::function<bool()>& keepRunning) {
+    std::size_t frame = 0;
+    const LoopConnection feed = host.AddInputSource([&](Input& input) {
+        if (frame < replay.frames.size())
+            for (const InputCall& call : replay.frames[frame].calls) Apply(input, call);
+    });
+    for (; frame < replay.frames.size(); ++frame) {
+        if (host.engine().Loop().IsQuitting() || (keepRunning && !keepRunning())) break;
+        host.RunFrame(replay.frames[frame].seconds);
+    }
+}
+
 int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::span<const std::string_view> arguments,
-        const GameStarter& game) {
+        const GameStarter& game, const Replay* replay) {
     if (options.seed) Random::Global().Seed(*options.seed);
     // The bot's play never reaches the player's saved progress unless --save asks for it: its
     // runs keep their record in memory and send no analytics, so each starts where the command
     // line says and repeats.
     const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
     std::filesystem::create_directories(dataFolder);
-    const bool keepsRecords = !options.autoplay || options.save;
+    // Recorded and replayed runs start from a new player's record, so a replay starts where its
+    // recording did, and neither touches the saved progress.
+    const bool keepsRecords = (!options.autoplay || options.save) && !options.record && !replay;
     KeyValueStore store = keepsRecords ? OpenPlayerStore(dataFolder)
                                        : KeyValueStore(std::filesystem::path(KeyValueStore::InMemory));
     ScopedKeyValueStore installedStore(store);
@@ -102,6 +122,7 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     Host host(hostOptions);
     StartupFailure failure;
     std::int32_t levelsPlayed = 0;
+    auto finalState = std::make_shared<std::function<std::string()>>();
     if (options.demo || !game) {
         BuildDemoScene(host);
     } else {
@@ -112,6 +133,9 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
                                                  ++levelsPlayed;
                                                  PrintLine(line);
                                              }};
+        launch.dev = options.dev;
+        launch.show = options.show;
+        launch.finalState = finalState;
         failure = game(host, launch);
     }
     auto reportFailure = [&]() -> bool {
@@ -123,6 +147,18 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
 
     RunOptions run;
     run.keepRunning = [&] { return !(failure && failure()); };
+    const auto printFinalState = [&] {
+        if ((options.record || replay) && *finalState) PrintLine("runner: final state " + (*finalState)());
+    };
+    if (replay) {
+        PlayReplay(host, *replay, run.keepRunning);
+        printFinalState();
+        return reportFailure() ? ExitFailure : 0;
+    }
+    // Development runs record too, so their tools can save the run so far.
+    std::optional<InputRecorder> recorder;
+    if (options.record || options.dev)
+        recorder.emplace(host, options.seed.value_or(DefaultRecordSeed), options.level, options.bonus);
     // Nobody watches a headless or offscreen run: it steps fixed frames as fast as the machine
     // allows.
     run.fixedFrameTime =
@@ -151,6 +187,12 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     run.frameLimit = options.frames;
     host.Run(run);
     printStats();
+    if (recorder && options.record) {
+        recorder->SaveTo(*options.record);
+        PrintLine("runner: the run's input is in " + options.record->string() + " (" +
+                  std::to_string(recorder->Recorded().frames.size()) + " frames)");
+        printFinalState();
+    }
     if (reportFailure()) return ExitFailure;
     if (options.autoplay && options.frames && levelsPlayed < options.levels) {
         std::fprintf(stderr,
@@ -177,7 +219,18 @@ int RunRunner(std::span<const std::string_view> arguments, const std::filesystem
         return 0;
     }
     try {
-        return Run(options, FindAssetsFolder(options, executable, compiledInAssets), arguments, game);
+        RunnerOptions effective = options;
+        std::optional<Replay> replay;
+        if (options.replay) {
+            replay = ReadReplay(*options.replay);
+            effective.seed = replay->seed;
+            effective.level = replay->level;
+            effective.bonus = replay->bonus;
+        } else if ((options.record || options.dev) && !options.seed) {
+            effective.seed = DefaultRecordSeed;
+        }
+        return Run(effective, FindAssetsFolder(effective, executable, compiledInAssets), arguments, game,
+                   replay ? &*replay : nullptr);
     } catch (const GraphicsError& error) {
         std::fprintf(stderr, "runner: %s\n", error.what());
         if (!options.headless) std::fputs(NoDisplayHint, stderr);

@@ -40,6 +40,11 @@ constexpr std::string_view Usage =
     "  --save                 with --autoplay: keep the player record and the analytics events\n"
     "                         in the data folder, as a player's run does (else nothing is kept)\n"
     "  --seed S               start the engine's random numbers at seed S, so runs repeat\n"
+    "  --dev                  the development tools: the debug panel (F9 or a three-finger tap),\n"
+    "                         the console and the FPS counter\n"
+    "  --show TOOL            with --dev: open the debug panel or the console at the start\n"
+    "  --record FILE          write the run's input (with its seed, level and version) to FILE\n"
+    "  --replay FILE          play a recorded run's input again; both print the final state\n"
     "\n"
     "Without a display, use --headless, or SDL_VIDEODRIVER=offscreen to render without one.\n";
 
@@ -152,6 +157,18 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
             options.seed = WholeNumber<std::uint64_t>(*text);
             if (!options.seed)
                 return RunnerOptionsError{"--seed must be a whole number of at least 0, not '" + std::string(*text) + "'"};
+        } else if (option == "--dev") {
+            options.dev = true;
+        } else if (option == "--record" || option == "--replay") {
+            const auto file = value();
+            if (!file) return missing("a replay file");
+            (option == "--record" ? options.record : options.replay) = std::filesystem::path(*file);
+        } else if (option == "--show") {
+            const auto tool = value();
+            if (!tool) return missing("panel or console");
+            if (*tool != "panel" && *tool != "console")
+                return RunnerOptionsError{"--show must be panel or console, not '" + std::string(*tool) + "'"};
+            options.show = std::string(*tool);
         } else if (option == AdsOption) {
             const auto mode = value();
             if (!mode) return missing(AdsValues);
@@ -164,6 +181,15 @@ std::variant<RunnerOptions, RunnerOptionsError> ParseRunnerOptions(std::span<con
         if (inlineValue && !valueTaken)
             return RunnerOptionsError{std::string(option) + " takes no value, not '" + std::string(*inlineValue) + "'"};
     }
+    if (options.record && options.replay)
+        return RunnerOptionsError{"--record and --replay: a replay is not recorded again; use one of them"};
+    if (options.replay && (options.autoplay || options.level || options.bonus || options.seed))
+        return RunnerOptionsError{"--replay plays the recorded run's own input, level and seed: drop --autoplay, "
+                                  "--level, --bonus and --seed"};
+    if ((options.record || options.replay) && options.demo)
+        return RunnerOptionsError{"--record and --replay keep the game's runs: drop --demo"};
+    if (options.show && !options.dev && options.host != HostKind::Editor)
+        return RunnerOptionsError{"--show opens a development tool, which only --dev has: add --dev"};
     if (options.bonus && !options.level)
         return RunnerOptionsError{"--bonus needs --level N: it starts on the gem-rush level that follows Level N"};
     if (options.ads && options.host == HostKind::Editor)

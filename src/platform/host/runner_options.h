@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,13 @@ struct RunnerOptions {
     bool save = false;
     /// --seed S: the engine's global random source starts at this seed, so runs repeat.
     std::optional<std::uint64_t> seed;
+    /// --dev: the development profile (debug panel, console, FPS counter).
+    bool dev = false;
+    /// --show panel|console (with --dev): open that tool at the start.
+    std::optional<std::string> show;
+    /// --record FILE: write the run's inputs for a replay; --replay FILE: play such a file back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
 };
 
 /// A command line that cannot be run; the message says what is wrong.
@@ -85,6 +93,13 @@ struct GameLaunch {
     bool bonus = false;
     /// --autoplay: the game lets its steering bot play.
     std::optional<AutoplayLaunch> autoplay = std::nullopt;
+    /// --dev: the game binds its development tools.
+    bool dev = false;
+    /// --show: the development tool opened at the start ("panel" or "console").
+    std::optional<std::string> show;
+    /// Filled by the game: a fingerprint of its state, printed at the end of a recorded or
+    /// replayed run so the two can be compared.
+    std::shared_ptr<std::function<std::string()>> finalState = std::make_shared<std::function<std::string()>>();
 };
 
 /// Registers and starts the game's scenes on the host's engine (the layers above the engine

@@ -82,7 +82,10 @@ void Input::BeginFrame() {
     _wheel = Vector2::zero();
 }
 
-void Input::SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
+void Input::SetScreenSize(Vector2 pixels) {
+    const FeedScope feed(*this, {InputCall::Kind::ScreenSize, 0, 0, pixels});
+    _screenSize = pixels;
+}
 
 std::optional<std::size_t> Input::FindLiveTouch(TouchSource source) const {
     for (std::size_t i = 0; i < _tracked.size(); ++i)
@@ -98,6 +101,7 @@ int Input::LowestFreeFingerId() const {
 }
 
 void Input::FingerDown(TouchSource source, Vector2 position) {
+    const FeedScope feed(*this, {InputCall::Kind::FingerDown, source.device, source.finger, position});
     if (FindLiveTouch(source)) return; // a second down without an up: the finger is already down
     _touches.push_back(Touch{LowestFreeFingerId(), TouchPhase::Began, position, Vector2::zero()});
     TrackedTouch tracked;
@@ -105,7 +109,10 @@ void Input::FingerDown(TouchSource source, Vector2 position) {
     _tracked.push_back(tracked);
 }
 
-void Input::FingerMove(TouchSource source, Vector2 position) { Advance(source, position, std::nullopt); }
+void Input::FingerMove(TouchSource source, Vector2 position) {
+    const FeedScope feed(*this, {InputCall::Kind::FingerMove, source.device, source.finger, position});
+    Advance(source, position, std::nullopt);
+}
 
 // A finger moves, and maybe ends there. In the frame it began the frame reports where it went
 // down: what follows shows in the next frame.
@@ -125,9 +132,13 @@ void Input::Advance(TouchSource source, Vector2 position, std::optional<TouchPha
     touch.phase = end.value_or(TouchPhase::Moved);
 }
 
-void Input::FingerUp(TouchSource source, Vector2 position) { Advance(source, position, TouchPhase::Ended); }
+void Input::FingerUp(TouchSource source, Vector2 position) {
+    const FeedScope feed(*this, {InputCall::Kind::FingerUp, source.device, source.finger, position});
+    Advance(source, position, TouchPhase::Ended);
+}
 
 void Input::FingerCancel(TouchSource source) {
+    const FeedScope feed(*this, {InputCall::Kind::FingerCancel, source.device, source.finger});
     std::optional<std::size_t> index = FindLiveTouch(source);
     if (!index) return;
     Vector2 last = _tracked[*index].hasPendingMove ? _tracked[*index].pendingPosition : _touches[*index].position;
@@ -135,34 +146,43 @@ void Input::FingerCancel(TouchSource source) {
 }
 
 void Input::MouseMove(Vector2 position) {
+    const FeedScope feed(*this, {InputCall::Kind::MouseMove, 0, 0, position});
     _mousePosition = position;
     if (_mouseActsAsTouch && GetMouseButton(MouseButton::Left)) FingerMove(MouseTouchSource, position);
 }
 
 void Input::MouseButtonDown(MouseButton button) {
+    const FeedScope feed(*this, {InputCall::Kind::MouseButtonDown, 0, 0, {}, button});
     bool wasHeld = Button(button).held;
     Button(button).Press();
     if (_mouseActsAsTouch && button == MouseButton::Left && !wasHeld) FingerDown(MouseTouchSource, _mousePosition);
 }
 
 void Input::MouseButtonUp(MouseButton button) {
+    const FeedScope feed(*this, {InputCall::Kind::MouseButtonUp, 0, 0, {}, button});
     Button(button).Release();
     if (_mouseActsAsTouch && button == MouseButton::Left) FingerUp(MouseTouchSource, _mousePosition);
 }
 
-void Input::MouseWheel(Vector2 steps) { _wheel += steps; }
+void Input::MouseWheel(Vector2 steps) {
+    const FeedScope feed(*this, {InputCall::Kind::MouseWheel, 0, 0, steps});
+    _wheel += steps;
+}
 
 void Input::KeyDown(Key key) {
+    const FeedScope feed(*this, {InputCall::Kind::KeyDown, 0, 0, {}, MouseButton::Left, key});
     if (key == Key::Unknown) return;
     _keys[static_cast<std::size_t>(key)].Press();
 }
 
 void Input::KeyUp(Key key) {
+    const FeedScope feed(*this, {InputCall::Kind::KeyUp, 0, 0, {}, MouseButton::Left, key});
     if (key == Key::Unknown) return;
     _keys[static_cast<std::size_t>(key)].Release();
 }
 
 void Input::ReleaseAll() {
+    const FeedScope feed(*this, {InputCall::Kind::ReleaseAll});
     for (PressState& button : _buttons) button.Release();
     for (PressState& key : _keys) key.Release();
     for (std::size_t i = 0; i < _tracked.size(); ++i) FingerCancel(_tracked[i].source);
@@ -193,6 +213,29 @@ ScreenRect Input::safeArea() const {
     float width = std::max(0.0f, _screenSize.x - left - std::max(0.0f, _safeAreaInsets.right));
     float height = std::max(0.0f, _screenSize.y - bottom - std::max(0.0f, _safeAreaInsets.top));
     return {{std::min(left, _screenSize.x), std::min(bottom, _screenSize.y)}, {width, height}};
+}
+
+Input::FeedScope::FeedScope(Input& input, const InputCall& call) : _input(input) {
+    if (_input._feedDepth++ == 0 && _input._feedObserver) _input._feedObserver(call);
+}
+
+void Apply(Input& input, const InputCall& call) {
+    const TouchSource source{call.device, call.finger};
+    using Kind = InputCall::Kind;
+    switch (call.kind) {
+    case Kind::ScreenSize: input.SetScreenSize(call.value); return;
+    case Kind::FingerDown: input.FingerDown(source, call.value); return;
+    case Kind::FingerMove: input.FingerMove(source, call.value); return;
+    case Kind::FingerUp: input.FingerUp(source, call.value); return;
+    case Kind::FingerCancel: input.FingerCancel(source); return;
+    case Kind::MouseMove: input.MouseMove(call.value); return;
+    case Kind::MouseButtonDown: input.MouseButtonDown(call.button); return;
+    case Kind::MouseButtonUp: input.MouseButtonUp(call.button); return;
+    case Kind::MouseWheel: input.MouseWheel(call.value); return;
+    case Kind::KeyDown: input.KeyDown(call.key); return;
+    case Kind::KeyUp: input.KeyUp(call.key); return;
+    case Kind::ReleaseAll: input.ReleaseAll(); return;
+    }
 }
 
 } // namespace Platform

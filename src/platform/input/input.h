@@ -10,6 +10,7 @@
 // Positions are pixels from the bottom left of the window (window coordinates; on a high-DPI
 // display the renderer's framebuffer scale maps them to drawable pixels). Main thread only.
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "platform/input/key.h"
 #include "platform/input/screen_rect.h"
+#include "platform/input/input_call.h"
 #include "platform/input/touch.h"
 #include "platform/math/vector2.h"
 
@@ -59,6 +61,10 @@ public:
     /// The window lost focus: held keys and buttons are released and fingers cancelled, so
     /// nothing stays pressed while the window cannot see the release.
     void ReleaseAll();
+
+    /// Hears every feeding call from outside (not the calls the input makes on itself: a mouse
+    /// press that is also a finger is one call); none by default.
+    void SetFeedObserver(std::function<void(const InputCall&)> observer) { _feedObserver = std::move(observer); }
 
     /// In the device host the left mouse button acts as a finger (a left-button drag is a
     /// touch), so the game is played on a desktop as on a phone. Turning it off cancels that
@@ -128,6 +134,19 @@ private:
     Vector2 _wheel;
     Vector2 _screenSize;
     SafeAreaInsets _safeAreaInsets;
+    /// Notifies the observer of an outermost feeding call for its lifetime.
+    class FeedScope {
+    public:
+        FeedScope(Input& input, const InputCall& call);
+        ~FeedScope() { --_input._feedDepth; }
+        FeedScope(const FeedScope&) = delete;
+        FeedScope& operator=(const FeedScope&) = delete;
+
+    private:
+        Input& _input;
+    };
+    std::function<void(const InputCall&)> _feedObserver;
+    int _feedDepth = 0;
     bool _mouseActsAsTouch = false;
 };
 

@@ -54,6 +54,10 @@ bool BeginFloatingWindow(const char* id, Vector2 leftCenter, float backgroundAlp
 
 void EndWindow() { ImGui::End(); }
 
+bool Slider(const char* label, float& value, float min, float max) {
+    return ImGui::SliderFloat(label, &value, min, max, "%.2f");
+}
+
 ItemEvents Button(std::string_view label, Vector2 size, const ButtonStyle& style) {
     const std::string text(label);
     int colors = 0;

@@ -52,6 +52,9 @@ void TextColored(Color color, std::string_view text);
 /// Text wrapped at the window's right edge.
 void TextWrapped(std::string_view text, Color color = Color::white());
 void Separator();
+/// A labelled slider of `value` between `min` and `max` (the window's width); true when the
+/// pointer changed the value this frame.
+bool Slider(const char* label, float& value, float min, float max);
 /// A scrolling area of that height inside the window (width: the window's); call EndScrollArea.
 void BeginScrollArea(const char* id, float height);
 void EndScrollArea();

@@ -16,6 +16,10 @@ public:
     void PumpEvents() override {}
     void Present() override {}
     bool SetVsync(bool) override { return false; }
+    void Resize(Extent size) override {
+        _size = size;
+        if (events.resized) events.resized(_size);
+    }
 
 private:
     Extent _size;

@@ -85,6 +85,12 @@ Extent SdlWindow::WindowSize() const {
     return size;
 }
 
+// SDL reports the change later as an event too; observers take the size again, which is harmless.
+void SdlWindow::Resize(Extent size) {
+    SDL_SetWindowSize(_window, size.width, size.height);
+    if (events.resized) events.resized(DrawableSize());
+}
+
 Extent SdlWindow::DrawableSize() const {
     Extent size;
     SDL_GL_GetDrawableSize(_window, &size.width, &size.height);

@@ -22,6 +22,7 @@ public:
     void PumpEvents() override;
     void Present() override;
     bool SetVsync(bool enabled) override;
+    void Resize(Extent size) override;
 
     /// SDL's id of the window, as carried by its window events.
     std::uint32_t windowId() const;

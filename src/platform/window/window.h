@@ -70,6 +70,8 @@ public:
     virtual void Present() = 0;
     /// Turns vertical sync on or off; false when the driver refuses.
     virtual bool SetVsync(bool enabled) = 0;
+    /// Resizes the window to `size` window points and reports the new size through `resized`.
+    virtual void Resize(Extent size) = 0;
 
     bool IsFocused() const { return _focused; }
     bool IsMinimized() const { return _minimized; }

@@ -440,6 +440,19 @@ TEST_F(SceneAdoptionTest, LoadingAdoptsTheFirstActiveContextOfEachTopLevelObject
     EXPECT_THAT(journal.Take(), ElementsAre("Parent.Cross(3)", "Kept.Cross(3)", "Outer.Cross(3)", "Top.Cross(3)"));
 }
 
+// The load ends only once the adopted contexts have started: an event sent right after it
+// reaches their controllers.
+TEST_F(SceneAdoptionTest, LoadingEndsOnceTheAdoptedContextsAreInitialised) {
+    std::vector<bool> initialisedAtEnd;
+    auto loadThenLook = [](ContextBase& loading, std::vector<bool>& seen) -> Platform::Routine {
+        co_await RecorderOf(loading).LoadSceneAsync("Level");
+        for (const ContextBase* child : loading.ChildContexts()) seen.push_back(child->IsInitialized());
+    };
+    Run(loadThenLook(*parent, initialisedAtEnd));
+
+    EXPECT_THAT(initialisedAtEnd, ElementsAre(true, true, true));
+}
+
 TEST_F(SceneAdoptionTest, UnloadingReleasesExactlyTheContextsOfThatScene) {
     Run(RecorderOf(*parent).LoadSceneAsync("Level"));
     ContextBase* outer = parent->ChildContexts()[1];

@@ -38,6 +38,7 @@ protected:
     void StartGame(Game::DataTypes::Host host = Game::DataTypes::Host::Device) {
         Game::StartupOptions options{host, &ads, start};
         options.autoplay = autoplay;
+        options.profile = profile;
         scenes = Game::RegisterGameScenes(engine, options);
         Game::StartGame(engine);
     }
@@ -83,6 +84,8 @@ protected:
     Platform::ScriptedAdsSdk ads{engine.Loop(), Platform::ScriptedAdsResult::Success};
     /// Where the run starts; set before StartGame.
     Game::DataTypes::LevelStartData start;
+    /// The player's build or the development tools; set before StartGame.
+    Game::DataTypes::Profile profile = Game::DataTypes::Profile::Player;
     /// The steering bot's run, when it plays; set before StartGame.
     std::shared_ptr<Game::Autoplay::AutoplayRun> autoplay;
     Platform::Input input;

@@ -45,6 +45,10 @@ struct HostControllers {
     std::vector<std::string> input;
     /// An autoplay run: its steering bot comes right after the input controllers.
     bool autoplay = false;
+    /// A development version (the editor host, or the development profile): the FPS counter
+    /// among the canvas controllers, the debug tools last.
+    bool development = false;
+    Game::DataTypes::Profile profile = Game::DataTypes::Profile::Player;
 };
 
 /// Made right after the level controller for players, not in autoplay runs (the bot moves on
@@ -89,6 +93,7 @@ class ControllerOrderTest : public GameplayContextTest, public ::testing::WithPa
 
 TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     if (GetParam().autoplay) autoplay = std::make_shared<Game::Autoplay::AutoplayRun>(1, nullptr, nullptr);
+    profile = GetParam().profile;
     StartAndLoad(GetParam().host);
     Game::GameplayContext& context = *scenes->Context();
     std::vector<std::string> created;
@@ -99,6 +104,14 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
     if (!GetParam().autoplay)
         expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Gameplay.LevelController") + 1,
                         LevelEndTap);
+    if (GetParam().development) {
+        expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Canvas.CanvasController") + 1,
+                        "Game.Controllers.Canvas.FpsCounterController");
+        for (const char* tool : {"Game.Controllers.Debugging.ConsoleController",
+                                 "Game.Controllers.Debugging.DebugController",
+                                 "Game.Controllers.Debugging.DebugPanelController"})
+            expected.push_back(tool);
+    }
     EXPECT_EQ(created, expected);
 }
 
@@ -140,13 +153,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostControllers{Game::DataTypes::Host::Device, {"Game.Controllers.Input.TouchController"}},
                       HostControllers{Game::DataTypes::Host::Editor,
                                       {"Game.Controllers.Input.KeyboardController",
-                                       "Game.Controllers.Input.MouseController"}},
+                                       "Game.Controllers.Input.MouseController"},
+                                      false,
+                                      true},
+                      HostControllers{Game::DataTypes::Host::Device,
+                                      {"Game.Controllers.Input.TouchController"},
+                                      false,
+                                      true,
+                                      Game::DataTypes::Profile::Development},
                       HostControllers{Game::DataTypes::Host::Device,
                                       {"Game.Controllers.Input.TouchController",
                                        "Game.Controllers.Debugging.AutoplayController"},
                                       true}),
     [](const auto& info) {
         if (info.param.autoplay) return "DeviceAutoplay";
+        if (info.param.profile == Game::DataTypes::Profile::Development) return "DeviceDevelopment";
         return info.param.host == Game::DataTypes::Host::Editor ? "Editor" : "Device";
     });
 

@@ -110,14 +110,27 @@ TEST_F(PlayerStateTest, GoingToTheBackgroundBeforeTheLoadKeepsTheStoredProgress)
     ExpectSameRecord(Model(), SomeProgress());
 }
 
+// The editor host starts from the debug settings' values (its debug controller), never the record.
 TEST_F(PlayerStateTest, TheEditorHostNeverReadsTheRecordButWritesIt) {
     Game::Services::SavePlayerState(SomeProgress());
     StartAndLoad(Host::Editor);
-    ExpectSameRecord(Model(), PlayerStateData{});
+    const auto& debug = scenes->Settings().Get<Game::Configs::DebugSettings>();
+    EXPECT_EQ(Model().GemsBalance, debug.GemsBalance);
+    EXPECT_EQ(Model().IsSoundDisabled, false);
     Model().KickLevel = 5;
     scenes->Context()->DispatchEvent(Events::Upgrade);
     EXPECT_EQ(StoredRecord().KickLevel, 5);
-    EXPECT_EQ(StoredRecord().GemsBalance, 0) << "the whole record is written";
+    EXPECT_EQ(StoredRecord().GemsBalance, debug.GemsBalance) << "the whole record is written";
+}
+
+// A development run on a device keeps the player's progress: it reads the record it will write.
+TEST_F(PlayerStateTest, ADevelopmentRunOnADeviceReadsTheRecordBeforeWritingIt) {
+    Game::Services::SavePlayerState(SomeProgress());
+    profile = Game::DataTypes::Profile::Development;
+    StartAndLoad();
+    ExpectSameRecord(Model(), SomeProgress());
+    scenes->Context()->DispatchEvent(Events::LevelLoaded);
+    ExpectSameRecord(StoredRecord(), SomeProgress());
 }
 
 // Without the engine: the event goes out once, on the frame after initialisation, after every

@@ -6,7 +6,10 @@
 
 namespace Game::DataTypes {
 
-void GameFlags::Configure(Host host) { _host = host; }
+void GameFlags::Configure(Host host, Profile profile) {
+    _host = host;
+    _profile = profile;
+}
 
 Host GameFlags::CurrentHost() { return _host; }
 
@@ -18,7 +21,7 @@ void GameFlags::Initialize(std::shared_ptr<const Configs::DebugSettings> setting
 
 const Configs::DebugSettings* GameFlags::Settings() { return _settings.get(); }
 
-bool GameFlags::IsDevVersion() { return IsEditorHost(); }
+bool GameFlags::IsDevVersion() { return IsEditorHost() || _profile == Profile::Development; }
 
 bool GameFlags::IsReleaseVersion() { return !IsDevVersion(); }
 
@@ -28,6 +31,8 @@ bool GameFlags::DisableBossAttack() {
     return IsDevVersion() && _settings && _settings->DisableBossAttack;
 }
 
-bool GameFlags::IsAdsDisabled() { return IsEditorHost(); }
+bool GameFlags::IsAdsDisabled() {
+    return IsEditorHost() || (IsDevVersion() && _settings && _settings->DisableAds);
+}
 
 } // namespace Game::DataTypes

@@ -1,13 +1,21 @@
 #pragma once
-// Build and mode switches read throughout the game. Start-up calls Configure(host) once, before
-// any context is made, with the host the program runs in; the gameplay context then stores its
-// DebugSettings asset through Initialize. Until Configure is called the flags are the device's.
+// Build and mode switches read throughout the game. Start-up calls Configure(host, profile) once,
+// before any context is made, with the host the program runs in and the profile chosen on the
+// command line; the gameplay context then stores its DebugSettings asset through Initialize.
+// Until Configure is called the flags are the player's build on a device.
 //
-//   device host  release version: IsDevVersion, IsCreativeMode, DisableBossAttack and
-//                IsAdsDisabled are false whatever the debug settings say.
-//   editor host  development version: IsDevVersion and IsAdsDisabled are true; IsCreativeMode
-//                and DisableBossAttack follow the stored DebugSettings (false without one), read
-//                on each call, so the debug panel's switches take effect at once.
+//   device host, player's profile (`runner`): the release version. IsDevVersion,
+//                IsCreativeMode, DisableBossAttack and IsAdsDisabled are false whatever the
+//                debug settings say.
+//   device host, development profile (`runner --dev`): a development version outside the
+//                authoring tool: IsDevVersion true, IsEditorHost false (the FPS counter runs);
+//                IsCreativeMode, DisableBossAttack and IsAdsDisabled follow the stored settings
+//                (IsAdsDisabled: DisableAds).
+//   editor host  (`runner --host editor`, always `runner-editor`): the authoring tool, always a
+//                development version: IsDevVersion, IsEditorHost and IsAdsDisabled are true;
+//                IsCreativeMode and DisableBossAttack follow the stored settings.
+// The settings are read on each call (false without any), so the debug panel's switches take
+// effect at once.
 //
 // Main thread only.
 
@@ -23,6 +31,10 @@ namespace Game::DataTypes {
 /// development environment with the level editor and debug tools (`Editor`).
 enum class Host { Device, Editor };
 
+/// The tools a run carries: the player's build (`Player`) or the development tools (`Development`,
+/// `runner --dev`; the editor host is always a development version).
+enum class Profile { Player, Development };
+
 class GameFlags {
 public:
     GameFlags() = delete;
@@ -32,8 +44,8 @@ public:
     static inline bool IsAndroid = true;
     static inline bool IsIOS = false;
 
-    /// Takes the host the program runs in; called once at start-up.
-    static void Configure(Host host);
+    /// Takes the host the program runs in and the profile; called once at start-up.
+    static void Configure(Host host, Profile profile = Profile::Player);
     /// The host given to Configure; Device before.
     static Host CurrentHost();
     /// True when the program runs inside the development environment (the editor host).
@@ -44,19 +56,21 @@ public:
     /// The stored debug settings; null before Initialize.
     static const Configs::DebugSettings* Settings();
 
-    /// True in a development build (the editor host).
+    /// True in a development version: the development profile or the editor host.
     static bool IsDevVersion();
-    /// True in a release build (the device host).
+    /// True in the player's build: not a development version.
     static bool IsReleaseVersion();
     /// Creative mode (HUD hidden for recording footage); development builds only.
     static bool IsCreativeMode();
     /// The boss does not attack; development builds only.
     static bool DisableBossAttack();
-    /// Adverts are skipped: exactly when running in the editor host.
+    /// Adverts are skipped: always in the editor host; in a development version when the debug
+    /// settings' DisableAds is set.
     static bool IsAdsDisabled();
 
 private:
     static inline Host _host = Host::Device;
+    static inline Profile _profile = Profile::Player;
     static inline std::shared_ptr<const Configs::DebugSettings> _settings;
 };
 

@@ -59,6 +59,17 @@ public:
 
     /// Adds a loaded object; std::logic_error when its type is already in the set.
     void Add(Entry entry);
+    /// Puts `object` in the place of the loaded T (its file stays as the entry's name);
+    /// std::out_of_range when T is not in the set.
+    template <class T>
+    void Replace(std::shared_ptr<T> object) {
+        for (Entry& entry : _entries)
+            if (entry.Type == typeid(T)) {
+                entry.Object = std::move(object);
+                return;
+            }
+        Require(typeid(T));
+    }
 
 private:
     const Entry* Find(std::type_index type) const;

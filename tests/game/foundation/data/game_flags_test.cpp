@@ -11,6 +11,7 @@ namespace {
 using Game::Configs::DebugSettings;
 using Game::DataTypes::GameFlags;
 using Game::DataTypes::Host;
+using Game::DataTypes::Profile;
 
 class GameFlagsTest : public ::testing::Test {
 protected:
@@ -41,7 +42,7 @@ void PrintTo(const Flags& flags, std::ostream* out) {
          << ", ads off " << flags.adsDisabled << "}";
 }
 
-TEST_F(GameFlagsTest, TheHostDecidesTheBuildFlagsAndOnlyTheEditorHonoursDebugSettings) {
+TEST_F(GameFlagsTest, TheHostAndProfileDecideTheBuildFlagsAndOnlyDevelopmentVersionsHonourDebugSettings) {
     auto overrides = std::make_shared<DebugSettings>();
     overrides->IsCreativeMode = true;
     overrides->DisableBossAttack = true;
@@ -53,6 +54,7 @@ TEST_F(GameFlagsTest, TheHostDecidesTheBuildFlagsAndOnlyTheEditorHonoursDebugSet
         Host host;
         std::shared_ptr<const DebugSettings> settings;
         Flags expected;
+        Profile profile = Profile::Player;
     };
     const Case cases[] = {
         {"device, no settings", Host::Device, nullptr, {false, true, false, false, false}},
@@ -61,9 +63,15 @@ TEST_F(GameFlagsTest, TheHostDecidesTheBuildFlagsAndOnlyTheEditorHonoursDebugSet
         {"editor, no settings", Host::Editor, nullptr, {true, false, false, false, true}},
         {"editor, shipped settings", Host::Editor, shipped, {true, false, false, false, true}},
         {"editor, every override on", Host::Editor, overrides, {true, false, true, true, true}},
+        {"device --dev, shipped settings", Host::Device, shipped, {true, false, false, false, false},
+         Profile::Development},
+        {"device --dev, every override on", Host::Device, overrides, {true, false, true, true, true},
+         Profile::Development},
+        {"editor with the development profile", Host::Editor, shipped, {true, false, false, false, true},
+         Profile::Development},
     };
     for (const Case& test : cases) {
-        GameFlags::Configure(test.host);
+        GameFlags::Configure(test.host, test.profile);
         GameFlags::Initialize(test.settings);
         EXPECT_EQ(Read(), test.expected) << test.name;
         EXPECT_EQ(GameFlags::IsEditorHost(), test.host == Host::Editor) << test.name;
