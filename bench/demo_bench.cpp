@@ -2,6 +2,8 @@
 // drawn offscreen at 540 × 960: frame time and draw calls per frame with instancing, against the
 // same scene drawn with one call per object (Renderer::SetInstancing(false)), in one run.
 #include <benchmark/benchmark.h>
+
+#include "support/smoke_run.h"
 #include <malloc.h>
 
 #include <cstdlib>
@@ -48,8 +50,8 @@ void DemoFrame(benchmark::State& state) {
     state.counters["triangles"] = triangles / frames;
 }
 
-BENCHMARK(DemoFrame)->Arg(1)->ArgName("instancing")->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(DemoFrame)->Arg(0)->ArgName("instancing")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(DemoFrame)->Arg(1)->ArgName("instancing")->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::MinTimeOutsideSmokeRuns(3.0));
+BENCHMARK(DemoFrame)->Arg(0)->ArgName("instancing")->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::MinTimeOutsideSmokeRuns(3.0));
 
 } // namespace
 

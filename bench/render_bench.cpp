@@ -3,6 +3,8 @@
 // instancing and with one draw call per object, in one run; the last figure is the renderer's
 // own CPU work (cull, sort, batch) for that scene.
 #include <benchmark/benchmark.h>
+
+#include "support/smoke_run.h"
 #include <epoxy/gl.h>
 #include <malloc.h>
 
@@ -151,7 +153,7 @@ void Frame(benchmark::State& state) {
     state.counters["culled"] = stats.culledItems;
 }
 
-BENCHMARK(Frame)->ArgName("instancing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Frame)->ArgName("instancing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(BenchSupport::MinTimeOutsideSmokeRuns(2.0));
 
 // The renderer's own share of a frame: culling, sorting and batching the same items, no GL.
 void CullSortBatch(benchmark::State& state) {
