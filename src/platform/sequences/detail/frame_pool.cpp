@@ -66,6 +66,8 @@ void* FramePool::Allocate(std::size_t size) {
         return block;
     }
     EnsureCleanup();
+    for (std::size_t spare = 1; spare < GrowthBlocks && !lists.closed; ++spare)
+        Release(::operator new(ClassSize(sizeClass)), ClassSize(sizeClass));
     return ::operator new(ClassSize(sizeClass));
 }
 

@@ -16,6 +16,10 @@ class FramePool {
 public:
     static constexpr std::size_t Granularity = 64;
     static constexpr std::size_t MaxPooledSize = 4096;
+    /// Blocks a request takes from the heap when its class's list is empty: the one asked for
+    /// and spares parked on the list, so that play which later runs a few more sequences of one
+    /// size at once than it ever has still finds their frames there.
+    static constexpr std::size_t GrowthBlocks = 4;
 
     /// A block of at least `size` bytes, aligned for any scalar type.
     static void* Allocate(std::size_t size);

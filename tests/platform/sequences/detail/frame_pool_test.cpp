@@ -15,6 +15,8 @@ namespace {
 using Platform::Detail::FramePool;
 
 TEST(FramePoolTest, AFreedBlockServesTheNextRequestOfItsSizeClass) {
+    std::vector<void*> more;
+    more.reserve(FramePool::GrowthBlocks);
     void* first = FramePool::Allocate(100);
     FramePool::Release(first, 100);
     const std::size_t parked = FramePool::ParkedBlocks();
@@ -22,11 +24,14 @@ TEST(FramePoolTest, AFreedBlockServesTheNextRequestOfItsSizeClass) {
     void* again = FramePool::Allocate(120);  // the same class of 64-byte steps
     EXPECT_EQ(again, first);
     EXPECT_EQ(FramePool::ParkedBlocks(), parked - 1);
-    void* other = FramePool::Allocate(300);  // another class: a new block
+    void* other = FramePool::Allocate(3000);  // another class, empty: new blocks, spares parked
     EXPECT_NE(other, first);
-    EXPECT_EQ(allocations.Count(), 1u);
+    EXPECT_EQ(allocations.Count(), FramePool::GrowthBlocks);
+    for (std::size_t i = 1; i < FramePool::GrowthBlocks; ++i) more.push_back(FramePool::Allocate(3000));
+    EXPECT_EQ(allocations.Count(), FramePool::GrowthBlocks) << "the spares serve the next requests";
     FramePool::Release(again, 120);
-    FramePool::Release(other, 300);
+    FramePool::Release(other, 3000);
+    for (void* block : more) FramePool::Release(block, 3000);
 }
 
 TEST(FramePoolTest, BlocksAboveThePooledSizesGoBackToTheHeap) {
