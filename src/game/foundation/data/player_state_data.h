@@ -18,6 +18,9 @@ class PlayerStateData {
 public:
     /// The key of the stored record.
     static constexpr std::string_view PlayerStateKey = "PlayerState";
+    /// The highest level either upgrade can reach: a stored level above it is clamped on load,
+    /// and no purchase or video goes beyond it.
+    static constexpr std::int32_t MaxUpgradeLevel = 100000;
 
     /// Haptic feedback switched off in the settings menu.
     bool IsVibroDisabled = false;
@@ -38,7 +41,7 @@ public:
     /// a GameModel).
     void CopyFrom(const PlayerStateData& state);
 
-    /// The stored fields in stored order, with the lower limit a stored value must respect.
+    /// The stored fields in stored order, with the limits a stored value must respect.
     static constexpr auto StoredFields() {
         using Configs::Field;
         return std::tuple{Field("IsVibroDisabled", &PlayerStateData::IsVibroDisabled),
@@ -46,8 +49,8 @@ public:
                           Field("Level", &PlayerStateData::Level).Min(0),
                           Field("KeysBalance", &PlayerStateData::KeysBalance),
                           Field("GemsBalance", &PlayerStateData::GemsBalance),
-                          Field("MultiplierLevel", &PlayerStateData::MultiplierLevel).Min(0),
-                          Field("KickLevel", &PlayerStateData::KickLevel).Min(0)};
+                          Field("MultiplierLevel", &PlayerStateData::MultiplierLevel).Min(0).Max(MaxUpgradeLevel),
+                          Field("KickLevel", &PlayerStateData::KickLevel).Min(0).Max(MaxUpgradeLevel)};
     }
 
     friend bool operator==(const PlayerStateData&, const PlayerStateData&) = default;

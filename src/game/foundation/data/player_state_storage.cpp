@@ -67,8 +67,8 @@ void from_json(const Json& json, StoredPlayerState& stored) {
 void WarnClamped(std::string_view name, std::int32_t stored, std::int32_t used) {
     Platform::Log::Warning("Stored record \"" + std::string(PlayerStateData::PlayerStateKey) +
                            "\": " + std::string(name) + " " + std::to_string(stored) +
-                           " is below " + std::to_string(used) + "; " + std::to_string(used) +
-                           " is used instead.");
+                           (stored < used ? " is below " : " is above ") + std::to_string(used) + "; " +
+                           std::to_string(used) + " is used instead.");
 }
 
 template <class Member>
@@ -82,6 +82,11 @@ void MergeField(const Json& stored, const Configs::FieldInfo<PlayerStateData, Me
             const auto lowest = static_cast<std::int32_t>(*field.Numbers.AtLeast);
             WarnClamped(field.Name, value, lowest);
             value = lowest;
+        }
+        if (field.Numbers.AtMost && value > *field.Numbers.AtMost) {
+            const auto highest = static_cast<std::int32_t>(*field.Numbers.AtMost);
+            WarnClamped(field.Name, value, highest);
+            value = highest;
         }
     }
     state.*field.Pointer = value;

@@ -85,6 +85,19 @@ TEST_F(PlayerStateStorageTest, StoredValuesBelowTheStartLevelAreKeptButNegativeL
                   R"(Stored record "PlayerState": KickLevel -1 is below 0; 0 is used instead.)"}));
 }
 
+TEST_F(PlayerStateStorageTest, UpgradeLevelsAboveTheHighestAreClampedToIt) {
+    store.SetString(Key, R"({"MultiplierLevel": 2000000000, "KickLevel": 100001})");
+
+    EXPECT_TRUE(LoadPlayerState(model));
+    const std::int32_t highest = Game::DataTypes::PlayerStateData::MaxUpgradeLevel;
+    EXPECT_EQ(model.MultiplierLevel, highest);
+    EXPECT_EQ(model.KickLevel, highest);
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{
+                  R"(Stored record "PlayerState": MultiplierLevel 2000000000 is above 100000; 100000 is used instead.)",
+                  R"(Stored record "PlayerState": KickLevel 100001 is above 100000; 100000 is used instead.)"}));
+}
+
 TEST_F(PlayerStateStorageTest, AnUnreadableRecordIsWarnedAboutAndKeptUntilTheNextSave) {
     struct Case {
         const char* stored;
