@@ -11,7 +11,6 @@
 #include "game/feature_modules/feature_buttons_controller.h"
 #include "game/feature_modules/feature_modules_controller.h"
 #include "game/feature_modules/feature_settings.h"
-#include "game/feature_modules/gems_claim_controller.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -52,7 +51,6 @@
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
-#include "game/level/flow/level_end_tap_controller.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
@@ -85,9 +83,22 @@
 #include "game/progression/skins/skin_shop_settings.h"
 #include "game/progression/upgrades/upgrade_settings.h"
 #include "game/progression/upgrades/upgrade_util.h"
+#include "game/progression/balance/balance_controller.h"
+#include "game/progression/balance/balance_view.h"
+#include "game/hud/collectables/collectables_controller.h"
+#include "game/hud/collectables/collectables_view.h"
+#include "game/progression/popups/fail_popup_controller.h"
+#include "game/progression/popups/fail_popup_view.h"
+#include "game/progression/popups/win_popup_controller.h"
+#include "game/progression/popups/win_popup_settings.h"
+#include "game/progression/popups/win_popup_view.h"
+#include "game/progression/upgrades/upgrade_controller.h"
+#include "game/progression/upgrades/upgrade_view.h"
+#include "game/services/sprites/sprite_library.h"
 #include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
+#include "platform/resources/json_document.h"
 #include "platform/resources/resources.h"
 #include "platform/time/time.h"
 
@@ -99,6 +110,11 @@ constexpr int TargetFrameRate = 60;
 /// Lava meshes and other level meshes: "Meshes/lava_mesh_3" is assets/meshes/lava_mesh_3.mesh.
 constexpr std::string_view LevelMeshesLogicalFolder = "Meshes";
 constexpr std::string_view LevelMeshesFolder = "meshes";
+/// The hats' models and sprites ("Hats/LowPoly/Cap", "Hats/Sprites/Cap") and the emojis.
+constexpr std::string_view HatsLogicalFolder = "Hats";
+constexpr std::string_view HatsFolder = "hats";
+constexpr std::string_view EmojisLogicalFolder = "Emojis";
+constexpr std::string_view EmojisFolder = "emojis";
 
 } // namespace
 
@@ -144,7 +160,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     // SlowMoSettings,
     registry.Register<Configs::UpgradeSettings>();
     registry.Register<Configs::WallSettings>();
-    // WinPopupSettings.
+    registry.Register<Configs::WinPopupSettings>();
     Configs::RegisterFeatureSettings(registry);
 }
 
@@ -217,7 +233,11 @@ void GameplayContext::BindLevelResources() {
         throw Tavix::TavixException("GameplayContext: level resources need a running engine for the assets folder.");
     auto resources = std::make_shared<Platform::Resources>(engine->AssetsFolder());
     resources->MapFolder(LevelMeshesLogicalFolder, LevelMeshesFolder);
+    resources->MapFolder(HatsLogicalFolder, HatsFolder);
+    resources->MapFolder(EmojisLogicalFolder, EmojisFolder);
     Platform::RegisterMeshLoader(*resources);
+    Platform::RegisterJsonDocumentLoader(*resources);
+    Services::SpriteLibrary::RegisterPictureLoader(*resources);
     BindInstance(resources);
 }
 
@@ -270,6 +290,7 @@ void GameplayContext::InstallBindings() {
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
     BindLevelResources();
+    Bind<Services::SpriteLibrary>();
 
     // Shared view lists (BindEmptyList):
     BindEmptyList<Views::Gameplay::GemView>();
@@ -297,18 +318,22 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::HeroCrownView>();
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
-    // RageView, SkinView, BalanceView,
+    // RageView, SkinView,
+    BindFromHierarchy<Views::Canvas::BalanceView>();
     BindFromHierarchy<Views::Canvas::CanvasView>();
-    // CollectablesView, FeedbackView, FlashView, FpsCounterView, GemRushView,
+    BindFromHierarchy<Views::Canvas::CollectablesView>();
+    // FeedbackView, FlashView, FpsCounterView, GemRushView,
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
-    // LevelNumberView, MessageView, FailPopupView,
+    // LevelNumberView, MessageView,
+    BindFromHierarchy<Views::Canvas::FailPopupView>();
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
     // SkinShopView, SkinUnlockView, RageBarView,
     BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
     BindFromHierarchy<Views::Canvas::TutorialView>();
-    // UpgradeView, WinPopupView.
+    BindFromHierarchy<Views::Canvas::UpgradeView>();
+    BindFromHierarchy<Views::Canvas::WinPopupView>();
 
     // Input: the editor host reads keyboard and mouse, devices the touches.
     BindInstance(Platform::CurrentInput());
@@ -337,9 +362,6 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::HeroCrownController>();
     BindController<Controllers::Gameplay::LavaController>();
     BindController<LevelController>();
-    // Until the win and fail popups exist, a player leaves an ended level with a tap; the bot of
-    // an autoplay run moves on by itself.
-    if (!_autoplay) BindController<Controllers::Gameplay::LevelEndTapController>();
     BindController<MobsController>();
     BindController<Controllers::Gameplay::ObstaclesController>();
     BindController<PaintersController>();
@@ -350,17 +372,18 @@ void GameplayContext::InstallBindings() {
     // SkinController, SlowMoController,
     // TapticController,
     BindController<WallsController>();
-    // BalanceController, until then the feature modules' gems reach the balance through:
-    BindController<Controllers::Infra::GemsClaimController>();
+    BindController<Controllers::Canvas::BalanceController>();
     BindController<Controllers::Canvas::CanvasController>();
-    // CollectablesController, FailPopupController, FlashController, FpsCounterController,
+    BindController<Controllers::Canvas::CollectablesController>();
+    BindController<Controllers::Canvas::FailPopupController>();
+    // FlashController, FpsCounterController,
     // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
     // RageBarController,
     BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
     BindController<Controllers::Canvas::SettingsMenuController>();
     BindController<Controllers::Canvas::TutorialController>();
-    // WinPopupController.
+    BindController<Controllers::Canvas::WinPopupController>();
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
     BindController<Controllers::Gameplay::BossController>().AsMultiply();
@@ -368,8 +391,9 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
     BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
-    // SkinShopController, UpgradeController, ChestController, GemRushController,
-    // HeroGemRushController.
+    // SkinShopController,
+    BindController<Controllers::Canvas::UpgradeController>().AsMultiply();
+    // ChestController, GemRushController, HeroGemRushController.
 
     // Development builds only (GameFlags::IsDevVersion()): ConsoleController, DebugController,
     // DebugPanelController.

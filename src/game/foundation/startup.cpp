@@ -25,6 +25,7 @@
 #include "game/hud/restart_button/restart_button_view.h"
 #include "game/hud/settings_menu/settings_menu_view.h"
 #include "game/hud/tutorial/tutorial_view.h"
+#include "game/progression/progression_views.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/render/components/render_components.h"
@@ -69,6 +70,7 @@ void RegisterComponents(Platform::Engine& engine) {
         Views::Canvas::SettingsMenuView::Register(registry);
     if (!registry.Find(Views::Canvas::TutorialView::TemplateTypeName)) Views::Canvas::TutorialView::Register(registry);
     if (!registry.Find(Views::Canvas::EnergyBarView::TemplateTypeName)) Views::Canvas::EnergyBarView::Register(registry);
+    Views::Canvas::RegisterProgressionViews(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     Components::RegisterUiComponents(registry);
 }

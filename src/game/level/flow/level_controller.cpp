@@ -1,4 +1,5 @@
 #include "game/level/flow/level_controller.h"
+#include "game/progression/upgrades/upgrade_controller.h"
 
 #include "game/finale/finish_track/finish_track_controller.h"
 #include "game/finale/boss/boss_controller.h"
@@ -37,8 +38,9 @@ void LevelController::CreateModeControllers() {
     AddBossModeController<FinishTrackController>();
     AddBossModeController<HealthBarsController>();
     AddBossModeController<HeroFightingController>();
-    // SkinShopController, UpgradeController; ChestController, GemRushController,
-    // HeroGemRushController.
+    // SkinShopController,
+    AddBossModeController<Canvas::UpgradeController>();
+    // ChestController, GemRushController, HeroGemRushController.
 }
 
 void LevelController::LoadLevel() {
