@@ -19,10 +19,11 @@ std::string ResultText(const LevelReport& report) {
 std::string FormatLevelReport(const LevelReport& report) {
     const std::string result = ResultText(report);
     char line[256];
-    std::snprintf(line, sizeof line, "level %d%s: %s, hero level %d, mobs %d, walls broken %d, %.2f s",
+    std::snprintf(line, sizeof line, "level %d%s: %s, hero level %d, mobs %d, walls broken %d, %.2f s, gems +%d, balance %d",
                   static_cast<int>(report.Level), report.Bonus ? " (bonus)" : "", result.c_str(),
                   static_cast<int>(report.HeroLevel), static_cast<int>(report.MobsCollected),
-                  static_cast<int>(report.WallsBroken), report.Seconds);
+                  static_cast<int>(report.WallsBroken), report.Seconds, static_cast<int>(report.Gems),
+                  static_cast<int>(report.Balance));
     return line;
 }
 

@@ -2,10 +2,11 @@
 // What the steering bot prints for each level it has played, one line each: how the level
 // ended, then the run's figures.
 //
-//   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s
-//   level 3 (bonus): timed out, hero level 20, mobs 0, walls broken 0, 18.00 s
-//   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s
-//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, 30.10 s
+//   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s, gems +123, balance 450
+//   level 3 (bonus): timed out, hero level 20, mobs 0, walls broken 0, 18.00 s, gems +0, balance 450
+//   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s, gems +0, balance 80
+//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, 30.10 s, gems +0, balance 80
+// "gems" is what the win popup's claim credited, "balance" the gem balance after it.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ struct LevelReport {
     std::int32_t WallsBroken = 0;
     /// Game seconds from the first tap to the end.
     double Seconds = 0.0;
+    /// Gems the level's claim credited, and the balance after it.
+    std::int32_t Gems = 0;
+    std::int32_t Balance = 0;
 
     bool operator==(const LevelReport&) const = default;
 };

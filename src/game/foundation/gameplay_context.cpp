@@ -95,6 +95,13 @@
 #include "game/progression/upgrades/upgrade_controller.h"
 #include "game/progression/upgrades/upgrade_view.h"
 #include "game/services/sprites/sprite_library.h"
+#include "game/progression/skins/hat_models.h"
+#include "game/progression/skins/skin_controller.h"
+#include "game/progression/skins/skin_shop_controller.h"
+#include "game/progression/skins/skin_shop_view.h"
+#include "game/progression/skins/skin_unlock_controller.h"
+#include "game/progression/skins/skin_unlock_view.h"
+#include "game/progression/skins/skin_view.h"
 #include "platform/engine/engine.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
@@ -241,6 +248,21 @@ void GameplayContext::BindLevelResources() {
     BindInstance(resources);
 }
 
+// The hats are templates of their own, read through the level resources into the engine's
+// template library.
+void GameplayContext::BindHatModels() {
+    Container().Bind<Services::HatModels>([this]() -> Services::HatModels& {
+        if (!_hatModels) {
+            Platform::Engine* engine = Platform::Engine::Current();
+            if (!engine)
+                throw Tavix::TavixException("GameplayContext: the hat models need a running engine for its templates.");
+            _hatModels = std::make_unique<Services::HatModels>(Container().GetInstance<Platform::Resources>(),
+                                                               engine->Templates());
+        }
+        return *_hatModels;
+    });
+}
+
 // The host's providers, bound under their interfaces as the ads SDK is.
 void GameplayContext::BindAnalyticsSdks() {
     const Platform::AnalyticsProviders providers = Platform::CurrentAnalyticsProviders();
@@ -291,6 +313,7 @@ void GameplayContext::InstallBindings() {
     BindWallBuilder();
     BindLevelResources();
     Bind<Services::SpriteLibrary>();
+    BindHatModels();
 
     // Shared view lists (BindEmptyList):
     BindEmptyList<Views::Gameplay::GemView>();
@@ -318,7 +341,8 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::HeroCrownView>();
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
-    // RageView, SkinView,
+    // RageView,
+    BindFromHierarchy<Views::Gameplay::SkinView>();
     BindFromHierarchy<Views::Canvas::BalanceView>();
     BindFromHierarchy<Views::Canvas::CanvasView>();
     BindFromHierarchy<Views::Canvas::CollectablesView>();
@@ -327,7 +351,9 @@ void GameplayContext::InstallBindings() {
     // LevelNumberView, MessageView,
     BindFromHierarchy<Views::Canvas::FailPopupView>();
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
-    // SkinShopView, SkinUnlockView, RageBarView,
+    BindFromHierarchy<Views::Canvas::SkinShopView>();
+    BindFromHierarchy<Views::Canvas::SkinUnlockView>();
+    // RageBarView,
     BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
@@ -369,7 +395,8 @@ void GameplayContext::InstallBindings() {
     BindController<PlayerStateController>();
     // RageController,
     BindController<Controllers::Gameplay::RotatingCirclesController>();
-    // SkinController, SlowMoController,
+    BindController<Controllers::Gameplay::SkinController>();
+    // SlowMoController,
     // TapticController,
     BindController<WallsController>();
     BindController<Controllers::Canvas::BalanceController>();
@@ -377,7 +404,8 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Canvas::CollectablesController>();
     BindController<Controllers::Canvas::FailPopupController>();
     // FlashController, FpsCounterController,
-    // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
+    // FeedbackController, LevelNumberController, MessageController,
+    BindController<Controllers::Canvas::SkinUnlockController>();
     // RageBarController,
     BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
@@ -391,7 +419,7 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
     BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
-    // SkinShopController,
+    BindController<Controllers::Canvas::SkinShopController>().AsMultiply();
     BindController<Controllers::Canvas::UpgradeController>().AsMultiply();
     // ChestController, GemRushController, HeroGemRushController.
 

@@ -18,6 +18,7 @@
 #include "game/autoplay/autoplay_run.h"
 #include "game/foundation/data/level_start_data.h"
 #include "game/level/walls/wall_builder.h"
+#include "game/progression/skins/hat_models.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/loop/loop_connection.h"
@@ -72,6 +73,7 @@ private:
     void BindAdsSdk();
     void BindAnalyticsSdks();
     void BindWallBuilder();
+    void BindHatModels();
     void BindLevelResources();
     void OnFocusChanged(bool hasFocus);
     void OnPauseChanged(bool paused);
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<const Configs::SettingsSet> _settings;
     Platform::AdsSdk* _adsSdk = nullptr;
     std::unique_ptr<Services::WallBuilder> _wallBuilder;
+    std::unique_ptr<Services::HatModels> _hatModels;
     DataTypes::LevelStartData _levelStart;
     std::shared_ptr<Autoplay::AutoplayRun> _autoplay;
     Platform::LoopConnection _focusConnection;

@@ -4,6 +4,9 @@
 #include "game/progression/balance/balance_view.h"
 #include "game/progression/popups/fail_popup_view.h"
 #include "game/progression/popups/win_popup_view.h"
+#include "game/progression/skins/skin_shop_view.h"
+#include "game/progression/skins/skin_unlock_view.h"
+#include "game/progression/skins/skin_view.h"
 #include "game/progression/upgrades/upgrade_view.h"
 
 namespace Game::Views::Canvas {
@@ -23,6 +26,9 @@ void RegisterProgressionViews(Platform::ComponentRegistry& registry) {
     RegisterOnce<UpgradeView>(registry);
     RegisterOnce<WinPopupView>(registry);
     RegisterOnce<FailPopupView>(registry);
+    RegisterOnce<SkinShopView>(registry);
+    RegisterOnce<SkinUnlockView>(registry);
+    RegisterOnce<Gameplay::SkinView>(registry);
 }
 
 } // namespace Game::Views::Canvas

@@ -1,4 +1,5 @@
 #include "game/level/flow/level_controller.h"
+#include "game/progression/skins/skin_shop_controller.h"
 #include "game/progression/upgrades/upgrade_controller.h"
 
 #include "game/finale/finish_track/finish_track_controller.h"
@@ -38,7 +39,7 @@ void LevelController::CreateModeControllers() {
     AddBossModeController<FinishTrackController>();
     AddBossModeController<HealthBarsController>();
     AddBossModeController<HeroFightingController>();
-    // SkinShopController,
+    AddBossModeController<Canvas::SkinShopController>();
     AddBossModeController<Canvas::UpgradeController>();
     // ChestController, GemRushController, HeroGemRushController.
 }

@@ -158,7 +158,8 @@ Platform::Routine WinPopupController::HideSequence() {
     _view.Hide();
     _isShown = false;
     if (GameFlags::IsEditorMode) {
-        DispatchEvent(Events::LevelRestart);
+        // Next frame: the restart stops this controller's sequences, this one among them.
+        NextFrameCall([this] { DispatchEvent(Events::LevelRestart); });
         co_return;
     }
     DispatchEvent(Events::Flash);

@@ -54,6 +54,9 @@ void UpgradeController::OnShow() {
     _model.IsWallWasReached = false;
     if (_model.Level > 0 && !GameFlags::IsCreativeMode()) _view.Show();
     else _view.Hide(true);
+    // Also here: a run that starts on a bonus level had this controller off at PlayerStateLoaded.
+    UpdateKickText();
+    UpdateMultiplierText();
     UpdateItemsAvailable();
 }
 

@@ -56,6 +56,7 @@ public:
     const std::string& ValueText() const { return _value->text(); }
     const std::string& PriceText() const { return _price->text(); }
     Platform::Ui::Node& Node() const { return *_item; }
+    const Platform::Ui::Button* Button() const { return _button; }
 
     float tooltipScaleDelta = 0.015f;
     float tooltipScaleSpeed = 8.0f;
