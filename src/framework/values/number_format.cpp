@@ -33,9 +33,11 @@ std::string FormatDecimals(float value, int decimals) {
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(std::fabs(value)),
                                             std::chars_format::fixed, decimals);
     if (error != std::errc{}) throw std::logic_error("FormatDecimals: digit conversion failed");
-    std::string text(buffer, end);
-    const bool shownAsZero = text.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !shownAsZero) text.insert(text.begin(), '-');
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const bool shownAsZero = digits.find_first_not_of("0.") == std::string_view::npos;
+    std::string text;
+    if (value < 0 && !shownAsZero) text.push_back('-');
+    text.append(digits);
     return text;
 }
 

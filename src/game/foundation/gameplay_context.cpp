@@ -95,6 +95,14 @@
 #include "game/progression/upgrades/upgrade_controller.h"
 #include "game/progression/upgrades/upgrade_view.h"
 #include "game/services/sprites/sprite_library.h"
+#include "game/hud/feedback/feedback_controller.h"
+#include "game/hud/feedback/feedback_view.h"
+#include "game/hud/flash/flash_controller.h"
+#include "game/hud/flash/flash_view.h"
+#include "game/hud/level_number/level_number_controller.h"
+#include "game/hud/level_number/level_number_view.h"
+#include "game/hud/message/message_controller.h"
+#include "game/hud/message/message_view.h"
 #include "game/progression/skins/hat_models.h"
 #include "game/progression/skins/skin_controller.h"
 #include "game/progression/skins/skin_shop_controller.h"
@@ -346,9 +354,12 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Canvas::BalanceView>();
     BindFromHierarchy<Views::Canvas::CanvasView>();
     BindFromHierarchy<Views::Canvas::CollectablesView>();
-    // FeedbackView, FlashView, FpsCounterView, GemRushView,
+    BindFromHierarchy<Views::Canvas::FeedbackView>();
+    BindFromHierarchy<Views::Canvas::FlashView>();
+    // FpsCounterView, GemRushView,
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
-    // LevelNumberView, MessageView,
+    BindFromHierarchy<Views::Canvas::LevelNumberView>();
+    BindFromHierarchy<Views::Canvas::MessageView>();
     BindFromHierarchy<Views::Canvas::FailPopupView>();
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
     BindFromHierarchy<Views::Canvas::SkinShopView>();
@@ -403,8 +414,11 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Canvas::CanvasController>();
     BindController<Controllers::Canvas::CollectablesController>();
     BindController<Controllers::Canvas::FailPopupController>();
-    // FlashController, FpsCounterController,
-    // FeedbackController, LevelNumberController, MessageController,
+    BindController<Controllers::Canvas::FlashController>();
+    // FpsCounterController,
+    BindController<Controllers::Canvas::FeedbackController>();
+    BindController<Controllers::Canvas::LevelNumberController>();
+    BindController<Controllers::Canvas::MessageController>();
     BindController<Controllers::Canvas::SkinUnlockController>();
     // RageBarController,
     BindController<Controllers::Canvas::FeatureButtonsController>();

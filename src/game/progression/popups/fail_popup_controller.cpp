@@ -13,6 +13,11 @@ FailPopupController::FailPopupController(Views::Canvas::FailPopupView& view, Ser
         _isShown = false;
         _view.Hide();
     });
+    // A level left another way (the bot moving on after a second failure) takes the popup along.
+    AddListener(Events::LevelLoaded, [this] {
+        _isShown = false;
+        _view.Hide();
+    });
     AddListener(Events::LevelFailed, [this] {
         _isShown = true;
         _view.SetEmojiSprite(_sprites.Find(EmojiSprite));

@@ -1,6 +1,7 @@
 #pragma once
 // The fail popup: LevelFailed shows it; its button dispatches ButtonClicked, then LevelRestart,
-// and hides it (once: presses while it hides count no more); LevelRestart from anywhere hides it.
+// and hides it (once: presses while it hides count no more); LevelRestart from anywhere hides
+// it, and so does LevelLoaded.
 
 #include "framework/core/controller.h"
 #include "game/progression/popups/fail_popup_view.h"
