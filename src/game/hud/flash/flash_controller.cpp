@@ -10,15 +10,25 @@ using Constants::Events;
 FlashController::FlashController(Views::Canvas::FlashView& view, Configs::CommonSettings& settings)
     : _view(view), _settings(settings) {
     AddListener(Events::LevelRestart, [this] { FadeOut(); });
-    AddListener(Events::LoadLevel, [this] {
-        if (!DataTypes::GameFlags::IsCreativeMode()) _view.ShowImage(_settings.FlashColor);
-    });
-    AddListener(Events::LevelLoaded, [this] {
-        if (_view.IsShown()) FadeOut();
-    });
+    AddListener(Events::LoadLevel, [this] { OnLoadLevel(); });
     AddListener(Events::Flash, [this] { FadeOut(); });
 }
 
-void FlashController::FadeOut() { _view.FadeOut(_settings.FlashColor, _settings.FlashTime); }
+// The level is built inside the LoadLevel dispatch (its LevelLoaded may even reach this
+// controller before the LoadLevel does), so the blackout fades on the next frame, whichever
+// way the level was loaded.
+void FlashController::OnLoadLevel() {
+    if (DataTypes::GameFlags::IsCreativeMode()) return;
+    _view.ShowImage(_settings.FlashColor);
+    _fadeAfterLoad = true;
+    NextFrameCall([this] {
+        if (!_fadeAfterLoad) return;
+        _fadeAfterLoad = false;
+        FadeOut();
+    });
+}
+
+void FlashController::FadeOut() {
+    _fadeAfterLoad = false; _view.FadeOut(_settings.FlashColor, _settings.FlashTime); }
 
 } // namespace Game::Controllers::Canvas

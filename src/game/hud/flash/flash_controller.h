@@ -1,8 +1,8 @@
 #pragma once
 // The screen flash. LoadLevel (not in creative mode) covers the screen in FlashColor while the
-// level is built; LevelLoaded, Flash and LevelRestart fade it out: the image shows in FlashColor
-// and its alpha goes from 1 to 0 over FlashTime. The fade on LevelLoaded takes the blackout away
-// after every load, the first one after start-up included.
+// level is built; Flash and LevelRestart fade it out: the image shows in FlashColor and its
+// alpha goes from 1 to 0 over FlashTime. A load fades its blackout on the next frame by itself,
+// so every load is uncovered, the first one after start-up included.
 
 #include "framework/core/controller.h"
 #include "game/foundation/configs/common_settings.h"
@@ -17,10 +17,12 @@ public:
     FlashController(Views::Canvas::FlashView& view, Configs::CommonSettings& settings);
 
 private:
+    void OnLoadLevel();
     void FadeOut();
 
     Views::Canvas::FlashView& _view;
     Configs::CommonSettings& _settings;
+    bool _fadeAfterLoad = false;
 };
 
 } // namespace Game::Controllers::Canvas
