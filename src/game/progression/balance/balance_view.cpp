@@ -88,6 +88,7 @@ void BalanceView::BindParts(Platform::Ui::Node& root, std::string_view source) {
     _order.resize(_gems.size());
     ResetState();
     ShowCount(_currentBalance);
+    _parts.panel->Hide(true);
 }
 
 void BalanceView::OnDestroy() {
