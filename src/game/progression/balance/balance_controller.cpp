@@ -18,10 +18,10 @@ BalanceController::BalanceController(Views::Canvas::BalanceView& view, Models::G
     AddListener(Events::LevelRestart, [this] { OnLevelRestart(); });
     AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
     AddListener(Events::PlayerStateLoaded, [this] { _view.SetBalance(_model.GemsBalance); });
-    AddListener(Events::StartRunning, [this] { _view.Hide(); });
+    AddListener(Events::StartRunning, [this] { OnHidden(); });
     AddListener(Events::ClaimGems, {this, &BalanceController::OnClaimGems});
     AddListener(Events::Purchase, {this, &BalanceController::OnPurchase});
-    AddListener(Events::FastCompleteLevel, [this] { _view.Hide(); });
+    AddListener(Events::FastCompleteLevel, [this] { OnHidden(); });
 }
 
 void BalanceController::OnInitialized() { _view.SetBalance(_model.GemsBalance); }
@@ -47,6 +47,13 @@ void BalanceController::OnLevelRestart() {
 }
 
 void BalanceController::OnLevelLoaded() { ShowForLevel(); }
+
+// A burst still flying when the run starts goes with the counter, which then shows the balance.
+void BalanceController::OnHidden() {
+    _view.Hide();
+    _view.ResetState();
+    _view.SetBalance(_model.GemsBalance);
+}
 
 void BalanceController::OnClaimGems(const DataTypes::ClaimGemsData& claim) {
     _view.Show();

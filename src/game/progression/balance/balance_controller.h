@@ -5,13 +5,14 @@
 //   LevelRestart       hides the burst gems, then as LevelLoaded
 //   LevelLoaded        the counter fades out in gem-rush levels and creative mode, else in
 //   PlayerStateLoaded  the counter shows the loaded balance
-//   StartRunning       the counter fades out
+//   StartRunning       the counter fades out; a burst still flying stops, the number shows the
+//                      balance
 //   ClaimGems          the counter fades in; the amount is credited at once (saturating at the
 //                      int32 range), BalanceUpdated goes out (the player record is saved on it),
 //                      and the gem burst shows the gems flying in while the number counts up
 //   Purchase           the price is taken at once (down to the int32 minimum at worst), the
 //                      number counts down, BalanceUpdated goes out
-//   FastCompleteLevel  the counter fades out
+//   FastCompleteLevel  as StartRunning
 // Each burst gem reaching the icon dispatches BalanceCounting.
 //
 // The credit and the debit come when the claim or the purchase is made, not when the animation
@@ -48,6 +49,7 @@ private:
     void OnClaimGems(const DataTypes::ClaimGemsData& claim);
     void OnPurchase(std::int32_t price);
     void ShowForLevel();
+    void OnHidden();
 
     Views::Canvas::BalanceView& _view;
     Platform::ObjectRef<Views::Canvas::BalanceView> _viewAlive;

@@ -206,6 +206,8 @@ Platform::Routine BalanceView::Burst(Platform::Vector2 screenPosition, std::int3
             if (flight >= 1.0f) {
                 if (gem.flying) {
                     gem.flying = false;
+                    // In the icon now: the icon stands for it.
+                    gem.node->SetActive(false);
                     GemClaimed.Invoke();
                 }
                 ++landed;

@@ -16,7 +16,8 @@
 // angle 360 / N x i and a distance drawn from [min, max]; for _spreadTime they spread out with
 // BackOut while the swirl angle grows by _spreadRotationSpeed each frame; then the gems take
 // off in a shuffled order, one every _flyingStep, each flying straight to the icon over
-// _flyingTime (GemClaimed on arrival), while the rest keep swirling for _flyingStep x N; the
+// _flyingTime (GemClaimed on arrival, where it hides: the icon stands for it), while the rest
+// keep swirling for _flyingStep x N; the
 // count rises from the shown value by the amount over _flyingStep x N, starting _flyingTime
 // after the take-off began.
 
