@@ -29,7 +29,8 @@ TEST(NumberFormat, OneDecimalRoundsTheStoredValueHalfToEven) {
 TEST(NumberFormat, OtherDecimalCounts) {
     EXPECT_EQ(FormatDecimals(0.125f, 2), "0.12");
     EXPECT_EQ(FormatDecimals(0.375f, 2), "0.38");
-    EXPECT_EQ(FormatDecimals(0.995f, 2), "0.99");
+    EXPECT_EQ(FormatDecimals(0.995f, 2), "1.00") << "stored as 0.995000005";
+    EXPECT_EQ(FormatDecimals(0.965f, 2), "0.96") << "stored as 0.964999974";
     EXPECT_EQ(FormatDecimals(2.5f, 0), "2");
     EXPECT_EQ(FormatDecimals(3.5f, 0), "4");
     EXPECT_EQ(FormatDecimals(0.0001f, 3), "0.000");

@@ -15,17 +15,16 @@ FlashController::FlashController(Views::Canvas::FlashView& view, Configs::Common
 }
 
 // The level is built inside the LoadLevel dispatch (its LevelLoaded may even reach this
-// controller before the LoadLevel does), so the blackout fades on the next frame, whichever
-// way the level was loaded.
+// controller before the LoadLevel does), so the blackout fades at this controller's next update,
+// whichever way the level was loaded. Polled rather than scheduled: a load allocates nothing here.
 void FlashController::OnLoadLevel() {
     if (DataTypes::GameFlags::IsCreativeMode()) return;
     _view.ShowImage(_settings.FlashColor);
     _fadeAfterLoad = true;
-    NextFrameCall([this] {
-        if (!_fadeAfterLoad) return;
-        _fadeAfterLoad = false;
-        FadeOut();
-    });
+}
+
+void FlashController::OnUpdate(float) {
+    if (_fadeAfterLoad) FadeOut();
 }
 
 void FlashController::FadeOut() {

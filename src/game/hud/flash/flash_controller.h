@@ -1,7 +1,7 @@
 #pragma once
 // The screen flash. LoadLevel (not in creative mode) covers the screen in FlashColor while the
 // level is built; Flash and LevelRestart fade it out: the image shows in FlashColor and its
-// alpha goes from 1 to 0 over FlashTime. A load fades its blackout on the next frame by itself,
+// alpha goes from 1 to 0 over FlashTime. A load fades its blackout at the next update by itself,
 // so every load is uncovered, the first one after start-up included.
 
 #include "framework/core/controller.h"
@@ -15,6 +15,9 @@ class FlashController : public Tavix::Essence::Controller<> {
 
 public:
     FlashController(Views::Canvas::FlashView& view, Configs::CommonSettings& settings);
+
+protected:
+    void OnUpdate(float deltaTime) override;
 
 private:
     void OnLoadLevel();
