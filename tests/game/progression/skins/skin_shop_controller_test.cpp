@@ -148,3 +148,53 @@ TEST(SkinShopReconcileTest, AStoredRecordIsReconciledWithTheHats) {
 }
 
 } // namespace
+
+namespace {
+
+class SkinUnlockTest : public TestSupport::ProgressionFixture {
+protected:
+    Game::Views::Canvas::SkinUnlockView& View() { return Get<Game::Views::Canvas::SkinUnlockView>(); }
+    Game::Controllers::Canvas::SkinUnlockController& Unlock() {
+        return Singleton<Game::Controllers::Canvas::SkinUnlockController>();
+    }
+    /// The second hat's unlock screen, taking presses.
+    void OpenSecondUnlock() {
+        StartOn();
+        Get<SkinShopModel>().UnlockedSkins = 1;
+        scenes->Context()->DispatchEvent(Events::UnlockSkin);
+        RunFor(0.1f);
+        ASSERT_TRUE(View().IsShown());
+    }
+};
+
+TEST_F(SkinUnlockTest, ALaterHatNeedsAVideoAndOneVideoTakesItOnce) {
+    OpenSecondUnlock();
+    Press(View().CtaButton()->node());
+    ASSERT_TRUE(Unlock().IsAwaitingVideo());
+    Press(View().CtaButton()->node());
+    RunFor(0.2f);
+    auto& shop = Get<SkinShopModel>();
+    EXPECT_EQ(shop.ActiveSkin, 1);
+    EXPECT_EQ(shop.ItemStates[1], SkinShopItemState::Equipped);
+    EXPECT_EQ(shop.BoughtSkins, 0) << "a hat taken on the unlock screen is not a purchase";
+    EXPECT_EQ(Count("NextLevel"), 1);
+    EXPECT_EQ(Count("SkinUnlocked"), 1);
+}
+
+TEST_F(SkinUnlockTest, AFailedVideoOffersTheDeclineAndTheHatStaysOnOffer) {
+    OpenSecondUnlock();
+    ads.SetResult(Platform::ScriptedAdsResult::Fail);
+    Press(View().CtaButton()->node());
+    RunFor(0.2f);
+    EXPECT_TRUE(View().IsShown());
+    EXPECT_FALSE(View().CtaButton()->Button()->IsInteractable());
+    RunFor(View().CancelButton()->ShowTime());
+    Press(View().CancelButton()->node());
+    EXPECT_FALSE(View().IsShown());
+    EXPECT_EQ(Get<SkinShopModel>().ItemStates[1], SkinShopItemState::Unlocked);
+    ASSERT_TRUE(StoredShop());
+    EXPECT_EQ(StoredShop()->UnlockedSkins, 2);
+    EXPECT_EQ(Count("NextLevel"), 1);
+}
+
+} // namespace
