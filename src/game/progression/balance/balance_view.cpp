@@ -86,6 +86,7 @@ void BalanceView::BindParts(Platform::Ui::Node& root, std::string_view source) {
     _gems.clear();
     for (std::size_t i = 0; i < _parts.burst->childCount(); ++i) _gems.push_back({&_parts.burst->GetChild(i)});
     _order.resize(_gems.size());
+    _starts.resize(_gems.size());
     ResetState();
     ShowCount(_currentBalance);
     _parts.panel->Hide(true);
@@ -183,7 +184,6 @@ Platform::Routine BalanceView::Burst(Platform::Vector2 screenPosition, std::int3
     const std::int32_t shown = _currentBalance;
     const float countTime = _flyingStep * count;
     const double takeOff = Platform::Time::unscaledTime();
-    std::vector<Platform::Vector2> starts(_gems.size());
     std::size_t launched = 0;
     std::size_t landed = 0;
     bool counted = false;
@@ -192,7 +192,7 @@ Platform::Routine BalanceView::Burst(Platform::Vector2 screenPosition, std::int3
         while (launched < _order.size() && now >= _flyingStep * static_cast<float>(launched)) {
             Gem& gem = _gems[_order[launched]];
             gem.flying = true;
-            starts[_order[launched]] = gem.node->anchoredPosition();
+            _starts[_order[launched]] = gem.node->anchoredPosition();
             ++launched;
         }
         const auto target = container.ScreenToLocal(_parts.icon->screenPosition()).value_or(Platform::Vector2::zero());
@@ -201,7 +201,7 @@ Platform::Routine BalanceView::Burst(Platform::Vector2 screenPosition, std::int3
             const std::size_t index = _order[k];
             const float flight = Platform::Mathf::Clamp01((now - _flyingStep * static_cast<float>(k)) / _flyingTime);
             Gem& gem = _gems[index];
-            const Platform::Vector2 start = starts[index];
+            const Platform::Vector2 start = _starts[index];
             gem.node->SetAnchoredPosition(start + (target - start) * flight);
             if (flight >= 1.0f) {
                 if (gem.flying) {

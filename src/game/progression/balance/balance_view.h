@@ -106,6 +106,8 @@ private:
     Parts _parts;
     std::vector<Gem> _gems;
     std::vector<std::size_t> _order;
+    // Where each gem took off from, kept so that a burst allocates nothing.
+    std::vector<Platform::Vector2> _starts;
     float _swirl = 0.0f;
     Platform::SequenceHandle _burst;
     Platform::SequenceHandle _count;

@@ -5,14 +5,15 @@
 
 namespace Game::Services {
 
+// The template library outlives the contexts: a hat built for an earlier context is taken as
+// it is.
 Platform::GameObject& HatModels::Make(std::string_view logicalPath, Platform::Transform& parent) {
-    auto found = _loaded.find(logicalPath);
-    if (found == _loaded.end() || !found->second) {
+    Platform::GameObject* tree = _templates.Find(logicalPath);
+    if (!tree) {
         const auto document = _resources.Load<Platform::JsonDocument>(logicalPath);
-        Platform::GameObject& tree = _templates.Load(std::string(logicalPath), document->value, document->file.string());
-        found = _loaded.insert_or_assign(std::string(logicalPath), Platform::ObjectRef<Platform::GameObject>(tree)).first;
+        tree = &_templates.Load(std::string(logicalPath), document->value, document->file.string());
     }
-    return Platform::Instantiate(*found->second, &parent);
+    return Platform::Instantiate(*tree, &parent);
 }
 
 } // namespace Game::Services

@@ -3,13 +3,10 @@
 // object template of its own (assets/hats/lowpoly/Cap.json), read through the Resources once and
 // kept in the engine's template library under its logical path; Make copies it below a parent.
 
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/object_ref.h"
 #include "platform/scene/template_library.h"
 
 namespace Game::Services {
@@ -26,7 +23,6 @@ public:
 private:
     Platform::Resources& _resources;
     Platform::TemplateLibrary& _templates;
-    std::map<std::string, Platform::ObjectRef<Platform::GameObject>, std::less<>> _loaded;
 };
 
 } // namespace Game::Services
