@@ -19,6 +19,12 @@ namespace {
 
 constexpr const char* CountPrefix = "+";
 
+std::string CountText(std::int32_t value) {
+    std::string text(CountPrefix);
+    text += std::to_string(value);
+    return text;
+}
+
 } // namespace
 
 WinPopupView::WinPopupView(const WinPopupView& other)
@@ -154,12 +160,12 @@ void WinPopupView::AnimateSkinProgress(float start, float end) {
 
 Platform::Routine WinPopupView::CountTo(Platform::Ui::Text* text, std::int32_t target, bool tick) {
     std::int32_t shown = 0;
-    text->SetText(CountPrefix + std::to_string(shown));
+    text->SetText(CountText(shown));
     co_await Tavix::Animation::Tweener::Tween(_counterTime, [this, text, target, tick, &shown](float p) {
         const std::int32_t value = Tavix::Basics::RoundToInt(static_cast<float>(target) * p);
         if (value == shown) return;
         shown = value;
-        text->SetText(CountPrefix + std::to_string(value));
+        text->SetText(CountText(value));
         if (tick) RewardsTick.Invoke();
     });
 }
