@@ -1,16 +1,15 @@
 #pragma once
 // Fixed-decimal texts of floats as the custom numeric format "0.0" (one decimal; "0.00" two,
-// ...) writes them, and the multiplier label "X{0:0.0}".
+// ...) writes them, and the multiplier label "X{0:0.0}". Every number shown to the player goes
+// through here, so the rule is pinned once:
 //
-// The format works in two steps, and the first one shows in the results:
-// 1. The float is rounded to 7 significant decimal digits (the float's display precision),
-//    correctly rounded from its exact binary value, ties to even.
-// 2. Those digits are rounded to the wanted decimals, halves away from zero.
-// So 1.25 gives "1.3" (exact half, rounded up), 1.35 (stored as 1.35000002) gives "1.4", and 2.05
-// (stored as 2.04999995, shown as 2.050000 in 7 digits) gives "2.1", where rounding the exact
-// binary value would give "2.0". 2.9999998 (a sum of 0.2 steps) gives "3.0".
+// The exact binary value of the stored single-precision float is rounded to the wanted
+// decimals, exact halves to the even digit. So 1.25 (exact) gives "1.2" and 0.75 gives "0.8",
+// 1.35 (stored as 1.35000002) gives "1.4", 2.05 (stored as 2.04999995) gives "2.0", and
+// 2.9999998 (a sum of 0.2 steps) gives "3.0".
 // A value that rounds to zero has no minus sign ("0.0" for -0.01). NaN gives "NaN", the
-// infinities "Infinity" and "-Infinity". Always '.' as decimal point, no grouping.
+// infinities "Infinity" and "-Infinity". Always '.' as decimal point whatever the machine's
+// locale, no grouping.
 
 #include <string>
 

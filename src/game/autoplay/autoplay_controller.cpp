@@ -29,12 +29,20 @@ AutoplayController::AutoplayController(
     Configs::ObstaclesSettings& obstaclesSettings, Services::CharacterScaleUtil& scaleUtil,
     std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::PainterView*>& painters,
     std::vector<Views::Gameplay::WallView*>& walls, std::vector<Views::Gameplay::ObstacleView*>& obstacles,
-    std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run)
+    std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run,
+    Views::Canvas::WinPopupView& winPopup, Views::Canvas::FailPopupView& failPopup,
+    Views::Canvas::SkinUnlockView& skinUnlock, Views::Canvas::UpgradeView& upgrades)
     : _model(model), _input(input), _camera(camera), _heroSettings(heroSettings), _scaleUtil(scaleUtil), _run(run),
       _scanner({mobs, painters, walls, obstacles, lavaCells}, wallSettings.BrickSize, {obstaclesSettings, model}),
       _planner(LimitsOf(heroSettings, wallSettings)), _steering(run.Finger),
-      _tapper(Platform::Random::Global().NextUInt32()) {
+      _tapper(Platform::Random::Global().NextUInt32()), _popups({winPopup, failPopup, skinUnlock, upgrades}) {
     AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
+    AddListener(Events::LevelRestart, [this] { OnLevelRestart(); });
+    AddListener(Events::ClaimGems, [this](const DataTypes::ClaimGemsData& claim) {
+        if (_phase != Phase::Popups || _claimHeard) return;
+        _claimHeard = true;
+        _claimed = claim.Amount;
+    });
     AddListener(Events::StartRunning, [this] { OnStartRunning(); });
     AddListener(Events::BossReached, [this] { _steering.Release(); });
     AddListener(Events::ChestReached, [this] { _steering.Release(); });
@@ -50,6 +58,24 @@ AutoplayController::AutoplayController(
 
 void AutoplayController::OnLevelLoaded() {
     if (_phase == Phase::Done) return;
+    if (_finishAtNextLoad) {
+        _phase = Phase::Done;
+        _run.Finished();
+        return;
+    }
+    _restarted = false;
+    _upgradeTried = false;
+    BeginPlay();
+}
+
+// A restart through the fail popup replays the built level: the level's figures start again.
+void AutoplayController::OnLevelRestart() {
+    if (_phase != Phase::Failed) return;
+    _restarted = true;
+    BeginPlay();
+}
+
+void AutoplayController::BeginPlay() {
     _phase = Phase::Tapping;
     _ending.reset();
     _multiplier = 0.0f;
@@ -93,11 +119,13 @@ void AutoplayController::OnUpdate(float) {
     case Phase::WaitingForLevel:
     case Phase::Done: return;
     case Phase::Tapping: Tap(); return;
+    case Phase::Popups: PlayPopups(); return;
+    case Phase::Failed: PlayFailPopup(); return;
     case Phase::Running:
     case Phase::Finale: break;
     }
     if (_ending) {
-        Report(*_ending);
+        OnLevelEnded(*_ending);
         return;
     }
     if (_phase == Phase::Finale) {
@@ -111,9 +139,18 @@ void AutoplayController::OnUpdate(float) {
 
 void AutoplayController::Tap() {
     if (_framesUntilTap-- > 0) return;
+    // On the start screen, before the run: an upgrade the balance affords, once a visit.
+    if (_taps == 0 && !_upgradeTried) {
+        _upgradeTried = true;
+        if (auto press = _popups.UpgradePress()) {
+            PressAt(*press);
+            _framesUntilTap = FramesBetweenTaps;
+            return;
+        }
+    }
     if (_taps == MaxTaps) {
         _startTime = Platform::Time::time();
-        Report(LevelResult::TimedOut);
+        OnLevelEnded(LevelResult::TimedOut);
         return;
     }
     ++_taps;
@@ -124,7 +161,7 @@ void AutoplayController::Tap() {
 void AutoplayController::TapInFinale() {
     const double now = Platform::Time::time();
     if (now - _finaleTime > FinaleSecondsLimit) {
-        Report(LevelResult::TimedOut);
+        OnLevelEnded(LevelResult::TimedOut);
         return;
     }
     if (_tapper.IsTapDue(now)) _steering.Tap(_input.screenSize() * Half);
@@ -160,18 +197,84 @@ void AutoplayController::WatchHeadway() {
         _ending = LevelResult::TimedOut;
 }
 
-void AutoplayController::Report(LevelResult result) {
+void AutoplayController::PressAt(Platform::Vector2 position) { _steering.Tap(position); }
+
+void AutoplayController::OnLevelEnded(LevelResult result) {
     _steering.Release();
-    _run.LevelPlayed({_shownLevel, _bonus, result, _multiplier, _model.HeroLevel, _model.MobsCollected,
-                      _wallsBroken, Platform::Time::time() - _startTime, _model.GemsCollected, _rageCount});
-    ++_levelsPlayed;
-    if (_levelsPlayed >= _run.Levels()) {
-        _phase = Phase::Done;
-        _run.Finished();
+    _ending.reset();
+    _popupTime = Platform::Time::time();
+    _framesUntilTap = FramesBetweenTaps;
+    switch (result) {
+    case LevelResult::Won:
+        _phase = Phase::Popups;
+        _claimHeard = false;
+        _claimReported = false;
+        _claimed = 0;
         return;
+    case LevelResult::LostTheFight:
+    case LevelResult::FailedOnTheRoad:
+        Report(result);
+        if (_phase != Phase::Done) _phase = Phase::Failed;
+        return;
+    case LevelResult::TimedOut: break;
     }
+    Report(result);
+    if (_phase == Phase::Done) return;
     _phase = Phase::WaitingForLevel;
     DispatchEvent(Events::NextLevel);
+}
+
+// The claim is reported when it is made; the bot then goes on pressing through the unlock
+// screen until the next level loads.
+void AutoplayController::PlayPopups() {
+    if (_claimHeard && !_claimReported) {
+        _claimReported = true;
+        Report(LevelResult::Won, _claimed);
+    }
+    if (Platform::Time::time() - _popupTime > PopupSecondsLimit) {
+        if (!_claimReported) Report(LevelResult::TimedOut);
+        if (_phase == Phase::Done) return;
+        _phase = Phase::WaitingForLevel;
+        DispatchEvent(Events::NextLevel);
+        return;
+    }
+    if (_framesUntilTap-- > 0) return;
+    _framesUntilTap = FramesBetweenTaps;
+    if (auto press = _popups.ClaimPress()) PressAt(*press);
+}
+
+// A failed level is played again once through the fail popup; after a second failure the bot
+// moves on to the next level.
+void AutoplayController::PlayFailPopup() {
+    if (_restarted) {
+        _phase = Phase::WaitingForLevel;
+        DispatchEvent(Events::NextLevel);
+        return;
+    }
+    if (_framesUntilTap-- > 0) return;
+    _framesUntilTap = FramesBetweenTaps;
+    if (auto press = _popups.RestartPress()) PressAt(*press);
+}
+
+bool AutoplayController::CountReport() {
+    ++_levelsPlayed;
+    return _levelsPlayed >= _run.Levels();
+}
+
+void AutoplayController::Report(LevelResult result, std::int32_t gems) {
+    _steering.Release();
+    _run.LevelPlayed({_shownLevel, _bonus, result, _multiplier, _model.HeroLevel, _model.MobsCollected,
+                      _wallsBroken, Platform::Time::time() - _startTime, _model.GemsCollected, _rageCount, gems,
+                      _model.GemsBalance});
+    if (!CountReport()) return;
+    // A won level's unlock screen and record still follow its claim: the run ends when the next
+    // level has loaded. Anything else ends it now.
+    if (_phase == Phase::Popups) {
+        _finishAtNextLoad = true;
+        return;
+    }
+    _phase = Phase::Done;
+    _run.Finished();
 }
 
 } // namespace Game::Controllers::Debugging

@@ -7,12 +7,16 @@
 // finale or falls. In the finale (from StartFighting) it taps at a human rate
 // (fight_tapper.h) until the level ends: LevelCompleted (won, with the multiplier reached),
 // LevelFailed (lost the fight, or failed on the road before it), or a time limit. It then
-// reports the level to its run and, until it has played the run's levels, dispatches
-// NextLevel: in autoplay runs the bot is what moves on from a won or lost level.
+// goes through the screens that follow as a player would (popup_player.h): a won level's claim
+// (the multiplied one while a video is offered), the unlock screen, and on the next start screen
+// an upgrade it can afford; a failed level is restarted once through the fail popup, and a
+// second failure moves on. The level is reported to its run once its claim is made (or at once
+// when it failed or timed out), with the gems claimed and the balance.
 //
 // Bound by the gameplay context only when start-up is given an AutoplayRun. Listens to
-// LevelLoaded, StartRunning, BossReached, ChestReached, WallBreak, RageModeEnter, StartFighting,
-// LevelCompleted and LevelFailed; dispatches NextLevel, never from inside another event.
+// LevelLoaded, LevelRestart, StartRunning, BossReached, ChestReached, WallBreak, RageModeEnter,
+// StartFighting, LevelCompleted, LevelFailed and ClaimGems; dispatches NextLevel only to move on
+// from a level that timed out or failed twice, never from inside another event.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +27,7 @@
 #include "game/autoplay/fight_tapper.h"
 #include "game/autoplay/finger_steering.h"
 #include "game/autoplay/level_report.h"
+#include "game/autoplay/popup_player.h"
 #include "game/autoplay/steering_planner.h"
 #include "game/autoplay/track_scanner.h"
 #include "game/autoplay/track_snapshot.h"
@@ -58,6 +63,8 @@ public:
     /// Game seconds from the start of the finale to the end of the level at most: a fight, the
     /// flight of the beaten boss, or a fatality and the boss's victory.
     static constexpr double FinaleSecondsLimit = 45.0;
+    /// Game seconds the screens after a level may take before the bot gives up on them.
+    static constexpr double PopupSecondsLimit = 60.0;
 
     AutoplayController(Models::GameModel& model, Platform::Input& input, Platform::CameraBrain& camera,
                        Configs::HeroSettings& heroSettings, Configs::WallSettings& wallSettings,
@@ -65,7 +72,9 @@ public:
                        std::vector<Views::Gameplay::PainterView*>& painters,
                        std::vector<Views::Gameplay::WallView*>& walls,
                        std::vector<Views::Gameplay::ObstacleView*>& obstacles,
-                       std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run);
+                       std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run,
+                       Views::Canvas::WinPopupView& winPopup, Views::Canvas::FailPopupView& failPopup,
+                       Views::Canvas::SkinUnlockView& skinUnlock, Views::Canvas::UpgradeView& upgrades);
 
     /// Levels reported so far.
     std::int32_t LevelsPlayed() const { return _levelsPlayed; }
@@ -74,9 +83,17 @@ protected:
     void OnUpdate(float deltaTime) override;
 
 private:
-    enum class Phase { WaitingForLevel, Tapping, Running, Finale, Done };
+    enum class Phase { WaitingForLevel, Tapping, Running, Finale, Popups, Failed, Done };
 
     void OnLevelLoaded();
+    void OnLevelRestart();
+    void BeginPlay();
+    void OnLevelEnded(Autoplay::LevelResult result);
+    void PlayPopups();
+    void PlayFailPopup();
+    void PressAt(Platform::Vector2 position);
+    /// True once the run's levels are all reported.
+    bool CountReport();
     void OnStartRunning();
     void OnStartFighting();
     void OnLevelFailed();
@@ -85,7 +102,7 @@ private:
     void Tap();
     void Steer();
     void WatchHeadway();
-    void Report(Autoplay::LevelResult result);
+    void Report(Autoplay::LevelResult result, std::int32_t gems = 0);
 
     Models::GameModel& _model;
     Platform::Input& _input;
@@ -98,6 +115,7 @@ private:
     Autoplay::FingerSteering _steering;
     Autoplay::TrackSnapshot _track;
     Autoplay::FightTapper _tapper;
+    Autoplay::PopupPlayer _popups;
 
     Phase _phase = Phase::WaitingForLevel;
     std::optional<Autoplay::LevelResult> _ending;
@@ -113,6 +131,13 @@ private:
     double _startTime = 0.0;
     double _finaleTime = 0.0;
     double _headwayTime = 0.0;
+    double _popupTime = 0.0;
+    std::int32_t _claimed = 0;
+    bool _claimHeard = false;
+    bool _claimReported = false;
+    bool _restarted = false;
+    bool _upgradeTried = false;
+    bool _finishAtNextLoad = false;
     float _headwayZ = 0.0f;
 };
 

@@ -22,11 +22,13 @@ std::string FormatLevelReport(const LevelReport& report) {
     if (report.Bonus) std::snprintf(gems, sizeof gems, ", gems %d", static_cast<int>(report.GemsCollected));
     char rage[32] = "";
     if (report.RageCount > 0) std::snprintf(rage, sizeof rage, ", rage %d", static_cast<int>(report.RageCount));
-    char line[320];
-    std::snprintf(line, sizeof line, "level %d%s: %s, hero level %d, mobs %d%s, walls broken %d%s, %.2f s",
+    char line[384];
+    std::snprintf(line, sizeof line,
+                  "level %d%s: %s, hero level %d, mobs %d%s, walls broken %d%s, %.2f s, gems +%d, balance %d",
                   static_cast<int>(report.Level), report.Bonus ? " (bonus)" : "", result.c_str(),
                   static_cast<int>(report.HeroLevel), static_cast<int>(report.MobsCollected), gems,
-                  static_cast<int>(report.WallsBroken), rage, report.Seconds);
+                  static_cast<int>(report.WallsBroken), rage, report.Seconds, static_cast<int>(report.Gems),
+                  static_cast<int>(report.Balance));
     return line;
 }
 

@@ -2,13 +2,14 @@
 // What the steering bot prints for each level it has played, one line each: how the level
 // ended, then the run's figures.
 //
-//   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s
-//   level 3 (bonus): won x3.4, hero level 10, mobs 0, gems 52, walls broken 0, 24.40 s
-//   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s
-//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, rage 2, 30.10 s
+//   level 3: won x2.4, hero level 14, mobs 17, walls broken 2, 41.25 s, gems +123, balance 450
+//   level 3 (bonus): won x3.4, hero level 10, mobs 0, gems 52, walls broken 0, 24.40 s, gems +170, balance 620
+//   level 5: failed on the road, hero level 3, mobs 4, walls broken 0, 12.50 s, gems +0, balance 80
+//   level 6: lost the fight, hero level 9, mobs 11, walls broken 1, rage 2, 30.10 s, gems +0, balance 80
 //
-// Bonus lines add the gems collected; the line of a level in which rage mode began says how
-// many times it did.
+// Bonus lines add the gems collected on the road; the line of a level in which rage mode began
+// says how many times it did. "gems +N" is what the win popup's claim credited, "balance" the
+// gem balance after it.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,9 @@ struct LevelReport {
     std::int32_t GemsCollected = 0;
     /// Times rage mode began.
     std::int32_t RageCount = 0;
+    /// Gems the level's claim credited, and the balance after it.
+    std::int32_t Gems = 0;
+    std::int32_t Balance = 0;
 
     bool operator==(const LevelReport&) const = default;
 };

@@ -18,7 +18,6 @@
 #include "game/feature_modules/feature_buttons_controller.h"
 #include "game/feature_modules/feature_modules_controller.h"
 #include "game/feature_modules/feature_settings.h"
-#include "game/feature_modules/gems_claim_controller.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
@@ -69,7 +68,6 @@
 #include "game/level/factory/objects_factory.h"
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/flow/level_controller.h"
-#include "game/level/flow/level_end_tap_controller.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/level/walls/wall_view.h"
 #include "game/services/ads/ads_controller.h"
@@ -112,10 +110,38 @@
 #include "game/progression/skins/skin_shop_settings.h"
 #include "game/progression/upgrades/upgrade_settings.h"
 #include "game/progression/upgrades/upgrade_util.h"
+#include "game/progression/balance/balance_controller.h"
+#include "game/progression/balance/balance_view.h"
+#include "game/hud/collectables/collectables_controller.h"
+#include "game/hud/collectables/collectables_view.h"
+#include "game/progression/popups/fail_popup_controller.h"
+#include "game/progression/popups/fail_popup_view.h"
+#include "game/progression/popups/win_popup_controller.h"
+#include "game/progression/popups/win_popup_settings.h"
+#include "game/progression/popups/win_popup_view.h"
+#include "game/progression/upgrades/upgrade_controller.h"
+#include "game/progression/upgrades/upgrade_view.h"
+#include "game/services/sprites/sprite_library.h"
+#include "game/hud/feedback/feedback_controller.h"
+#include "game/hud/feedback/feedback_view.h"
+#include "game/hud/flash/flash_controller.h"
+#include "game/hud/flash/flash_view.h"
+#include "game/hud/level_number/level_number_controller.h"
+#include "game/hud/level_number/level_number_view.h"
+#include "game/hud/message/message_controller.h"
+#include "game/hud/message/message_view.h"
+#include "game/progression/skins/hat_models.h"
+#include "game/progression/skins/skin_controller.h"
+#include "game/progression/skins/skin_shop_controller.h"
+#include "game/progression/skins/skin_shop_view.h"
+#include "game/progression/skins/skin_unlock_controller.h"
+#include "game/progression/skins/skin_unlock_view.h"
+#include "game/progression/skins/skin_view.h"
 #include "platform/engine/engine.h"
 #include "platform/log.h"
 #include "platform/loop/main_loop.h"
 #include "platform/render/mesh_file.h"
+#include "platform/resources/json_document.h"
 #include "platform/resources/resources.h"
 #include "platform/time/time.h"
 
@@ -124,6 +150,11 @@ namespace Game {
 namespace {
 
 constexpr int TargetFrameRate = 60;
+/// The hats' models and sprites ("Hats/LowPoly/Cap", "Hats/Sprites/Cap") and the emojis.
+constexpr std::string_view HatsLogicalFolder = "Hats";
+constexpr std::string_view HatsFolder = "hats";
+constexpr std::string_view EmojisLogicalFolder = "Emojis";
+constexpr std::string_view EmojisFolder = "emojis";
 
 } // namespace
 
@@ -171,7 +202,7 @@ void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::SoundSettings>();
     registry.Register<Configs::UpgradeSettings>();
     registry.Register<Configs::WallSettings>();
-    // WinPopupSettings.
+    registry.Register<Configs::WinPopupSettings>();
     Configs::RegisterFeatureSettings(registry);
 }
 
@@ -242,7 +273,12 @@ void GameplayContext::BindLevelResources() {
     Platform::Engine* engine = Platform::Engine::Current();
     if (!engine)
         throw Tavix::TavixException("GameplayContext: level resources need a running engine for the assets folder.");
-    BindInstance(Services::MakeLevelResources(engine->AssetsFolder()));
+    std::shared_ptr<Platform::Resources> resources = Services::MakeLevelResources(engine->AssetsFolder());
+    resources->MapFolder(HatsLogicalFolder, HatsFolder);
+    resources->MapFolder(EmojisLogicalFolder, EmojisFolder);
+    Platform::RegisterJsonDocumentLoader(*resources);
+    Services::SpriteLibrary::RegisterPictureLoader(*resources);
+    BindInstance(resources);
 }
 
 // A fault of the running game ends the run like a fault of its start.
@@ -253,6 +289,21 @@ void GameplayContext::BindFailure() {
         if (OnStartupFailed) OnStartupFailed(message);
     };
     BindInstance(failure);
+}
+
+// The hats are templates of their own, read through the level resources into the engine's
+// template library.
+void GameplayContext::BindHatModels() {
+    Container().Bind<Services::HatModels>([this]() -> Services::HatModels& {
+        if (!_hatModels) {
+            Platform::Engine* engine = Platform::Engine::Current();
+            if (!engine)
+                throw Tavix::TavixException("GameplayContext: the hat models need a running engine for its templates.");
+            _hatModels = std::make_unique<Services::HatModels>(Container().GetInstance<Platform::Resources>(),
+                                                               engine->Templates());
+        }
+        return *_hatModels;
+    });
 }
 
 // The host's providers, bound under their interfaces as the ads SDK is.
@@ -306,6 +357,8 @@ void GameplayContext::InstallBindings() {
     Bind<Services::ObjectsFactory>();
     BindWallBuilder();
     BindLevelResources();
+    Bind<Services::SpriteLibrary>();
+    BindHatModels();
 
     // Shared view lists (BindEmptyList):
     BindEmptyList<Views::Gameplay::GemView>();
@@ -334,23 +387,30 @@ void GameplayContext::InstallBindings() {
     BindFromHierarchy<Views::Gameplay::LevelView>();
     BindFromHierarchy<Views::Gameplay::PathView>();
     BindFromHierarchy<Views::Gameplay::RageView>();
-    // SkinView, BalanceView,
+    BindFromHierarchy<Views::Gameplay::SkinView>();
+    BindFromHierarchy<Views::Canvas::BalanceView>();
     BindFromHierarchy<Views::Canvas::CanvasView>();
+    BindFromHierarchy<Views::Canvas::CollectablesView>();
     BindFromHierarchy<Views::Canvas::ConsoleView>();
     BindFromHierarchy<Views::Canvas::DebugPanelView>();
-    // CollectablesView, FeedbackView, FlashView,
+    BindFromHierarchy<Views::Canvas::FeedbackView>();
+    BindFromHierarchy<Views::Canvas::FlashView>();
     BindFromHierarchy<Views::Canvas::FpsCounterView>();
     BindFromHierarchy<Views::Canvas::GemRushView>();
     BindFromHierarchy<Views::Canvas::HealthBarsView>();
-    // LevelNumberView, MessageView, FailPopupView,
+    BindFromHierarchy<Views::Canvas::LevelNumberView>();
+    BindFromHierarchy<Views::Canvas::MessageView>();
+    BindFromHierarchy<Views::Canvas::FailPopupView>();
     BindFromHierarchy<Views::Canvas::EnergyBarView>();
-    // SkinShopView, SkinUnlockView,
+    BindFromHierarchy<Views::Canvas::SkinShopView>();
+    BindFromHierarchy<Views::Canvas::SkinUnlockView>();
     BindFromHierarchy<Views::Canvas::RageBarView>();
     BindFromHierarchy<Views::Canvas::FeatureButtonsView>();
     BindFromHierarchy<Views::Canvas::RestartButtonView>();
     BindFromHierarchy<Views::Canvas::SettingsMenuView>();
     BindFromHierarchy<Views::Canvas::TutorialView>();
-    // UpgradeView, WinPopupView.
+    BindFromHierarchy<Views::Canvas::UpgradeView>();
+    BindFromHierarchy<Views::Canvas::WinPopupView>();
 
     // Input: the editor host reads keyboard and mouse, devices the touches; the bot steers with a
     // finger in either (a play-test from the editor with --autoplay).
@@ -381,9 +441,6 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::HeroCrownController>();
     BindController<Controllers::Gameplay::LavaController>();
     BindController<LevelController>();
-    // Until the win and fail popups exist, a player leaves an ended level with a tap; the bot of
-    // an autoplay run moves on by itself.
-    if (!_autoplay) BindController<Controllers::Gameplay::LevelEndTapController>();
     BindController<MobsController>();
     BindController<Controllers::Gameplay::ObstaclesController>();
     BindController<PaintersController>();
@@ -391,23 +448,27 @@ void GameplayContext::InstallBindings() {
     BindController<PlayerStateController>();
     BindController<Controllers::Gameplay::RageController>();
     BindController<Controllers::Gameplay::RotatingCirclesController>();
-    // SkinController,
+    BindController<Controllers::Gameplay::SkinController>();
     BindController<Controllers::Gameplay::SlowMoController>();
     BindController<Controllers::Gameplay::SoundController>();
     BindController<Controllers::Gameplay::TapticController>();
     BindController<WallsController>();
-    // BalanceController, until then the feature modules' gems reach the balance through:
-    BindController<Controllers::Infra::GemsClaimController>();
+    BindController<Controllers::Canvas::BalanceController>();
     BindController<Controllers::Canvas::CanvasController>();
-    // CollectablesController, FailPopupController, FlashController,
+    BindController<Controllers::Canvas::CollectablesController>();
+    BindController<Controllers::Canvas::FailPopupController>();
+    BindController<Controllers::Canvas::FlashController>();
     if (DataTypes::GameFlags::IsDevVersion()) BindController<Controllers::Canvas::FpsCounterController>();
-    // FeedbackController, LevelNumberController, MessageController, SkinUnlockController,
+    BindController<Controllers::Canvas::FeedbackController>();
+    BindController<Controllers::Canvas::LevelNumberController>();
+    BindController<Controllers::Canvas::MessageController>();
+    BindController<Controllers::Canvas::SkinUnlockController>();
     BindController<Controllers::Canvas::RageBarController>();
     BindController<Controllers::Canvas::FeatureButtonsController>();
     BindController<Controllers::Canvas::RestartButtonController>();
     BindController<Controllers::Canvas::SettingsMenuController>();
     BindController<Controllers::Canvas::TutorialController>();
-    // WinPopupController.
+    BindController<Controllers::Canvas::WinPopupController>();
 
     // Mode controllers, BindController<T>().AsMultiply(), made per level by LevelController:
     BindController<Controllers::Gameplay::BossController>().AsMultiply();
@@ -415,7 +476,8 @@ void GameplayContext::InstallBindings() {
     BindController<Controllers::Gameplay::FinishTrackController>().AsMultiply();
     BindController<Controllers::Gameplay::HealthBarsController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroFightingController>().AsMultiply();
-    // SkinShopController, UpgradeController,
+    BindController<Controllers::Canvas::SkinShopController>().AsMultiply();
+    BindController<Controllers::Canvas::UpgradeController>().AsMultiply();
     BindController<Controllers::Gameplay::ChestController>().AsMultiply();
     BindController<Controllers::Gameplay::GemRushController>().AsMultiply();
     BindController<Controllers::Gameplay::HeroGemRushController>().AsMultiply();

@@ -19,6 +19,7 @@
 #include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/level_start_data.h"
 #include "game/level/walls/wall_builder.h"
+#include "game/progression/skins/hat_models.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/loop/loop_connection.h"
@@ -76,6 +77,7 @@ private:
     void BindAnalyticsSdks();
     void BindFailure();
     void BindWallBuilder();
+    void BindHatModels();
     void BindLevelResources();
     void OnFocusChanged(bool hasFocus);
     void OnPauseChanged(bool paused);
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<const Configs::SettingsSet> _settings;
     Platform::AdsSdk* _adsSdk = nullptr;
     std::unique_ptr<Services::WallBuilder> _wallBuilder;
+    std::unique_ptr<Services::HatModels> _hatModels;
     DataTypes::LevelStartData _levelStart;
     DataTypes::DebugToolsStartData _debugToolsStart;
     std::shared_ptr<Autoplay::AutoplayRun> _autoplay;

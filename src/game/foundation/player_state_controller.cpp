@@ -12,6 +12,9 @@ using DataTypes::GameFlags;
 PlayerStateController::PlayerStateController(Models::GameModel& model) : _model(model) {
     AddListener(Events::LevelLoaded, Tavix::Signals::BindMethod<&PlayerStateController::OnLevelLoaded>(this));
     AddListener(Events::Upgrade, Tavix::Signals::BindMethod<&PlayerStateController::OnUpgrade>(this));
+    // The balance changes with a claim or a purchase: it reaches storage at once, together with
+    // the hat or the level it paid for.
+    AddListener(Events::BalanceUpdated, Tavix::Signals::BindMethod<&PlayerStateController::SaveIfLoaded>(this));
 }
 
 void PlayerStateController::OnInitialized() {

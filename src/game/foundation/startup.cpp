@@ -38,6 +38,7 @@
 #include "game/hud/restart_button/restart_button_view.h"
 #include "game/hud/settings_menu/settings_menu_view.h"
 #include "game/hud/tutorial/tutorial_view.h"
+#include "game/progression/progression_views.h"
 #include "platform/camera/camera_components.h"
 #include "platform/log.h"
 #include "platform/render/components/render_components.h"
@@ -94,6 +95,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Components::ItemImageMaker::TemplateTypeName)) Components::ItemImageMaker::Register(registry);
     if (!registry.Find(Components::ScreenshotComponent::TemplateTypeName))
         Components::ScreenshotComponent::Register(registry);
+    Views::Canvas::RegisterProgressionViews(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))
         Views::Gameplay::EnvironmentView::Register(registry);

@@ -34,6 +34,8 @@ public:
     bool IsInterstitialAvailable() const override { return _result != ScriptedAdsResult::Unavailable; }
 
     ScriptedAdsResult result() const { return _result; }
+    /// The answer of the requests from now on.
+    void SetResult(ScriptedAdsResult result) { _result = result; }
     /// The headless stand-in for the banner on screen.
     bool isBannerVisible() const { return _bannerVisible; }
 

@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "platform/render/ui_textures.h"
 
 #include <epoxy/gl.h>
 
@@ -33,6 +34,7 @@ Renderer::Renderer(Window& window, RendererOptions options) : _window(window) {
     [[maybe_unused]] DriverAllocationScope shaderCompilation;
     _state = std::make_unique<State>(options);
     WarmUp();
+    UiTextures::GraphicsCreated();
 }
 
 // Drivers finish building a program when it first draws; drawing every shader once, opaque and
@@ -64,7 +66,7 @@ void Renderer::WarmUp() {
     glFinish();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { UiTextures::GraphicsDestroyed(); }
 
 bool Renderer::instancing() const { return _state->options.instancing; }
 

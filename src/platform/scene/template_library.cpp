@@ -24,6 +24,11 @@ TemplateLibrary::TemplateLibrary(SceneManager& manager, const ComponentRegistry&
     _displayFolder = (assetsName / TemplatesFolder).generic_string();
 }
 
+GameObject* TemplateLibrary::Find(std::string_view name) const {
+    const auto found = _templates.find(name);
+    return found != _templates.end() ? found->second.get() : nullptr;
+}
+
 GameObject& TemplateLibrary::Get(std::string_view name) {
     auto found = _templates.find(name);
     if (found != _templates.end() && found->second) return *found->second;

@@ -28,6 +28,8 @@ public:
     /// Builds a template from a document already in memory and keeps it under `name`; `source`
     /// names it in errors. Throws TemplateError, and std::invalid_argument when the name is taken.
     GameObject& Load(const std::string& name, const nlohmann::json& document, const std::string& source);
+    /// The template kept under `name` (read from its file or built by Load), or null; reads nothing.
+    GameObject* Find(std::string_view name) const;
 
 private:
     SceneManager& _manager;

@@ -3,6 +3,7 @@
 // rectangle; a filled image shows only the part its fill amount covers.
 
 #include <optional>
+#include <string_view>
 
 #include "platform/ui/fill_geometry.h"
 #include "platform/ui/graphic.h"
@@ -36,9 +37,21 @@ public:
     /// Nothing without a sprite.
     void SetNativeSize();
 
+    /// The image's one material property, "_Fill" (FillProperty): with a value f below 1 the
+    /// picture is drawn whole as a dark silhouette (RevealShade times its colour) and its lower
+    /// share f over it in full colour, the reveal of a hat filling up. Other names throw
+    /// std::invalid_argument. Unset (the default) draws the image as usual.
+    static constexpr std::string_view FillProperty = "_Fill";
+    static constexpr Color RevealShade{0.22f, 0.24f, 0.32f, 1.0f};
+    void SetMaterialFloat(std::string_view property, float value);
+    std::optional<float> MaterialFloat(std::string_view property) const;
+
     void Draw(Painter& painter, Color color) const override;
 
 private:
+    void DrawPolygon(Painter& painter, Color color, const Vector2* polygon, std::size_t count) const;
+
+    std::optional<float> _fill;
     std::optional<Sprite> _sprite;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

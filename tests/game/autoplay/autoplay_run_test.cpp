@@ -259,7 +259,9 @@ TEST(AutoplayRunTest, TheBotWinsABonusLevelWithAMultiplierItsTapsRaised) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("level 3 (bonus): won x", 0), 0u) << lines[0];
     const auto& settings = game.scenes->Settings().Get<Configs::GemRushSettings>();
-    EXPECT_GT(game.Model().ActiveMultiplier, settings.StartMultiplier + 1.0f) << "several punches landed";
+    // The line's multiplier: the model's is reset by the next level, which the win popup loads.
+    const std::size_t at = lines[0].find(": won x") + std::string(": won x").size();
+    EXPECT_GT(std::stof(lines[0].substr(at)), settings.StartMultiplier + 1.0f) << "several punches landed";
     EXPECT_NE(lines[0].find(", hero level " + std::to_string(settings.HeroLevelInGemRush) + ","), std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find(", gems "), std::string::npos) << lines[0];

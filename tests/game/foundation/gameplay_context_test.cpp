@@ -30,6 +30,7 @@
 #include "game/level/factory/prefabs_settings.h"
 #include "game/level/walls/wall_settings.h"
 #include "game/progression/skins/skin_shop_settings.h"
+#include "game/progression/popups/win_popup_settings.h"
 #include "game/progression/upgrades/upgrade_settings.h"
 #include "platform/time/time.h"
 
@@ -50,10 +51,6 @@ struct HostControllers {
     bool development = false;
     Game::DataTypes::Profile profile = Game::DataTypes::Profile::Player;
 };
-
-/// Made right after the level controller for players, not in autoplay runs (the bot moves on
-/// from an ended level by itself).
-constexpr const char* LevelEndTap = "Game.Controllers.Gameplay.LevelEndTapController";
 
 /// What both hosts make after their input controllers, in binding order.
 const std::vector<std::string> GameControllers{
@@ -76,17 +73,26 @@ const std::vector<std::string> GameControllers{
     "Game.Controllers.Gameplay.PlayerStateController",
     "Game.Controllers.Gameplay.RageController",
     "Game.Controllers.Gameplay.RotatingCirclesController",
+    "Game.Controllers.Gameplay.SkinController",
     "Game.Controllers.Gameplay.SlowMoController",
     "Game.Controllers.Gameplay.SoundController",
     "Game.Controllers.Gameplay.TapticController",
     "Game.Controllers.Gameplay.WallsController",
-    "Game.Controllers.Infra.GemsClaimController",
+    "Game.Controllers.Canvas.BalanceController",
     "Game.Controllers.Canvas.CanvasController",
+    "Game.Controllers.Canvas.CollectablesController",
+    "Game.Controllers.Canvas.FailPopupController",
+    "Game.Controllers.Canvas.FlashController",
+    "Game.Controllers.Canvas.FeedbackController",
+    "Game.Controllers.Canvas.LevelNumberController",
+    "Game.Controllers.Canvas.MessageController",
+    "Game.Controllers.Canvas.SkinUnlockController",
     "Game.Controllers.Canvas.RageBarController",
     "Game.Controllers.Canvas.FeatureButtonsController",
     "Game.Controllers.Canvas.RestartButtonController",
     "Game.Controllers.Canvas.SettingsMenuController",
     "Game.Controllers.Canvas.TutorialController",
+    "Game.Controllers.Canvas.WinPopupController",
 };
 
 class ControllerOrderTest : public GameplayContextTest, public ::testing::WithParamInterface<HostControllers> {};
@@ -101,11 +107,8 @@ TEST_P(ControllerOrderTest, CreatesTheSingletonControllersInBindingOrder) {
         created.push_back(Tavix::QualifiedTypeName(typeid(context.RootController()->ChildAt(i))));
     std::vector<std::string> expected = GetParam().input;
     expected.insert(expected.end(), GameControllers.begin(), GameControllers.end());
-    if (!GetParam().autoplay)
-        expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Gameplay.LevelController") + 1,
-                        LevelEndTap);
     if (GetParam().development) {
-        expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Canvas.CanvasController") + 1,
+        expected.insert(std::find(expected.begin(), expected.end(), "Game.Controllers.Canvas.FlashController") + 1,
                         "Game.Controllers.Canvas.FpsCounterController");
         for (const char* tool : {"Game.Controllers.Debugging.ConsoleController",
                                  "Game.Controllers.Debugging.DebugController",
@@ -120,7 +123,9 @@ TEST_F(GameplayContextTest, TheLevelFlowMakesTheModeControllersAsItsChildrenInTh
                                             "Game.Controllers.Canvas.EnergyBarController",
                                             "Game.Controllers.Gameplay.FinishTrackController",
                                             "Game.Controllers.Gameplay.HealthBarsController",
-                                            "Game.Controllers.Gameplay.HeroFightingController"};
+                                            "Game.Controllers.Gameplay.HeroFightingController",
+                                            "Game.Controllers.Canvas.SkinShopController",
+                                            "Game.Controllers.Canvas.UpgradeController"};
     const std::vector<std::string> gemRush{"Game.Controllers.Gameplay.ChestController",
                                            "Game.Controllers.Gameplay.GemRushController",
                                            "Game.Controllers.Gameplay.HeroGemRushController"};
@@ -189,6 +194,7 @@ TEST_F(GameplayContextTest, InstallsTheSettingsTheModelAndTheSceneCamera) {
                             typeid(Game::Configs::SkinShopSettings), typeid(Game::Configs::SlowMoSettings),
                             typeid(Game::Configs::SoundSettings),
                             typeid(Game::Configs::UpgradeSettings), typeid(Game::Configs::WallSettings),
+                            typeid(Game::Configs::WinPopupSettings),
                             typeid(Tavix::Hyper::Features::Missions::Data::MissionsSettings),
                             typeid(Tavix::Hyper::Features::ChestRoom::Data::ChestRoomSettings),
                             typeid(Game::Configs::MissionsFeedSettings)}));

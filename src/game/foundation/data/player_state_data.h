@@ -21,8 +21,9 @@ public:
     /// The highest Level (players see Level + 1): far beyond any player's progress, and low
     /// enough that no arithmetic on a level number overflows. Past it the last level repeats.
     static constexpr std::int32_t MaxLevel = 999'999;
-    /// The highest upgrade level a stored record may hold.
-    static constexpr std::int32_t MaxUpgradeLevel = 10'000;
+    /// The highest level either upgrade can reach: a stored level above it is clamped on load,
+    /// and no purchase or video goes beyond it.
+    static constexpr std::int32_t MaxUpgradeLevel = 100000;
 
     /// Haptic feedback switched off in the settings menu.
     bool IsVibroDisabled = false;

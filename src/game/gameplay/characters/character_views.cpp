@@ -1,4 +1,5 @@
 #include "game/gameplay/characters/character_views.h"
+#include "game/progression/skins/skin_view.h"
 
 #include "game/components/animation_event_relay.h"
 #include "game/finale/boss/boss_view.h"
@@ -20,6 +21,8 @@ void RegisterCharacterViews(Platform::ComponentRegistry& registry, const Platfor
     registry.Register<Components::AnimationEventRelay>("AnimationEventRelay");
     HeroCrownView::Register(registry);
     FlyingCrownView::Register(registry);
+    // The hero template carries the place of the hat.
+    SkinView::Register(registry);
 }
 
 } // namespace Game::Views::Gameplay

@@ -1,4 +1,6 @@
 #include "game/level/flow/level_controller.h"
+#include "game/progression/skins/skin_shop_controller.h"
+#include "game/progression/upgrades/upgrade_controller.h"
 
 #include "game/finale/finish_track/finish_track_controller.h"
 #include "game/finale/boss/boss_controller.h"
@@ -41,7 +43,8 @@ void LevelController::CreateModeControllers() {
     AddBossModeController<FinishTrackController>();
     AddBossModeController<HealthBarsController>();
     AddBossModeController<HeroFightingController>();
-    // SkinShopController, UpgradeController.
+    AddBossModeController<Canvas::SkinShopController>();
+    AddBossModeController<Canvas::UpgradeController>();
     AddGemRushController<ChestController>();
     AddGemRushController<GemRushController>();
     AddGemRushController<HeroGemRushController>();

@@ -11,6 +11,9 @@
 namespace Game::Configs {
 
 struct UpgradeSettings {
+    /// The most level steps the price factor may ramp over.
+    static constexpr std::int32_t MaxPriceSteps = 1000;
+
     /// Price of kick level 0 before rounding.
     float KickPriceBase = 0.0f;
     /// Price of multiplier level 0 before rounding.
@@ -37,7 +40,7 @@ struct UpgradeSettings {
                           Field("MultiplierPriceBase", &UpgradeSettings::MultiplierPriceBase).Above(0),
                           Field("PriceIncrementStartFactor", &UpgradeSettings::PriceIncrementStartFactor).Above(0),
                           Field("PriceIncrementEndFactor", &UpgradeSettings::PriceIncrementEndFactor).Above(0),
-                          Field("PriceIncrementSteps", &UpgradeSettings::PriceIncrementSteps).Min(1),
+                          Field("PriceIncrementSteps", &UpgradeSettings::PriceIncrementSteps).Min(1).Max(MaxPriceSteps),
                           Field("MultiplierStartLevel", &UpgradeSettings::MultiplierStartLevel).Min(0),
                           Field("MultiplierBase", &UpgradeSettings::MultiplierBase).Min(1),
                           Field("MinMultiplier", &UpgradeSettings::MinMultiplier).Above(0),

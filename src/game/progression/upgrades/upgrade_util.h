@@ -14,6 +14,10 @@
 //                                   start + (end - start) x t^2 with t = i / PriceIncrementSteps
 //                                   (1 from there on); then rounded to a multiple of 500 above
 //                                   10000, 100 above 5000, 50 above 1000, 10 above 500, else 5
+// The quotients i / MultiplierIncrementSteps and i / PriceIncrementSteps are real divisions.
+// Levels count from 0 to PlayerStateData::MaxUpgradeLevel (others are clamped), and none of
+// these costs a loop over the level: the multiplier's steps are summed in closed form and the
+// price's constant factor is one power. Prices past the int32 range saturate at its maximum.
 
 #include <cstdint>
 
@@ -29,15 +33,14 @@ public:
     /// One multiplier step, the finish track's segment increment.
     float MultiplierIncrementValue() const { return _settings.MultiplierIncrementValue; }
 
-    /// The multiplier of an upgrade level (negative levels count as 0).
+    /// The multiplier of an upgrade level.
     float GetMultiplier(std::int32_t level) const;
     /// The multiplier a kick of `kickLevel` reaches with `power` (0 ... 1 for a full hit).
     float GetTargetMultiplier(std::int32_t kickLevel, float power) const;
     /// The track length from the first segment's start to the start of `multiplier`'s segment.
     float GetFlyingDistance(float multiplier, float segmentSize) const;
 
-    /// The price in gems of `level` (negative levels count as 0) on the curve that starts at
-    /// `basePrice`; prices beyond the int32 range saturate.
+    /// The price in gems of `level` on the curve that starts at `basePrice`.
     std::int32_t GetPriceByLevel(std::int32_t level, float basePrice) const;
     std::int32_t GetKickPrice(std::int32_t level) const { return GetPriceByLevel(level, _settings.KickPriceBase); }
     std::int32_t GetMultiplierPrice(std::int32_t level) const {

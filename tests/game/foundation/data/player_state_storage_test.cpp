@@ -94,7 +94,7 @@ TEST_F(PlayerStateStorageTest, StoredValuesOutOfTheirLimitsTakeTheNearestLimitWi
     EXPECT_EQ(log.Warnings(),
               (std::vector<std::string>{
                   R"(Stored record "PlayerState": Level 2147483647 is above 999999; 999999 is used instead.)",
-                  R"(Stored record "PlayerState": KickLevel 99999999 is above 10000; 10000 is used instead.)"}));
+                  R"(Stored record "PlayerState": KickLevel 99999999 is above 100000; 100000 is used instead.)"}));
 }
 
 TEST_F(PlayerStateStorageTest, AFieldOfTheWrongKindKeepsItsValueAndEveryOtherFieldIsRead) {

@@ -90,6 +90,34 @@ TEST_F(UpgradeUtilTest, TheMaxPriceIsTheDearerUpgradeAndHugePricesSaturate) {
     EXPECT_EQ(util.GetKickPrice(1000), std::numeric_limits<std::int32_t>::max());
 }
 
+// The price and multiplier as the plain definition computes them, one level at a time.
+float LoopedPrice(const UpgradeSettings& s, int level, float base) {
+    float price = base;
+    for (int i = 1; i <= level; ++i) {
+        const float t = i < s.PriceIncrementSteps ? static_cast<float>(i) / static_cast<float>(s.PriceIncrementSteps) : 1.0f;
+        price *= s.PriceIncrementStartFactor + (s.PriceIncrementEndFactor - s.PriceIncrementStartFactor) * t * t;
+    }
+    return price;
+}
+
+TEST_F(UpgradeUtilTest, PricesSaturateWhereTheyLeaveTheInt32RangeAndHighLevelsCostNoLoop) {
+    // With the example factors the looped price passes the int32 range between 156 and 157.
+    ASSERT_LT(LoopedPrice(settings, 156, 100.0f), 2147483648.0f);
+    ASSERT_GE(LoopedPrice(settings, 157, 100.0f), 2147483648.0f);
+    EXPECT_LT(util.GetKickPrice(156), std::numeric_limits<std::int32_t>::max());
+    EXPECT_GT(util.GetKickPrice(156), 1'000'000'000);
+    EXPECT_EQ(util.GetKickPrice(157), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(util.GetKickPrice(std::numeric_limits<std::int32_t>::max()), std::numeric_limits<std::int32_t>::max());
+    // The closed forms agree with the looped definition where it is cheap to loop.
+    for (int level : {10, 11, 25, 80}) {
+        const float looped = LoopedPrice(settings, level, 100.0f);
+        EXPECT_NEAR(static_cast<float>(util.GetKickPrice(level)), looped, looped * 0.01f + 500.0f) << level;
+    }
+    // The highest level answers at once (a loop over two billion levels would not).
+    EXPECT_GT(util.GetMultiplier(std::numeric_limits<std::int32_t>::max()), util.GetMultiplier(1000));
+    EXPECT_EQ(util.GetMultiplier(-3), util.GetMultiplier(0));
+}
+
 TEST(UpgradeSettingsTest, TheShippedAssetLoadsAndZeroDivisorsAreRefused) {
     const auto shipped = Game::Configs::LoadSettings<UpgradeSettings>(TestSupport::AssetsFolder());
     const auto text = nlohmann::json::parse(Game::Configs::WriteSettingsText(shipped));
@@ -103,6 +131,7 @@ TEST(UpgradeSettingsTest, TheShippedAssetLoadsAndZeroDivisorsAreRefused) {
         {"MultiplierIncrementSteps", 0, "UpgradeSettings.json: MultiplierIncrementSteps must be >= 1"},
         {"PriceIncrementSteps", 0, "UpgradeSettings.json: PriceIncrementSteps must be >= 1"},
         {"MultiplierBase", 0.5, "UpgradeSettings.json: MultiplierBase must be >= 1"},
+        {"PriceIncrementSteps", 5000, "UpgradeSettings.json: PriceIncrementSteps must be <= 1000"},
     };
     for (const Case& test : cases) {
         nlohmann::json changed = text;
