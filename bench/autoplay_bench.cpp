@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.h"
+#include "support/assets_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,23 +49,11 @@ constexpr int FramesBetweenTaps = 30;
 // More frames than the longest level's run takes.
 constexpr int LevelFrameLimit = 60 * 120;
 
-std::filesystem::path Assets() {
-    const char* set = std::getenv("RUNNER_ASSETS");
-    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
-}
-
-Platform::HostOptions HeadlessHost() {
-    Platform::HostOptions options;
-    options.display = Platform::DisplayMode::Headless;
-    options.assetsFolder = Assets();
-    return options;
-}
-
 /// The game on a headless host at the longest level, played by the bot or only tapped.
 struct HostedGame {
     Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
     Platform::ScopedKeyValueStore useStore{store};
-    Platform::Host host{HeadlessHost()};
+    Platform::Host host{BenchSupport::HeadlessHostOptions()};
     Platform::ScriptedAdsSdk ads{host.engine().Loop(), Platform::ScriptedAdsResult::Success};
     std::unique_ptr<Game::Autoplay::HostAutoplay> bot;
     Game::Autoplay::ScriptedFinger tapper;

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.h"
+#include "support/assets_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,23 +40,11 @@ constexpr int FrameLimit = 60 * 120;
 // Frames of running before the run-phase baseline is measured, past the start's warm-up.
 constexpr int WarmFrames = 60;
 
-std::filesystem::path Assets() {
-    const char* set = std::getenv("RUNNER_ASSETS");
-    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
-}
-
-Platform::HostOptions HeadlessHost() {
-    Platform::HostOptions options;
-    options.display = Platform::DisplayMode::Headless;
-    options.assetsFolder = Assets();
-    return options;
-}
-
 /// The game on a headless host at FinaleLevel, played by the bot.
 struct BotGame {
     Platform::KeyValueStore store{std::filesystem::path(Platform::KeyValueStore::InMemory)};
     Platform::ScopedKeyValueStore useStore{store};
-    Platform::Host host{HeadlessHost()};
+    Platform::Host host{BenchSupport::HeadlessHostOptions()};
     Platform::ScriptedAdsSdk ads{host.engine().Loop(), Platform::ScriptedAdsResult::Success};
     std::string lastLine;
     std::unique_ptr<Game::Autoplay::HostAutoplay> bot;

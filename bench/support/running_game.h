@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/assets_folder.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/gameplay_context.h"
 #include "game/foundation/models/game_model.h"
@@ -26,11 +27,6 @@ namespace BenchSupport {
 inline constexpr double GameFrame = 1.0 / 60.0;
 /// Frames start-up may take to build the first level.
 inline constexpr int GameStartFrames = 240;
-
-inline std::filesystem::path Assets() {
-    const char* set = std::getenv("RUNNER_ASSETS");
-    return set ? std::filesystem::path(set) : std::filesystem::path(RUNNER_SOURCE_ASSETS);
-}
 
 struct RunningGame {
     Platform::Engine engine{{Assets()}};
