@@ -15,10 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/composition/gameplay_context.h"
+#include "game/composition/startup.h"
 #include "game/foundation/constants/events.h"
-#include "game/foundation/gameplay_context.h"
 #include "game/foundation/models/game_model.h"
-#include "game/foundation/startup.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/path/path_segment_view.h"
 #include "platform/ads/scripted_ads_sdk.h"

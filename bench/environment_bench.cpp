@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/composition/startup.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
-#include "game/foundation/startup.h"
 #include "game/gameplay/environment/environment_view.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/host/host.h"

@@ -19,10 +19,10 @@
 #include <string_view>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/composition/gameplay_context.h"
+#include "game/composition/startup.h"
 #include "game/foundation/data/game_flags.h"
-#include "game/foundation/gameplay_context.h"
 #include "game/foundation/models/game_model.h"
-#include "game/foundation/startup.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/host/host.h"
 #include "platform/random.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/autoplay/host_autoplay.h"
+#include "game/composition/startup.h"
 #include "game/foundation/models/game_state_hash.h"
-#include "game/foundation/startup.h"
 #include "platform/host/runner_options.h"
 
 namespace {

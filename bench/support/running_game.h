@@ -8,11 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "support/assets_folder.h"
+#include "game/composition/gameplay_context.h"
+#include "game/composition/startup.h"
 #include "game/foundation/constants/events.h"
-#include "game/foundation/gameplay_context.h"
 #include "game/foundation/models/game_model.h"
-#include "game/foundation/startup.h"
 #include "game/level/path/path_segment_view.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/engine/engine.h"
@@ -20,6 +19,7 @@
 #include "platform/loop/manual_clock.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/key_value_store.h"
+#include "support/assets_folder.h"
 
 namespace BenchSupport {
 

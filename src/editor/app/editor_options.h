@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 
 namespace LevelEditor {
 

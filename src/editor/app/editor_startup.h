@@ -20,10 +20,10 @@
 
 #include "editor/app/editor_context.h"
 #include "editor/services/editor_level_file.h"
+#include "game/composition/startup.h"
 #include "game/foundation/settings/settings_registry.h"
-#include "game/foundation/startup.h"
-#include "platform/ads/ads_sdk.h"
 #include "game/level/data/levels_data.h"
+#include "platform/ads/ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
 

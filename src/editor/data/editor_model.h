@@ -6,7 +6,7 @@
 
 #include "editor/constants/editor_types.h"
 #include "game/foundation/constants/color_type.h"
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 #include "platform/math/vector3.h"
 
 namespace LevelEditor::DataTypes {

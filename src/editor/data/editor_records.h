@@ -6,8 +6,8 @@
 
 #include "editor/constants/editor_types.h"
 #include "framework/core/callback.h"
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/data/editor_level_data.h"
-#include "game/level/data/level_types.h"
 
 namespace LevelEditor::Views {
 class EditorRoadView;

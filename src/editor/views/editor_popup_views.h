@@ -10,7 +10,7 @@
 
 #include "editor/components/editor_buttons.h"
 #include "framework/core/signal.h"
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 #include "platform/scene/component.h"
 
 namespace LevelEditor::Views {

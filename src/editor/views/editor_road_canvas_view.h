@@ -11,9 +11,9 @@
 #include <string>
 
 #include "editor/components/editor_buttons.h"
-#include "framework/core/signal.h"
-#include "game/level/data/level_types.h"
 #include "editor/views/editor_segment_canvas_view.h"
+#include "framework/core/signal.h"
+#include "game/foundation/constants/level_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_reader.h"
 #include "platform/scene/object_ref.h"

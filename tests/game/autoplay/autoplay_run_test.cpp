@@ -12,11 +12,11 @@
 
 #include "game/autoplay/host_autoplay.h"
 #include "game/autoplay/level_report.h"
-#include "game/foundation/constants/events.h"
+#include "game/composition/startup.h"
 #include "game/foundation/configs/gem_rush_settings.h"
+#include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
-#include "game/foundation/startup.h"
 #include "game/level/walls/wall_view.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/host/host.h"

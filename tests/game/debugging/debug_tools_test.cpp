@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/debugging/console_controller.h"
 #include "game/debugging/console_view.h"
 #include "game/debugging/debug_controller.h"
@@ -17,7 +18,6 @@
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/player_state_storage.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/camera/camera_view.h"
 #include "game/level/walls/wall_settings.h"
 #include "platform/log.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/foundation/constants/events.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/characters/hero_view.h"
 #include "game/level/flow/level_controller.h"
 #include "platform/math/vector3.h"

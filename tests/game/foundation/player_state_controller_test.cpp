@@ -7,9 +7,9 @@
 #include <string>
 
 #include "framework/values/storage_util.h"
+#include "game/composition/game_start_fixture.h"
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/player_state_storage.h"
-#include "game/foundation/game_start_fixture.h"
 #include "support/context_fixture.h"
 
 namespace {

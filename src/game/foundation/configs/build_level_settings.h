@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/foundation/data/gems_circle_pattern.h"
 #include "game/foundation/settings/field.h"
 #include "game/foundation/settings/field_path.h"
-#include "game/level/data/gems_circle_pattern.h"
 
 namespace Game::Configs {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 
 namespace LevelEditor::DataTypes {
 

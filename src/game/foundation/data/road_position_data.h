@@ -4,7 +4,7 @@
 // from the dividing line that grows with his scale; other pieces limit nothing here.
 
 #include "framework/values/ranges.h"
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 
 namespace Game::DataTypes {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/foundation/constants/color_type.h"
+#include "game/foundation/constants/level_types.h"
+#include "game/foundation/data/gems_circle_pattern.h"
 #include "game/level/data/difficulty_data.h"
-#include "game/level/data/gems_circle_pattern.h"
-#include "game/level/data/level_types.h"
 #include "platform/math/vector3.h"
 
 namespace Game::Controllers::Gameplay::LevelLayout {

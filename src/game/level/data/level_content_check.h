@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/walls/wall_settings.h"
 

@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
 #include "game/level/data/level_segment_data.h"
-#include "game/level/data/level_types.h"
 
 namespace Game::DataTypes {
 

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
-#include "game/level/data/level_types.h"
 #include "platform/math/vector3.h"
 
 namespace Game::DataTypes {

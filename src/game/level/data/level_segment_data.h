@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
-#include "game/level/data/level_types.h"
 
 namespace Game::DataTypes {
 

@@ -23,11 +23,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
 #include "game/foundation/settings/field_path.h"
 #include "game/level/data/difficulty_data.h"
 #include "game/level/data/level_data.h"
-#include "game/level/data/level_types.h"
 #include "game/level/data/road_data.h"
 #include "game/level/data/road_profile_data.h"
 #include "game/level/data/roads_bundle.h"

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
-#include "game/level/data/level_types.h"
 
 namespace Game::DataTypes {
 

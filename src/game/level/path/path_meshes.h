@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "game/level/data/level_types.h"
+#include "game/foundation/constants/level_types.h"
 #include "platform/render/mesh.h"
 
 namespace Game::Views::Gameplay {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/finish_track/finish_track_controller.h"
 #include "game/foundation/constants/events.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/level/flow/level_controller.h"
 
 namespace {

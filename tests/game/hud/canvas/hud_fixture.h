@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/foundation/constants/events.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/hud/canvas/canvas_view.h"
 #include "platform/ui/event_system.h"
 

@@ -3,15 +3,15 @@
 #include <set>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/constants/events.h"
-#include "game/gameplay/painters/painter_view.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
+#include "game/gameplay/painters/painter_view.h"
 #include "game/level/data/levels_data.h"
 #include "game/level/factory/objects_factory.h"
 #include "game/level/path/path_segment_view.h"

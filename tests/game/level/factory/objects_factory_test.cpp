@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/core/tavix_exception.h"
-#include "game/foundation/game_start_fixture.h"
+#include "game/composition/game_start_fixture.h"
 #include "game/foundation/settings/settings_loader.h"
 #include "game/gameplay/obstacles/obstacle_kinds.h"
 #include "game/level/factory/level_objects_fixture.h"

@@ -20,10 +20,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/composition/gameplay_context.h"
 #include "game/foundation/data/debug_tools_start.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/data/level_start_data.h"
-#include "game/foundation/gameplay_context.h"
 #include "game/foundation/settings/settings_registry.h"
 #include "game/level/data/levels_data.h"
 #include "platform/ads/ads_sdk.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/gameplay_context.h"
+#include "game/composition/gameplay_context.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
+#include "game/feature_modules/feature_settings.h"
 #include "game/finale/finish_track/finish_track_settings.h"
 #include "game/finale/health_bars/fighting_settings.h"
 #include "game/finale/rage/rage_settings.h"
@@ -15,22 +17,20 @@
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
-#include "game/feature_modules/feature_settings.h"
-#include "game/foundation/game_start_fixture.h"
 #include "game/gameplay/camera/camera_settings.h"
 #include "game/gameplay/characters/character_scale_util.h"
 #include "game/gameplay/characters/color_util.h"
 #include "game/gameplay/environment/environment_settings.h"
-#include "game/gameplay/slowmo/slow_mo_settings.h"
-#include "game/gameplay/sound/sound_settings.h"
 #include "game/gameplay/obstacles/lava_settings.h"
 #include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/gameplay/slowmo/slow_mo_settings.h"
+#include "game/gameplay/sound/sound_settings.h"
 #include "game/level/data/levels_data.h"
-#include "game/level/flow/level_controller.h"
 #include "game/level/factory/prefabs_settings.h"
+#include "game/level/flow/level_controller.h"
 #include "game/level/walls/wall_settings.h"
-#include "game/progression/skins/skin_shop_settings.h"
 #include "game/progression/popups/win_popup_settings.h"
+#include "game/progression/skins/skin_shop_settings.h"
 #include "game/progression/upgrades/upgrade_settings.h"
 #include "platform/time/time.h"
 

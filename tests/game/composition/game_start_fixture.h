@@ -11,11 +11,11 @@
 #include <string>
 
 #include "framework/core/controller.h"
+#include "game/composition/startup.h"
 #include "game/foundation/configs/debug_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/foundation/player_state_controller.h"
-#include "game/foundation/startup.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/input/current_input.h"
 #include "platform/storage/current_store.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/gameplay_context.h"
+#include "game/composition/gameplay_context.h"
 
 #include <exception>
 #include <memory>

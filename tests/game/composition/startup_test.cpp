@@ -1,4 +1,4 @@
-#include "game/foundation/startup.h"
+#include "game/composition/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/composition/game_start_fixture.h"
 #include "game/foundation/data/player_state_storage.h"
 #include "game/foundation/preloader.h"
-#include "game/foundation/game_start_fixture.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {

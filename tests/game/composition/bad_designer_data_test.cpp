@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/composition/startup.h"
 #include "game/foundation/data/game_flags.h"
-#include "game/foundation/startup.h"
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "support/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/startup.h"
+#include "game/composition/startup.h"
 
 #include "platform/ui/canvas_component.h"
 

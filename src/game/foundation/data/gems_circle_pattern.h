@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/foundation/constants/level_types.h"
 #include "game/foundation/settings/field.h"
-#include "game/level/data/level_types.h"
 #include "platform/math/vector2.h"
 
 namespace Game::DataTypes {
