@@ -179,7 +179,7 @@ std::unique_ptr<Platform::Component> GameplayContext::Clone() const {
     return copy;
 }
 
-// Settings assets not written yet stay as comments at their places.
+// Every settings asset the main scene reads; start-up loads and checks them all before anything runs.
 void GameplayContext::RegisterSettings(Configs::SettingsRegistry& registry) {
     registry.Register<Configs::BuildLevelSettings>();
     registry.Register<Configs::CameraSettings>();
@@ -326,8 +326,7 @@ void GameplayContext::BindAdsSdk() {
     Container().Bind<Platform::AdsSdk>([sdk = _adsSdk]() -> Platform::AdsSdk& { return *sdk; });
 }
 
-// The order of this list is the order of controller creation, ticks and events. Entries whose
-// types are not written yet stay as comments at their places.
+// The order of this list is the order of controller creation, ticks and events.
 void GameplayContext::InstallBindings() {
     InstallSettings();
 

@@ -2,10 +2,10 @@
 // Keeps the stored player record ("PlayerState") in step with the GameModel.
 //
 //   initialisation   on the next frame (every other controller of the context is listening by
-//                    then): the stored record is merged into the model when the game runs as a
-//                    release build outside the development environment, then PlayerStateLoaded
-//                    is dispatched, once per run of the context
-//   saves            after every LevelLoaded and every Upgrade, and when the application quits
+//                    then): the stored record is merged into the model unless the game runs in
+//                    the editor host (its play-tests start from a new player), then
+//                    PlayerStateLoaded is dispatched, once per run of the context
+//   saves            after every LevelLoaded, Upgrade and BalanceUpdated, and when the application quits
 //                    or goes to the background, so progress made since the last level load is
 //                    not lost; never before the load above, which would overwrite the stored
 //                    progress with the new-player values

@@ -6,7 +6,8 @@
 // resource_path.h). Main thread only.
 //
 // Loaders are registered by the owner of each kind: JSON documents (json_document.h), particle
-// effects (particles/particle_effect_loader.h); meshes, textures and templates add theirs.
+// effects (particles/particle_effect_loader.h), meshes (render/mesh_file.h); the game registers its
+// pictures.
 
 #include <filesystem>
 #include <functional>

@@ -33,7 +33,7 @@ LevelController::LevelController(Models::GameModel& model, Configs::CommonSettin
 
 void LevelController::OnInitialized() { CreateModeControllers(); }
 
-// Add each mode controller here once it exists, in this order. Boss levels: BossController,
+// The mode controllers in the order they are made (and tick). Boss levels: BossController,
 // EnergyBarController, FinishTrackController, HealthBarsController, HeroFightingController,
 // SkinShopController, UpgradeController. Gem-rush levels: ChestController, GemRushController,
 // HeroGemRushController. Each needs its BindController<T>().AsMultiply() in the gameplay context.

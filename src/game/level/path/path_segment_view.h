@@ -3,8 +3,8 @@
 // final arena. Each piece is a scene object with its own mesh, which makes and positions it;
 // the path controller draws all of them as one merged mesh and hides the pieces' renderers.
 //
-// The mesh and the renderer's shown flag live on the view until the scene's mesh components
-// join the engine; the merge reads them through Mesh() and SetRendererVisible.
+// The piece's mesh and its renderer's shown flag live on the view: the merge reads them through
+// Mesh() and IsRendererVisible().
 
 #include <memory>
 
