@@ -91,10 +91,8 @@ public:
     std::int32_t TakesEnded() const { return _takesEnded; }
 
     void SetMotion(std::string motion, std::string library);
-    void SetImpulse(float power, float height) {
-        _impulsePower = power;
-        _impulseHeight = height;
-    }
+    void SetImpulsePower(float power) { _impulsePower = power; }
+    void SetImpulseHeight(float height) { _impulseHeight = height; }
     void SetForceMode(ForceMode mode) { _forceMode = mode; }
     void SetAnimationTime(float normalized) { _animationTime = normalized; }
     /// The wall of wall takes, or null; it counts while its object is active.

@@ -25,7 +25,7 @@ using Components::RagdollRecorder;
 constexpr const char* TemplateName = "RagdollRecorder";
 constexpr const char* SceneName = "RagdollRecorder";
 constexpr const char* Usage =
-    "usage: runner-ragdoll-recorder [--assets DIR] [--motion NAME [--library NAME]] [--power P] [--height H]\n"
+    "usage: runner-ragdoll-recorder [--help] [--assets DIR] [--motion NAME [--library NAME]] [--power P] [--height H]\n"
     "                               [--force-mode Force|Acceleration|Impulse|VelocityChange] [--animation-time T]\n"
     "                               [--wall Z] [--headless | --screenshot FILE [--frames N]] [--max-seconds S]\n";
 constexpr int WindowWidth = 1280;
@@ -45,6 +45,7 @@ struct ToolOptions {
     std::optional<Components::ForceMode> forceMode;
     std::optional<float> animationTime;
     std::optional<float> wall;
+    bool help = false;
     bool headless = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::int64_t> frames;
@@ -61,6 +62,10 @@ bool ParseNumber(std::string_view text, T& value) {
 std::optional<std::string> Parse(std::span<const std::string_view> arguments, ToolOptions& options) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (argument == "--help") {
+            options.help = true;
+            continue;
+        }
         if (argument == "--headless") {
             options.headless = true;
             continue;
@@ -127,7 +132,8 @@ RagdollRecorder& OpenRecorder(Platform::Host& host, const ToolOptions& options) 
     if (!recorder)
         throw std::runtime_error("templates/" + std::string(TemplateName) + ".json: its root must carry a RagdollRecorder");
     if (options.motion) recorder->SetMotion(*options.motion, options.library);
-    if (options.power || options.height) recorder->SetImpulse(options.power.value_or(0.0f), options.height.value_or(0.0f));
+    if (options.power) recorder->SetImpulsePower(*options.power);
+    if (options.height) recorder->SetImpulseHeight(*options.height);
     if (options.forceMode) recorder->SetForceMode(*options.forceMode);
     if (options.animationTime) recorder->SetAnimationTime(*options.animationTime);
     if (options.wall) {
@@ -207,6 +213,10 @@ int RunRagdollRecorderTool(std::span<const std::string_view> arguments, std::str
     if (auto problem = Parse(arguments, options)) {
         errors << "runner-ragdoll-recorder: " << *problem << "\n" << Usage;
         return 2;
+    }
+    if (options.help) {
+        out << Usage;
+        return 0;
     }
     const bool scripted = options.headless || options.screenshot;
     if (!scripted && !HasDisplay()) {

@@ -4,7 +4,7 @@
 // stick figure of RagdollRecorder (ragdoll_recorder.h), and records takes of the thrown ragdoll
 // as motions of a motion library, which the finish track's ragdoll presets name.
 //
-//   runner-ragdoll-recorder [--assets DIR] [--motion NAME [--library NAME]] [--power P]
+//   runner-ragdoll-recorder [--help] [--assets DIR] [--motion NAME [--library NAME]] [--power P]
 //                           [--height H] [--force-mode MODE] [--animation-time T] [--wall Z]
 //                           [--headless | --screenshot FILE [--frames N]] [--max-seconds S]
 //

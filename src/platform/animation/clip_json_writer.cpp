@@ -150,7 +150,9 @@ std::string ClipLibraryText(const Json& library) {
                 if ((field == "keys" || field == "events") && value.is_array()) AppendLinedArray(text, field, value, 3);
                 else text += Pad(3) + Json(field).dump() + ": " + InlineText(value);
             }
-            text += "\n" + Pad(2) + (c + 1 < member.size() ? "},\n" : "}\n");
+            text += '\n';
+            text += Pad(2);
+            text += c + 1 < member.size() ? "},\n" : "}\n";
         }
         text += Pad(1) + "]";
     }

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/values/number_format.h"
 #include "game/components/ragdoll_recorder.h"
+#include "game/components/ragdoll_recorder_tool.h"
 #include "platform/animation/json_cursor.h"
 #include "platform/animation/recorded_motion_player.h"
 #include "platform/camera/camera_components.h"
@@ -125,7 +126,7 @@ TEST_F(RagdollRecorderTest, AThrownFigureIsRecordedAndPlaysBackOnTheSameTrajecto
     EXPECT_FALSE(recorder->IsRagdollOn());
     EXPECT_GT(head, 1.0f) << "the push carried it down the floor";
 
-    // The Part's measurement, as logged.
+    // The measurement, as logged.
     const auto seconds = static_cast<float>(flight.size()) * static_cast<float>(Step);
     const std::string logged = "<color=yellow>Distance: " + Tavix::Basics::FormatDecimals(head, 2) +
                                ", Duration: " + Tavix::Basics::FormatDecimals(seconds, 2) + "</color>";
@@ -222,6 +223,33 @@ TEST_F(RagdollRecorderTest, WithoutAMotionNameATakeIsOnlyMeasured) {
     EXPECT_FALSE(recorder->LastTake()->error);
     EXPECT_FALSE(fs::exists(folder / "animations" / "motions" / "Ragdoll.json.bak")) << "nothing was written";
     EXPECT_EQ(log.Warnings().size(), 1u);
+}
+
+TEST(RagdollRecorderToolTest, AHeadlessTakeWritesItsMotionAndPrintsThePresetThatPlaysIt) {
+    TestSupport::TemporaryFolder folder{"ragdoll-recorder-tool"};
+    const fs::path shipped = TestSupport::AssetsFolder();
+    for (const char* part : {"animations", "materials", "templates"})
+        fs::copy(shipped / part, folder / part, fs::copy_options::recursive);
+    TestSupport::LogRecorder log;
+    const std::string assets = folder.Path().string();
+    std::ostringstream out;
+    std::ostringstream errors;
+    const std::vector<std::string_view> arguments{"--assets", assets, "--headless", "--motion", "Ragdoll_1_4", "--power", "3"};
+    ASSERT_EQ(Game::Tools::RunRagdollRecorderTool(arguments, "", out, errors), 0) << errors.str();
+    EXPECT_NE(out.str().find("its preset: {\"Distance\": "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"Name\": \"Ragdoll_1_4\"}"), std::string::npos) << out.str();
+    const auto json = Platform::JsonCursor::ReadFile(folder / "animations" / "motions" / "Ragdoll.json");
+    EXPECT_TRUE(std::any_of(json["clips"].begin(), json["clips"].end(),
+                            [](const auto& clip) { return clip["name"] == "Ragdoll_1_4"; }));
+
+    for (const std::vector<std::string_view>& refused :
+         {std::vector<std::string_view>{"--animation-time", "2"}, {"--headless", "--screenshot", "x.png"}, {"--power"},
+          {"--frames", "3"}}) {
+        std::ostringstream silent;
+        std::ostringstream said;
+        EXPECT_EQ(Game::Tools::RunRagdollRecorderTool(refused, assets, silent, said), 2) << refused.front();
+        EXPECT_NE(said.str().find("usage:"), std::string::npos);
+    }
 }
 
 } // namespace
