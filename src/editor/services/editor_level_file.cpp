@@ -1,14 +1,12 @@
 #include "editor/services/editor_level_file.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "game/foundation/settings/settings_loader.h"
 #include "game/foundation/settings/settings_writer.h"
 #include "platform/render/mesh_file.h"
+#include "platform/storage/file_replace.h"
 
 namespace LevelEditor::Services {
 
@@ -32,14 +30,6 @@ void WriteWholeNumbersAsIntegers(nlohmann::ordered_json& json) {
     }
     if (json.is_structured())
         for (auto& element : json) WriteWholeNumbersAsIntegers(element);
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (!stream) throw EditorFileError(file.string() + ": can't be written: " + std::strerror(errno));
-    stream << text;
-    stream.close();
-    if (!stream) throw EditorFileError(file.string() + ": writing failed (is the disk full?)");
 }
 
 } // namespace
@@ -123,26 +113,10 @@ std::vector<fs::path> EditorLevelFile::Write(const Game::Configs::LevelsData& le
 }
 
 void EditorLevelFile::WriteLevelsFile(const std::string& text) const {
-    fs::path temporary = _target;
-    temporary += TemporaryExtension;
-    std::error_code error;
     try {
-        fs::create_directories(_target.parent_path());
-        WriteText(temporary, text);
-        if (fs::exists(_target, error)) {
-            fs::path backupTemporary = BackupFile();
-            backupTemporary += TemporaryExtension;
-            fs::copy_file(_target, backupTemporary, fs::copy_options::overwrite_existing);
-            fs::rename(backupTemporary, BackupFile());
-        }
-        fs::rename(temporary, _target);
-    } catch (const fs::filesystem_error& fault) {
-        fs::remove(temporary, error);
-        throw EditorFileError(_target.string() + ": can't be saved: " + fault.code().message() + " (" +
-                              fault.path1().string() + ")");
-    } catch (const EditorFileError&) {
-        fs::remove(temporary, error);
-        throw;
+        Platform::ReplaceFile(_target, text, BackupFile());
+    } catch (const Platform::FileReplaceError& fault) {
+        throw EditorFileError(fault.what());
     }
 }
 

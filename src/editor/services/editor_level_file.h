@@ -33,7 +33,6 @@ class EditorLevelFile {
 public:
     static constexpr std::string_view LevelsFolderName = "levels";
     static constexpr std::string_view BackupExtension = ".bak";
-    static constexpr std::string_view TemporaryExtension = ".partial";
     static constexpr std::string_view LevelFileExtension = ".json";
     /// Where a road's lava mesh goes in the designer data folder, {0} the road id: the resource
     /// "Meshes/lava_mesh_{0}" the game loads.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/components/item_image_maker.h"
+#include "game/components/ragdoll_recorder.h"
 #include "game/components/screenshot_component.h"
 #include "game/components/trigger_component.h"
 #include "game/debugging/console_view.h"
@@ -95,6 +96,7 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find(Components::ItemImageMaker::TemplateTypeName)) Components::ItemImageMaker::Register(registry);
     if (!registry.Find(Components::ScreenshotComponent::TemplateTypeName))
         Components::ScreenshotComponent::Register(registry);
+    if (!registry.Find(Components::RagdollRecorder::TemplateTypeName)) Components::RagdollRecorder::Register(registry);
     Views::Canvas::RegisterProgressionViews(registry);
     if (!registry.Find(Views::Gameplay::CameraView::TemplateTypeName)) Views::Gameplay::CameraView::Register(registry);
     if (!registry.Find(Views::Gameplay::EnvironmentView::TemplateTypeName))

@@ -30,10 +30,11 @@ DebugPanelController::DebugPanelController(Views::Canvas::DebugPanelView& view, 
                                            Views::Gameplay::CameraView& cameraView, Models::GameModel& model,
                                            Models::SkinShopModel& skinShop, Configs::CommonSettings& common,
                                            Configs::DebugSettings& settings, Configs::WallSettings& wallSettings,
+                                           Configs::RageSettings& rageSettings,
                                            const Configs::EnvironmentSettings& environment,
                                            const DataTypes::DebugToolsStartData& start)
     : _view(view), _console(console), _cameraView(cameraView), _model(model), _skinShop(skinShop), _common(common),
-      _settings(settings), _wallSettings(wallSettings), _environment(environment), _start(start),
+      _settings(settings), _wallSettings(wallSettings), _rageSettings(rageSettings), _environment(environment), _start(start),
       _speedMultiplier(std::make_shared<Plugins::Tavix::DataTypes::FloatValue>(NormalSpeed)) {
     _model.HeroSpeedMultipliers.push_back(_speedMultiplier);
     _view.OpenPressed.AddListener(BindMethod<&DebugPanelController::OnOpenPressed>(this));
@@ -51,6 +52,7 @@ DebugPanelController::DebugPanelController(Views::Canvas::DebugPanelView& view, 
     _view.BossKickDelayChanged.AddListener(BindMethod<&DebugPanelController::OnBossKickDelayChanged>(this));
     _view.UiVisibilitySwitcher.ValueChanged.AddListener(BindMethod<&DebugPanelController::OnUiVisibilityChanged>(this));
     _view.AdsSwitcher.ValueChanged.AddListener(BindMethod<&DebugPanelController::OnAdsAvailableChanged>(this));
+    _view.RageSwitcher.ValueChanged.AddListener(BindMethod<&DebugPanelController::OnRageModeChanged>(this));
     _view.SaveReplayPressed.AddListener(&Services::SaveRunReplay);
 }
 
@@ -68,7 +70,7 @@ void DebugPanelController::OnInitialized() {
     _view.SetWallAffect(_wallSettings.CustomWallAffect);
     _view.AdsSwitcher.SetEnabled(!_settings.DisableAds);
     _view.UiVisibilitySwitcher.SetEnabled(!DataTypes::GameFlags::IsCreativeMode());
-    _view.SetRageSwitchShown(false);
+    _view.RageSwitcher.SetEnabled(_rageSettings.IsAvailable);
     _view.SetReplayAvailable(Services::IsRunReplayAvailable());
     if (!_environment.GetWaterPresets().empty()) _preset.WaterPreset = _environment.GetWaterPresets().front();
     if (!_environment.GetSkyPresets().empty()) _preset.SkyPreset = _environment.GetSkyPresets().front();
@@ -166,6 +168,12 @@ void DebugPanelController::OnUiVisibilityChanged(bool visible) {
 
 void DebugPanelController::OnAdsAvailableChanged(bool available) {
     _settings.DisableAds = !available;
+    Heavy();
+}
+
+void DebugPanelController::OnRageModeChanged(bool available) {
+    _rageSettings.IsAvailable = available;
+    DispatchEvent(Events::LevelRestart);
     Heavy();
 }
 

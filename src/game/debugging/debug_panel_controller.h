@@ -19,9 +19,9 @@
 //   start     a development run may open the panel or the console at once (--show)
 //   UI v      creative mode = not v, LevelRestart, heavy haptic; ads v: DisableAds = not v,
 //             heavy haptic
-// The panel changes the settings assets in memory only. Rage mode's switch joins once rage
-// mode's settings exist (RageSettings.IsAvailable = v, LevelRestart, heavy haptic); until then
-// the panel does not offer it.
+//   rage v    RageSettings.IsAvailable = v, LevelRestart (the rage gauge reads it again at each
+//             restart), heavy haptic
+// The panel changes the settings assets in memory only.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,7 @@
 #include "framework/values/float_value.h"
 #include "game/debugging/console_view.h"
 #include "game/debugging/debug_panel_view.h"
+#include "game/finale/rage/rage_settings.h"
 #include "game/foundation/configs/common_settings.h"
 #include "game/foundation/configs/debug_settings.h"
 #include "game/foundation/data/debug_tools_start.h"
@@ -51,7 +52,7 @@ public:
                          Views::Gameplay::CameraView& cameraView, Models::GameModel& model,
                          Models::SkinShopModel& skinShop, Configs::CommonSettings& common,
                          Configs::DebugSettings& settings, Configs::WallSettings& wallSettings,
-                         const Configs::EnvironmentSettings& environment,
+                         Configs::RageSettings& rageSettings, const Configs::EnvironmentSettings& environment,
                          const DataTypes::DebugToolsStartData& start);
 
     const Plugins::Tavix::DataTypes::FloatValue& SpeedMultiplier() const { return *_speedMultiplier; }
@@ -76,6 +77,7 @@ private:
     void OnBossKickDelayChanged(float value);
     void OnUiVisibilityChanged(bool visible);
     void OnAdsAvailableChanged(bool available);
+    void OnRageModeChanged(bool available);
     void DispatchEnvironment();
 
     Views::Canvas::DebugPanelView& _view;
@@ -86,6 +88,7 @@ private:
     Configs::CommonSettings& _common;
     Configs::DebugSettings& _settings;
     Configs::WallSettings& _wallSettings;
+    Configs::RageSettings& _rageSettings;
     const Configs::EnvironmentSettings& _environment;
     const DataTypes::DebugToolsStartData& _start;
     std::shared_ptr<Plugins::Tavix::DataTypes::FloatValue> _speedMultiplier;

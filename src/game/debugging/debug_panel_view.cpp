@@ -152,7 +152,7 @@ void DebugPanelView::DrawContent() {
     ToolGui::Separator();
     DrawSwitch("Ads", AdsSwitcher);
     DrawSwitch("UI", UiVisibilitySwitcher);
-    if (_isRageSwitchShown) DrawSwitch("Rage", RageSwitcher);
+    DrawSwitch("Rage", RageSwitcher);
 }
 
 void DebugPanelView::DrawLevels() {

@@ -67,8 +67,6 @@ public:
     bool IsContentShown() const { return _isContentShown; }
     /// The open button is offered only while this is true (development versions).
     void SetOpenButtonShown(bool shown) { _isOpenButtonShown = shown; }
-    /// The rage switch is offered only where rage mode exists.
-    void SetRageSwitchShown(bool shown) { _isRageSwitchShown = shown; }
     void SetReplayAvailable(bool available) { _isReplayAvailable = available; }
 
     void SetPresets(PresetKind kind, std::vector<PresetButton> buttons);
@@ -118,7 +116,6 @@ private:
 
     bool _isContentShown = false;
     bool _isOpenButtonShown = false;
-    bool _isRageSwitchShown = false;
     bool _isReplayAvailable = false;
     std::int32_t _markedLevel = 0;
     std::vector<PresetGroup> _presets = std::vector<PresetGroup>(3);

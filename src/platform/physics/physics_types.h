@@ -117,6 +117,8 @@ struct JointDesc {
     Vector3 axis = Vector3::up();
     float swingLimitDegrees = 45.0f;
     float twistLimitDegrees = 20.0f;
+    /// A hinge's range: bodyB's turn relative to bodyA about `axis` (right-handed, from the
+    /// pose they are joined in).
     float hingeMinDegrees = -90.0f;
     float hingeMaxDegrees = 90.0f;
 };

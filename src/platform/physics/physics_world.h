@@ -126,6 +126,10 @@ public:
     void DestroyJoint(JointId joint);
     bool Exists(JointId joint) const;
 
+    /// Whether the two bodies touched (a contact point between them) at the end of the last
+    /// Step; false for bodies out of the simulation. Costs a walk over the step's contact pairs.
+    bool Touching(BodyId a, BodyId b) const;
+
     /// The closest body (not volume) on a layer of `layers` hit by the ray from origin along
     /// direction within maxDistance; none for a zero direction or a distance <= 0.
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,

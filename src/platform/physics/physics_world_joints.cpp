@@ -50,7 +50,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
         btVector3 axisA = a.rigid->getWorldTransform().getBasis().transpose() * axis;
         btVector3 axisB = b.rigid->getWorldTransform().getBasis().transpose() * axis;
         auto hinge = std::make_unique<btHingeConstraint>(*a.rigid, *b.rigid, pivotA, pivotB, axisA, axisB);
-        hinge->setLimit(desc.hingeMinDegrees * Mathf::Deg2Rad, desc.hingeMaxDegrees * Mathf::Deg2Rad);
+        // Bullet's hinge angle is bodyA's turn relative to bodyB: the range flips.
+        hinge->setLimit(-desc.hingeMaxDegrees * Mathf::Deg2Rad, -desc.hingeMinDegrees * Mathf::Deg2Rad);
         record->constraint = std::move(hinge);
     }
     JointId id = record->id;

@@ -78,6 +78,17 @@ constexpr bool LayoutFollowsPartOrder() {
 }
 static_assert(LayoutFollowsPartOrder(), "Layout is indexed by RagdollPart");
 
+constexpr bool JointsFollowParentsFirst() {
+    bool placed[RagdollPartCount] = {};
+    placed[Index(RagdollPart::Pelvis)] = true;
+    for (const JointLayout& joint : Joints) {
+        if (!placed[Index(joint.parent)] || placed[Index(joint.child)]) return false;
+        placed[Index(joint.child)] = true;
+    }
+    return true;
+}
+static_assert(JointsFollowParentsFirst(), "Posed places each part from its parent, so parents come first");
+
 } // namespace
 
 Ragdoll::Ragdoll(PhysicsWorld& world, const RagdollSettings& settings) : _world(world), _settings(settings) {
@@ -127,6 +138,28 @@ PhysicsPose Ragdoll::RestPose(RagdollPart part, const PhysicsPose& root) const {
     const PartLayout& layout = Layout[Index(part)];
     Vector3 local{layout.x * _settings.height, layout.y * _settings.height, 0.0f};
     return {root.position + root.rotation.normalized() * local, root.rotation.normalized()};
+}
+
+std::array<PhysicsPose, RagdollPartCount> Ragdoll::Posed(Vector3 pelvis,
+                                                         std::span<const Quaternion, RagdollPartCount> rotations) const {
+    // At rest every part is unturned, so a joint's pivot lies at (pivot - part centre) in the
+    // part's own frame.
+    const float h = _settings.height;
+    const auto centre = [h](RagdollPart part) {
+        const PartLayout& layout = Layout[Index(part)];
+        return Vector3{layout.x * h, layout.y * h, 0.0f};
+    };
+    std::array<PhysicsPose, RagdollPartCount> poses;
+    for (std::size_t i = 0; i < RagdollPartCount; ++i) poses[i].rotation = rotations[i].normalized();
+    poses[Index(RagdollPart::Pelvis)].position = pelvis;
+    for (const JointLayout& joint : Joints) {
+        const Vector3 pivot = joint.pivot * h;
+        const PhysicsPose& parent = poses[Index(joint.parent)];
+        PhysicsPose& child = poses[Index(joint.child)];
+        const Vector3 pivotWorld = parent.position + parent.rotation * (pivot - centre(joint.parent));
+        child.position = pivotWorld - child.rotation * (pivot - centre(joint.child));
+    }
+    return poses;
 }
 
 void Ragdoll::Enable(const PhysicsPose& root, Vector3 impulse, RagdollPart impulsePart) {

@@ -47,6 +47,11 @@ public:
     /// Where the part sits when the figure stands upright with its feet at `root`, facing the
     /// root's forward (+z).
     PhysicsPose RestPose(RagdollPart part, const PhysicsPose& root) const;
+    /// The part poses of the figure with each part turned to `rotations` (world, by RagdollPart)
+    /// and every part joined to its parent at their joint, the pelvis centred at `pelvis`: a pose
+    /// the joints hold as it is, to switch on from the pose of an animated figure.
+    std::array<PhysicsPose, RagdollPartCount> Posed(Vector3 pelvis,
+                                                     std::span<const Quaternion, RagdollPartCount> rotations) const;
     /// Switches on from the standing pose at `root`, then kicks `impulsePart` with `impulse`.
     void Enable(const PhysicsPose& root, Vector3 impulse, RagdollPart impulsePart = RagdollPart::Chest);
     /// Switches on from the given part poses (indexed by RagdollPart, from the animated figure),

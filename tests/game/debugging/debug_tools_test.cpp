@@ -19,6 +19,7 @@
 #include "game/foundation/constants/events.h"
 #include "game/foundation/data/player_state_storage.h"
 #include "game/gameplay/camera/camera_view.h"
+#include "game/finale/rage/rage_settings.h"
 #include "game/level/walls/wall_settings.h"
 #include "platform/log.h"
 #include "support/call_log.h"
@@ -154,6 +155,16 @@ TEST_F(DebugToolsTest, ThePanelsActions) {
     view.AdsSwitcher.Press(false);
     EXPECT_TRUE(settings.DisableAds);
     EXPECT_TRUE(Game::DataTypes::GameFlags::IsAdsDisabled());
+
+    auto& rage = Get<Game::Configs::RageSettings>();
+    EXPECT_EQ(view.RageSwitcher.IsEnabled(), rage.IsAvailable) << "the switch starts at the settings' value";
+    ASSERT_TRUE(rage.IsAvailable) << "the shipped settings have rage mode";
+    events.calls.clear();
+    view.RageSwitcher.Press(false);
+    EXPECT_FALSE(rage.IsAvailable);
+    EXPECT_EQ(events.calls, std::vector<std::string>{"LevelRestart"});
+    view.RageSwitcher.Press(true);
+    EXPECT_TRUE(rage.IsAvailable);
 
     view.PressConsole();
     EXPECT_TRUE(Get<ConsoleView>().IsShown());

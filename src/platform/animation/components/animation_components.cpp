@@ -7,6 +7,7 @@
 #include "platform/animation/animation_assets.h"
 #include "platform/animation/components/animator_component.h"
 #include "platform/animation/components/clip_player_component.h"
+#include "platform/animation/components/posed_rig_component.h"
 #include "platform/animation/components/recorded_motion_component.h"
 #include "platform/scene/component_registry.h"
 
@@ -64,6 +65,9 @@ void RegisterAnimationComponents(ComponentRegistry& registry, const AnimationAss
     registry.Register<RecordedMotionComponent>(MotionsAsset.component, [&assets](RecordedMotionComponent& motion, FieldReader& fields) {
         motion.SetLibrary(ReadAsset(fields, assets, MotionsAsset).first);
         LoadUpdateMode(motion, fields);
+    });
+    registry.Register<PosedRigComponent>(RigAsset.component, [&assets](PosedRigComponent& posed, FieldReader& fields) {
+        posed.SetRig(ReadAsset(fields, assets, RigAsset).first);
     });
 }
 
