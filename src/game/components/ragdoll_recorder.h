@@ -35,7 +35,7 @@
 
 #include "game/components/ragdoll_rig_mapping.h"
 #include "game/components/ragdoll_take.h"
-#include "game/gameplay/characters/rig_joint_anchor.h"
+#include "game/components/rig_joint_anchor.h"
 #include "platform/animation/components/clip_player_component.h"
 #include "platform/animation/components/posed_rig_component.h"
 #include "platform/physics/components/collider.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "framework/core/signal.h"
+#include "game/components/rig_joint_anchor.h"
 #include "game/gameplay/characters/character_base_view.h"
 #include "game/gameplay/characters/character_effects.h"
-#include "game/gameplay/characters/rig_joint_anchor.h"
 #include "platform/animation/components/recorded_motion_component.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"

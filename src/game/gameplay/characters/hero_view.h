@@ -15,10 +15,10 @@
 
 #include <memory>
 
+#include "game/components/rig_joint_anchor.h"
 #include "game/foundation/constants/color_type.h"
 #include "game/gameplay/characters/character_base_view.h"
 #include "game/gameplay/characters/character_effects.h"
-#include "game/gameplay/characters/rig_joint_anchor.h"
 #include "platform/math/color.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/components/rigidbody.h"

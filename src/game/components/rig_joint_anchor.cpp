@@ -1,4 +1,4 @@
-#include "game/gameplay/characters/rig_joint_anchor.h"
+#include "game/components/rig_joint_anchor.h"
 
 #include "platform/animation/rig.h"
 
