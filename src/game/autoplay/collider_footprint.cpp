@@ -11,12 +11,9 @@ Footprint Union(const Footprint& a, const Footprint& b) {
 }
 
 std::optional<Footprint> FootprintOf(const Platform::Collider& collider) {
-    const std::optional<Views::Gameplay::PartOutline> outline = Views::Gameplay::OutlineFromAbove(collider);
-    if (!outline || outline->Count == 0) return std::nullopt;
-    Footprint area{outline->Points[0].x, outline->Points[0].x, outline->Points[0].y, outline->Points[0].y};
-    for (std::size_t i = 1; i < outline->Count; ++i)
-        area = Union(area, {outline->Points[i].x, outline->Points[i].x, outline->Points[i].y, outline->Points[i].y});
-    return area.Grown(outline->Radius);
+    const std::optional<Views::Gameplay::ShadowBox> box = Views::Gameplay::ShadowBoxOf(collider);
+    if (!box) return std::nullopt;
+    return Footprint{box->X.Min, box->X.Max, box->Z.Min, box->Z.Max};
 }
 
 } // namespace Game::Autoplay

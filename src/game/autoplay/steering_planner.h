@@ -2,9 +2,10 @@
 // Where the steering bot wants the hero: the planner lays a grid of lanes across the road and
 // slices along it over the stretch ahead, scores every cell by what the hero would meet there
 // (mobs of the colour he will have there, painters, walls he can or cannot break, obstacles,
-// lava, switch-off buttons) and finds the best path the hero's sideways speed allows through
-// the grid, lane changes limited per slice and split roads crossed nowhere. The x to steer to
-// is that path's lane a little ahead of the hero.
+// lava, switch-off buttons, the finale's trigger) and finds the best path the hero's sideways
+// speed allows through the grid, lane changes limited per slice and split roads crossed
+// nowhere. The x to steer to is that path's lane a little ahead of the hero, read from the
+// better of the two lanes beside him (AimLane, StartLane).
 //
 // The slices lie at fixed places along the road (multiples of SliceLength), the first one the
 // slice the hero is in (PlanOrigin). The best paths are worked out again only when something

@@ -71,6 +71,33 @@ std::optional<PartOutline> OutlineFromAbove(const Platform::Collider& collider) 
     return std::nullopt;
 }
 
+std::optional<ShadowBox> ShadowBoxOf(const Platform::Collider& collider) {
+    std::optional<ShadowBox> box;
+    auto hold = [&box](const Platform::Vector3& point, float grow) {
+        const ShadowBox around{{point.x - grow, point.x + grow}, {point.z - grow, point.z + grow}};
+        if (!box) {
+            box = around;
+            return;
+        }
+        box->X = {std::min(box->X.Min, around.X.Min), std::max(box->X.Max, around.X.Max)};
+        box->Z = {std::min(box->Z.Min, around.Z.Min), std::max(box->Z.Max, around.Z.Max)};
+    };
+    const Platform::ColliderShape shape = collider.Shape();
+    if (const auto* boxShape = std::get_if<Platform::BoxShape>(&shape)) {
+        for (const Platform::Vector3& corner : Corners(collider, *boxShape)) hold(corner, 0.0f);
+    } else if (const auto* sphere = std::get_if<Platform::SphereShape>(&shape)) {
+        const Sphere world = SphereOf(collider, sphere->radius);
+        hold(world.center, world.radius);
+    } else if (const auto* capsule = std::get_if<Platform::CapsuleShape>(&shape)) {
+        const Platform::Transform& transform = collider.gameObject().transform();
+        const Platform::Vector3 axis(0.0f, std::max(0.0f, capsule->height * Half - capsule->radius), 0.0f);
+        const float radius = capsule->radius * LargestSideScale(transform.lossyScale());
+        hold(transform.TransformPoint(collider.center() - axis), radius);
+        hold(transform.TransformPoint(collider.center() + axis), radius);
+    }
+    return box;
+}
+
 std::optional<Span> HeightsOf(const Platform::Collider& collider) {
     const Platform::ColliderShape shape = collider.Shape();
     if (const auto* box = std::get_if<Platform::BoxShape>(&shape)) {

@@ -14,6 +14,14 @@ namespace Game::Views::Gameplay {
 /// a capsule's axis and radius; none for a mesh collider.
 std::optional<PartOutline> OutlineFromAbove(const Platform::Collider& collider);
 
+/// The box around the collider's shadow, across and along: the bounds of OutlineFromAbove
+/// without its hull worked out. None for a mesh collider.
+struct ShadowBox {
+    Span X;
+    Span Z;
+};
+std::optional<ShadowBox> ShadowBoxOf(const Platform::Collider& collider);
+
 /// The heights the collider spans in world y; none for a mesh collider.
 std::optional<Span> HeightsOf(const Platform::Collider& collider);
 
