@@ -19,6 +19,8 @@
 #include "game/autoplay/steering_planner.h"
 #include "game/autoplay/track_scanner.h"
 #include "game/composition/startup.h"
+#include "game/finale/boss/boss_view.h"
+#include "game/finale/chest/chest_view.h"
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
@@ -186,7 +188,8 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
     Game::Autoplay::TrackScanner scanner(
         {container.GetInstance<std::vector<MobView*>>(), container.GetInstance<std::vector<PainterView*>>(),
          container.GetInstance<std::vector<WallView*>>(), container.GetInstance<std::vector<ObstacleView*>>(),
-         container.GetInstance<std::vector<LavaColliderView*>>()},
+         container.GetInstance<std::vector<LavaColliderView*>>(),
+         {&container.GetInstance<BossView>().gameObject(), &container.GetInstance<ChestView>().gameObject()}},
         wallSettings.BrickSize, {container.GetInstance<Game::Configs::ObstaclesSettings>(), model});
     Game::Autoplay::SteeringPlanner planner(
         {heroSettings.MaxMoveOffsetX, heroSettings.RunningSpeedX, wallSettings.WallBreakMinPercent});
@@ -200,7 +203,7 @@ void BM_ScanAndPlanOnTheLongestLevel(benchmark::State& state) {
                                                 model.HeroColor, model.HeroSpeed * heroSettings.SpeedScale};
         state.ResumeTiming();
         allocations.Measure([&] {
-            scanner.Scan(hero.Z, Game::Autoplay::SteeringPlanner::PlanOrigin(hero.Z),
+            scanner.Scan(hero, Game::Autoplay::SteeringPlanner::PlanOrigin(hero.Z),
                          Game::Autoplay::SteeringPlanner::LookAhead, track);
             sink += planner.Plan(hero, track, model.RoadPositions);
         });

@@ -28,6 +28,9 @@
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/configs/hero_settings.h"
+#include "game/gameplay/characters/scale_settings.h"
+#include "game/gameplay/obstacles/obstacles_settings.h"
+#include "game/level/factory/prefabs_settings.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/level/path/road_profile_library.h"
 #include "game/level/walls/wall_settings.h"
@@ -54,6 +57,9 @@ void EditorContext::RegisterSettings(Game::Configs::SettingsRegistry& registry) 
     registry.Register<Game::Configs::GemRushSettings>();
     registry.Register<Game::Configs::HeroSettings>();
     registry.Register<Game::Configs::WallSettings>();
+    registry.Register<Game::Configs::ObstaclesSettings>();
+    registry.Register<Game::Configs::ScaleSettings>();
+    registry.Register<Game::Configs::PrefabsSettings>();
 }
 
 void EditorContext::Register(Platform::ComponentRegistry& registry) {

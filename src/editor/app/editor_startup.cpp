@@ -17,7 +17,9 @@
 #include "editor/views/editor_screen_views.h"
 #include "game/foundation/configs/build_level_settings.h"
 #include "game/foundation/settings/settings_error.h"
+#include "game/components/trigger_component.h"
 #include "game/gameplay/characters/character_views.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/factory/level_object_views.h"
 #include "platform/camera/camera_components.h"
 #include "platform/render/components/render_components.h"
@@ -37,6 +39,10 @@ void RegisterComponents(Platform::Engine& engine) {
     if (!registry.Find("LavaView")) Game::Views::Gameplay::RegisterLevelObjectViews(registry);
     if (!registry.Find("StaticFigureMesh"))
         Game::Views::Gameplay::RegisterCharacterViews(registry, engine.AnimationData());
+    // The level check measures the obstacles on copies of their templates.
+    if (!registry.Find(Game::Components::TriggerComponent::TemplateTypeName))
+        Game::Components::TriggerComponent::Register(registry);
+    if (!registry.Find("WallView")) Game::Views::Gameplay::RegisterObstacleViews(registry);
     if (!registry.Find(EditorContext::TemplateTypeName)) RegisterEditorComponents(registry);
 }
 

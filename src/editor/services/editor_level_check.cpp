@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/level/factory/prefab_templates.h"
 #include "game/level/path/road_profile_library.h"
 
 namespace LevelEditor::Services {
@@ -12,8 +13,14 @@ using Game::Constants::LevelSegmentType;
 EditorLevelCheck::EditorLevelCheck(const Game::Configs::BuildLevelSettings& build,
                                    const Game::Configs::HeroSettings& hero,
                                    const Game::Configs::GemRushSettings& gemRush,
-                                   const Game::Configs::WallSettings& walls, const DataTypes::EditorSettings& editor)
-    : _walls(walls) {
+                                   const Game::Configs::WallSettings& walls, const DataTypes::EditorSettings& editor,
+                                   const Game::Configs::ObstaclesSettings& obstacles,
+                                   const Game::Configs::ScaleSettings& scale,
+                                   const Game::Configs::PrefabsSettings& prefabs)
+    : _scale(scale), _prefabs(prefabs), _walls(walls) {
+    _rules.Obstacles = {&obstacles, &scale,
+                        [this](std::int32_t kind, float cycleLength) { return Passage().ClosingScale(kind, cycleLength); },
+                        gemRush.LevelsBetweenGemRush};
     _rules.GridCellsX = static_cast<std::int32_t>(build.GridCellsX);
     _rules.GridSizeX = build.GridSizeX;
     _rules.GridSizeZ = build.GridSizeZ;
@@ -51,6 +58,13 @@ void EditorLevelCheck::Run(Game::Configs::LevelsData& levels, Game::Constants::L
     _hasRun = true;
     _type = type;
     _number = levelNumber;
+}
+
+Game::Views::Gameplay::ObstacleTemplatePassage& EditorLevelCheck::Passage() {
+    if (!_passage)
+        _passage = std::make_unique<Game::Views::Gameplay::ObstacleTemplatePassage>(
+            _prefabs, Game::Services::RunningTemplates("EditorLevelCheck"), _rules.MaxMoveOffsetX, _scale.MaxScale);
+    return *_passage;
 }
 
 void EditorLevelCheck::Reset() {

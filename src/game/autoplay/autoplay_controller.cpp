@@ -29,11 +29,13 @@ AutoplayController::AutoplayController(
     Configs::ObstaclesSettings& obstaclesSettings, Services::CharacterScaleUtil& scaleUtil,
     std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::PainterView*>& painters,
     std::vector<Views::Gameplay::WallView*>& walls, std::vector<Views::Gameplay::ObstacleView*>& obstacles,
-    std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run,
+    std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Views::Gameplay::BossView& boss,
+    Views::Gameplay::ChestView& chest, Autoplay::AutoplayRun& run,
     Views::Canvas::WinPopupView& winPopup, Views::Canvas::FailPopupView& failPopup,
     Views::Canvas::SkinUnlockView& skinUnlock, Views::Canvas::UpgradeView& upgrades)
     : _model(model), _input(input), _camera(camera), _heroSettings(heroSettings), _scaleUtil(scaleUtil), _run(run),
-      _scanner({mobs, painters, walls, obstacles, lavaCells}, wallSettings.BrickSize, {obstaclesSettings, model}),
+      _scanner({mobs, painters, walls, obstacles, lavaCells, {&boss.gameObject(), &chest.gameObject()}},
+               wallSettings.BrickSize, {obstaclesSettings, model}),
       _planner(LimitsOf(heroSettings, wallSettings)), _steering(run.Finger),
       _tapper(Platform::Random::Global().NextUInt32()), _popups({winPopup, failPopup, skinUnlock, upgrades}) {
     AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
@@ -174,7 +176,7 @@ void AutoplayController::Steer() {
                                       _model.HeroLevel,
                                       _model.HeroColor,
                                       _model.HeroSpeed * _heroSettings.SpeedScale};
-    _scanner.Scan(hero.Z, Autoplay::SteeringPlanner::PlanOrigin(hero.Z), Autoplay::SteeringPlanner::LookAhead, _track);
+    _scanner.Scan(hero, Autoplay::SteeringPlanner::PlanOrigin(hero.Z), Autoplay::SteeringPlanner::LookAhead, _track);
     const float wantedX = _planner.Plan(hero, _track, _model.RoadPositions);
     const Platform::CameraProjection projection = _camera.Projection();
     const float depth = hero.Z - _camera.outputState().position.z;

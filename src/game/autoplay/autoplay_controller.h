@@ -34,6 +34,8 @@
 #include "game/foundation/configs/hero_settings.h"
 #include "game/foundation/models/game_model.h"
 #include "game/gameplay/characters/character_scale_util.h"
+#include "game/finale/boss/boss_view.h"
+#include "game/finale/chest/chest_view.h"
 #include "game/gameplay/characters/mob_view.h"
 #include "game/gameplay/lava/lava_collider_view.h"
 #include "game/gameplay/obstacles/obstacle_view.h"
@@ -72,7 +74,8 @@ public:
                        std::vector<Views::Gameplay::PainterView*>& painters,
                        std::vector<Views::Gameplay::WallView*>& walls,
                        std::vector<Views::Gameplay::ObstacleView*>& obstacles,
-                       std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Autoplay::AutoplayRun& run,
+                       std::vector<Views::Gameplay::LavaColliderView*>& lavaCells, Views::Gameplay::BossView& boss,
+                       Views::Gameplay::ChestView& chest, Autoplay::AutoplayRun& run,
                        Views::Canvas::WinPopupView& winPopup, Views::Canvas::FailPopupView& failPopup,
                        Views::Canvas::SkinUnlockView& skinUnlock, Views::Canvas::UpgradeView& upgrades);
 

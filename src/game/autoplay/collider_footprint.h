@@ -1,7 +1,7 @@
 #pragma once
-// The ground a collider covers, seen from above, in its present pose: boxes by their turned
-// corners, capsules by their turned axis grown by the radius, spheres by their radius. Mesh
-// colliders (road surfaces) cover nothing here.
+// The ground a collider covers, seen from above, in its present pose (the box around its shadow,
+// collider_outline.h): boxes by their turned corners, capsules by their turned axis grown by the
+// radius, spheres by their radius. Mesh colliders (road surfaces) cover nothing here.
 
 #include <optional>
 

@@ -91,11 +91,14 @@ void FingerSteering::Steer(float wantedX, const SteeringFrame& frame) {
     if (!(std::abs(worldPerPixel) > MinWorldPerPixel)) return;
 
     // As far as the screen allows; a finger already at its side lifts, to press again at the
-    // middle next frame and go on from there.
+    // middle next frame and go on from there. A move of less than a pixel's part is no move
+    // (the camera's own motion drags the target a little every frame), and no reason to lift:
+    // while the finger is up the hero does not steer at all.
     const float edge = frame.ScreenSize.x * EdgeShare;
-    const float x = std::clamp(at.x + (wanted - _target) / DragShare / worldPerPixel, edge, frame.ScreenSize.x - edge);
-    if (std::abs(x - at.x) < MinFingerMove && std::abs(wanted - _target) > SameTarget) {
-        Regrip(frame.HeroX);
+    const float unclamped = at.x + (wanted - _target) / DragShare / worldPerPixel;
+    const float x = std::clamp(unclamped, edge, frame.ScreenSize.x - edge);
+    if (std::abs(x - at.x) < MinFingerMove) {
+        if (x != unclamped && std::abs(wanted - _target) > SameTarget) Regrip(frame.HeroX);
         return;
     }
     _finger.MoveTo({x, at.y});

@@ -1,6 +1,7 @@
 #include "game/autoplay/steering_planner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -11,12 +12,15 @@ namespace Game::Autoplay {
 
 namespace {
 
-// Half the hero's width per unit of his scale (his capsule's radius) and half a mob's: how near
-// across they touch.
-constexpr float HeroReachPerScale = 0.3f;
+// Half a mob's width: with the hero's reach, how near across they touch.
 constexpr float MobReach = 0.25f;
-// The moving machines are seen in their pose of this frame: keep this much more room.
+// An obstacle's parts are seen as they will be when the hero gets there, and where his centre
+// touches them from (track_scanner.h), so only this small allowance is fatal besides; within the
+// wider margin a cell costs up to ObstacleNearLoss, the more the nearer, so the plan keeps its
+// distance where the road leaves room and still finds the one close way past where it does not.
+constexpr float ObstacleSafety = 0.02f;
 constexpr float ObstacleMargin = 0.35f;
+constexpr float ObstacleNearLoss = 20.0f;
 
 // What meeting each thing is worth. A mob of the hero's colour is a level, one of another colour
 // a level lost and a little more; touching an obstacle or an unbreakable wall ends the run.
@@ -28,6 +32,8 @@ constexpr float WallShortfallGain = 50.0f;
 constexpr float PainterGain = 4.0f;
 constexpr float WallBreakGain = 3.0f;
 constexpr float ButtonGain = 40.0f;
+// The finale's trigger: a run that misses it never ends.
+constexpr float GoalGain = 200.0f;
 constexpr float LavaLossPerSlice = 8.0f;
 constexpr float FatalLoss = 1000.0f;
 // Cells the hero cannot be in (across a split road's dividing line).
@@ -36,8 +42,6 @@ constexpr float Unreachable = -std::numeric_limits<float>::max() / 4.0f;
 constexpr float SliceDiscount = 0.98f;
 // The hero eases towards his target: plan with this share of his top sideways speed.
 constexpr float LateralSpeedShare = 0.5f;
-// The plan's lane this many slices ahead is where the hero is steered now.
-constexpr std::size_t AimSlices = 2;
 // Below this forward speed (before the run) lane changes are planned as at this speed.
 constexpr float MinPlanningSpeed = 1.0f;
 // Two x values closer than this are the same position for the split-road check.
@@ -46,7 +50,7 @@ constexpr float SameX = 1e-3f;
 } // namespace
 
 SteeringPlanner::SteeringPlanner(PlannerLimits limits)
-    : _limits(limits), _score(LaneCount * SliceCount), _value(LaneCount * SliceCount),
+    : _limits(limits), _score(LaneCount * SliceCount), _danger(LaneCount * SliceCount), _value(LaneCount * SliceCount),
       _next(LaneCount * SliceCount), _splitRoad(SliceCount) {
     if (!(limits.MaxOffsetX > 0.0f))
         throw std::invalid_argument("SteeringPlanner: the road's lateral limit must be > 0, not " +
@@ -67,9 +71,17 @@ float SteeringPlanner::SliceStartZ(std::size_t slice) const {
     return _originZ + SliceLength * static_cast<float>(slice);
 }
 
-std::size_t SteeringPlanner::NearestLane(float x) const {
-    const float lane = std::round((x + _limits.MaxOffsetX) / _laneSpacing);
-    return static_cast<std::size_t>(std::clamp(lane, 0.0f, static_cast<float>(LaneCount - 1)));
+// The hero is between two lanes: his path starts from the one with the better way on (the
+// nearer on a tie). Reading it from the nearer alone, a hero halfway between two ways round an
+// obstacle would be sent left and right in turn as he wavers across the middle.
+std::size_t SteeringPlanner::StartLane(float x) const {
+    const float position = std::clamp((x + _limits.MaxOffsetX) / _laneSpacing, 0.0f, static_cast<float>(LaneCount - 1));
+    const auto below = static_cast<std::size_t>(std::floor(position));
+    const auto above = static_cast<std::size_t>(std::ceil(position));
+    const float belowValue = _value[Cell(0, below)];
+    const float aboveValue = _value[Cell(0, above)];
+    if (belowValue != aboveValue) return belowValue > aboveValue ? below : above;
+    return position - static_cast<float>(below) <= static_cast<float>(above) - position ? below : above;
 }
 
 float SteeringPlanner::Plan(const HeroSnapshot& hero, const TrackSnapshot& track,
@@ -95,21 +107,62 @@ float SteeringPlanner::Plan(const HeroSnapshot& hero, const TrackSnapshot& track
         ++_solveCount;
     }
 
-    std::size_t lane = NearestLane(hero.X);
-    for (std::size_t slice = 0; slice < AimSlices; ++slice) lane = _next[Cell(slice, lane)];
-    return LaneX(lane);
+    std::size_t lane = StartLane(hero.X);
+    return LaneX(AimLane(lane));
+}
+
+// The hero is steered towards the path's lane a few slices ahead, so he is there when the path
+// is; but not while the slices between are nearer an obstacle in that lane than in the path's
+// own: he would leave a narrow way past it early.
+std::size_t SteeringPlanner::AimLane(std::size_t heroLane) const {
+    std::array<std::size_t, AimSlices + 1> path{};
+    path[0] = heroLane;
+    for (std::size_t slice = 0; slice < AimSlices; ++slice) path[slice + 1] = _next[Cell(slice, path[slice])];
+    const std::size_t aim = path[AimSlices];
+    for (std::size_t slice = 0; slice < AimSlices; ++slice)
+        if (_danger[Cell(slice, aim)] < _danger[Cell(slice, path[slice])]) return path[slice];
+    return aim;
+}
+
+// The slices [first, end) that hold any of [minZ, maxZ].
+std::pair<std::size_t, std::size_t> SteeringPlanner::SlicesOver(float minZ, float maxZ) const {
+    const float first = std::floor((minZ - _originZ) / SliceLength);
+    const float last = std::floor((maxZ - _originZ) / SliceLength);
+    if (last < 0.0f || first >= static_cast<float>(SliceCount)) return {0, 0};
+    return {static_cast<std::size_t>(std::max(first, 0.0f)),
+            static_cast<std::size_t>(std::min(last + 1.0f, static_cast<float>(SliceCount)))};
+}
+
+// The lanes [first, end) whose x lies within [minX, maxX].
+std::pair<std::size_t, std::size_t> SteeringPlanner::LanesOver(float minX, float maxX) const {
+    const float first = std::ceil((minX + _limits.MaxOffsetX) / _laneSpacing);
+    const float last = std::floor((maxX + _limits.MaxOffsetX) / _laneSpacing);
+    if (last < 0.0f || first >= static_cast<float>(LaneCount) || first > last) return {0, 0};
+    return {static_cast<std::size_t>(std::max(first, 0.0f)),
+            static_cast<std::size_t>(std::min(last + 1.0f, static_cast<float>(LaneCount)))};
 }
 
 // Adds `score` to every cell the hero, `reach` wide on each side, would touch the area from.
 void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score) {
-    const float heroReach = HeroReachPerScale * hero.Scale + reach;
-    for (std::size_t slice = 0; slice < SliceCount; ++slice) {
-        const float startZ = SliceStartZ(slice);
-        if (area.MaxZ < startZ || area.MinZ >= startZ + SliceLength) continue;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const float x = LaneX(lane);
-            if (x + heroReach < area.MinX || x - heroReach > area.MaxX) continue;
+    const float heroReach = hero.Reach() + reach;
+    const auto [firstSlice, endSlice] = SlicesOver(area.MinZ, area.MaxZ);
+    const auto [firstLane, endLane] = LanesOver(area.MinX - heroReach, area.MaxX + heroReach);
+    for (std::size_t slice = firstSlice; slice < endSlice; ++slice)
+        for (std::size_t lane = firstLane; lane < endLane; ++lane) _score[Cell(slice, lane)] += score;
+}
+
+// `blocked` is where the hero's centre touches an obstacle's part from: fatal there, and costly
+// the nearer he passes within the margin.
+void SteeringPlanner::ScoreObstacle(const Footprint& blocked) {
+    const auto [firstSlice, endSlice] = SlicesOver(blocked.MinZ, blocked.MaxZ);
+    const auto [firstLane, endLane] = LanesOver(blocked.MinX - ObstacleMargin, blocked.MaxX + ObstacleMargin);
+    for (std::size_t lane = firstLane; lane < endLane; ++lane) {
+        const float x = LaneX(lane);
+        const float gap = std::max(blocked.MinX - x, x - blocked.MaxX);
+        const float score = gap < ObstacleSafety ? -FatalLoss : -ObstacleNearLoss * (1.0f - gap / ObstacleMargin);
+        for (std::size_t slice = firstSlice; slice < endSlice; ++slice) {
             _score[Cell(slice, lane)] += score;
+            _danger[Cell(slice, lane)] += score;
         }
     }
 }
@@ -117,15 +170,14 @@ void SteeringPlanner::ScoreArea(const HeroSnapshot& hero, const Footprint& area,
 // A mob to take is worth most straight ahead of the hero and nothing at the edge of his reach,
 // so the plan runs through the middle of it rather than grazing it.
 void SteeringPlanner::ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain) {
-    const float reach = HeroReachPerScale * hero.Scale + MobReach;
-    for (std::size_t slice = 0; slice < SliceCount; ++slice) {
-        const float startZ = SliceStartZ(slice);
-        if (mob.Z < startZ || mob.Z >= startZ + SliceLength) continue;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+    const float reach = hero.Reach() + MobReach;
+    const auto [firstSlice, endSlice] = SlicesOver(mob.Z, mob.Z);
+    const auto [firstLane, endLane] = LanesOver(mob.X - reach, mob.X + reach);
+    for (std::size_t slice = firstSlice; slice < endSlice; ++slice)
+        for (std::size_t lane = firstLane; lane < endLane; ++lane) {
             const float offset = std::abs(LaneX(lane) - mob.X);
             if (offset < reach) _score[Cell(slice, lane)] += gain * (1.0f - offset / reach);
         }
-    }
 }
 
 // The walls controller's rule: smashed when share x level > hero level.
@@ -135,6 +187,7 @@ bool SteeringPlanner::CanBreak(const WallSpot& wall, std::int32_t heroLevel) con
 
 void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track) {
     std::fill(_score.begin(), _score.end(), 0.0f);
+    std::fill(_danger.begin(), _danger.end(), 0.0f);
     // The hero's colour where a mob stands: that of the last painter before it, else his own.
     auto colorAt = [&](float z) {
         Constants::ColorType color = hero.Color;
@@ -162,11 +215,12 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
         ScoreArea(hero, wall.Area, 0.0f, CanBreak(wall, hero.Level) ? WallBreakGain : -FatalLoss);
     for (const HazardSpot& hazard : track.Hazards) {
         if (hazard.Kind == HazardKind::Obstacle)
-            ScoreArea(hero, hazard.Area, ObstacleMargin, -FatalLoss);
+            ScoreObstacle(hazard.Area);
         else
             ScoreArea(hero, hazard.Area, 0.0f, -LavaLossPerSlice);
     }
     for (const Footprint& button : track.Buttons) ScoreArea(hero, button, 0.0f, ButtonGain);
+    for (const Footprint& goal : track.Goals) ScoreArea(hero, goal, 0.0f, GoalGain);
 }
 
 void SteeringPlanner::MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads) {

@@ -2,9 +2,10 @@
 // Where the steering bot wants the hero: the planner lays a grid of lanes across the road and
 // slices along it over the stretch ahead, scores every cell by what the hero would meet there
 // (mobs of the colour he will have there, painters, walls he can or cannot break, obstacles,
-// lava, switch-off buttons) and finds the best path the hero's sideways speed allows through
-// the grid, lane changes limited per slice and split roads crossed nowhere. The x to steer to
-// is that path's lane a little ahead of the hero.
+// lava, switch-off buttons, the finale's trigger) and finds the best path the hero's sideways
+// speed allows through the grid, lane changes limited per slice and split roads crossed
+// nowhere. The x to steer to is that path's lane a little ahead of the hero, read from the
+// better of the two lanes beside him (AimLane, StartLane).
 //
 // The slices lie at fixed places along the road (multiples of SliceLength), the first one the
 // slice the hero is in (PlanOrigin). The best paths are worked out again only when something
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "game/autoplay/track_snapshot.h"
@@ -41,6 +43,8 @@ public:
     static constexpr std::size_t SliceCount = 48;
     /// Length of one slice along the road.
     static constexpr float SliceLength = 0.75f;
+    /// The path's lane this many slices ahead is where the hero is steered now (AimLane).
+    static constexpr std::size_t AimSlices = 2;
     /// How far ahead of the hero the plan looks.
     static constexpr float LookAhead = SliceLength * static_cast<float>(SliceCount);
 
@@ -82,19 +86,25 @@ private:
     std::size_t Cell(std::size_t slice, std::size_t lane) const { return slice * LaneCount + lane; }
     float SliceStartZ(std::size_t slice) const;
     void ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& track);
+    std::pair<std::size_t, std::size_t> SlicesOver(float minZ, float maxZ) const;
+    std::pair<std::size_t, std::size_t> LanesOver(float minX, float maxX) const;
     void ScoreArea(const HeroSnapshot& hero, const Footprint& area, float reach, float score);
+    void ScoreObstacle(const Footprint& blocked);
     void ScoreMob(const HeroSnapshot& hero, const MobSpot& mob, float gain);
     bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
     void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
-    std::size_t NearestLane(float x) const;
+    std::size_t StartLane(float x) const;
+    std::size_t AimLane(std::size_t heroLane) const;
 
     PlannerLimits _limits;
     float _laneSpacing = 0.0f;
     // Per cell: what the hero meets there, the best total from there on, the next lane of the
     // best path.
     std::vector<float> _score;
+    // Per cell: the obstacles' share of its score (what keeps the hero on a narrow way past one).
+    std::vector<float> _danger;
     std::vector<float> _value;
     std::vector<std::uint8_t> _next;
     // Per slice: the split road piece under the slice's middle, or null.

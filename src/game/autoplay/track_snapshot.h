@@ -52,9 +52,11 @@ struct WallSpot {
 };
 
 enum class HazardKind {
-    /// A moving machine's dangerous part: touching it ends the run.
+    /// A moving machine's dangerous part: touching it ends the run. Its area is where the hero's
+    /// centre touches it from (his reach counted): [MinX, MaxX] while his centre is within
+    /// [MinZ, MaxZ].
     Obstacle,
-    /// A lava cell: it slows the hero and costs him levels while he is in it.
+    /// A lava cell, by its footprint: it slows the hero and costs him levels while he is in it.
     Lava,
 };
 
@@ -74,6 +76,8 @@ struct TrackSnapshot {
     std::vector<HazardSpot> Hazards;
     /// Switch-off buttons of armed obstacles.
     std::vector<Footprint> Buttons;
+    /// The trigger of the level's finale (the boss's or the chest's): the hero must run into it.
+    std::vector<Footprint> Goals;
 
     friend bool operator==(const TrackSnapshot&, const TrackSnapshot&) = default;
 
@@ -83,11 +87,15 @@ struct TrackSnapshot {
         Walls.clear();
         Hazards.clear();
         Buttons.clear();
+        Goals.clear();
     }
 };
 
 /// The hero as the planner needs him.
 struct HeroSnapshot {
+    /// His body's radius at scale 1 (the capsule of the hero's template).
+    static constexpr float RadiusPerScale = 0.3f;
+
     float X = 0.0f;
     float Z = 0.0f;
     /// His scale (CharacterScaleUtil of his level): his reach grows with it.
@@ -96,6 +104,9 @@ struct HeroSnapshot {
     Constants::ColorType Color = Constants::ColorType::First;
     /// Forward speed in units per second (0 before the run starts).
     float Speed = 0.0f;
+
+    /// How far around his centre his body reaches.
+    float Reach() const { return RadiusPerScale * Scale; }
 };
 
 } // namespace Game::Autoplay

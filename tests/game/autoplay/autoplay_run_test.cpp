@@ -160,6 +160,9 @@ TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
     const ObstacleLevel levels[] = {
         {4, Seed},  // the first level with obstacles beyond the tutorials
         {134, 5},   // a level of the rotation whose arms sweep past between samples half a metre apart
+        {230, 5},   // a sweeper across the road met by a hero of level 30: the one way is at the road's edge
+        {35, 5},    // the same level's bar across the road, met by a hero of level 30
+        {124, 5},   // a sweeper met by a hero halfway between the ways round it, his finger lifting on the way
     };
     for (const ObstacleLevel& obstacleLevel : levels) {
         std::vector<std::string> lines;

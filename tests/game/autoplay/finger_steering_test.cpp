@@ -121,6 +121,31 @@ TEST(FingerSteeringTest, PressesAgainAtTheMiddleWhenTheScreenEndsOrTheHeroIsHeld
     }
 }
 
+// Wanted x values a little apart frame by frame (less than half a pixel of finger each): the
+// finger stays down; a lifted finger would leave the hero not steering at all for frames.
+TEST(FingerSteeringTest, KeepsTheFingerDownForMovesOfLessThanAPixel) {
+    const Platform::CameraProjection camera(CameraWith(60.0f, 0.0f), Screen);
+    ScriptedFinger finger;
+    FingerSteering steering(finger);
+    Platform::Input input;
+    input.SetScreenSize(Screen);
+    HeroSteering hero{camera, 0.0f, 0.0f, std::nullopt, 0};
+    const float worldPerPixel = hero.WorldX({Screen.x * 0.5f + 1.0f, 0.0f}) - hero.WorldX({Screen.x * 0.5f, 0.0f});
+    float wanted = 1.0f;
+    for (int frame = 0; frame < FramesPerMove; ++frame) {
+        Frame(steering, finger, input, hero, wanted, camera);
+        hero.heroX = hero.target;
+    }
+    const int liftsBefore = hero.lifts;
+    for (int frame = 0; frame < 2 * FramesPerMove; ++frame) {
+        wanted += 0.3f * worldPerPixel * FingerSteering::DragShare;
+        Frame(steering, finger, input, hero, wanted, camera);
+        hero.heroX = hero.target;
+    }
+    EXPECT_EQ(hero.lifts, liftsBefore);
+    EXPECT_NEAR(hero.target, wanted, worldPerPixel);
+}
+
 TEST(FingerSteeringTest, ATapIsAPressAndAReleaseInTheNextFrame) {
     ScriptedFinger finger;
     FingerSteering steering(finger);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::Autoplay {
@@ -47,6 +48,17 @@ Followed Follow(SteeringPlanner& planner, HeroSnapshot hero, const TrackSnapshot
 
 Footprint Area(float minX, float maxX, float minZ, float maxZ) { return {minX, maxX, minZ, maxZ}; }
 
+TrackSnapshot Track(std::vector<MobSpot> mobs, std::vector<PainterSpot> painters = {}, std::vector<WallSpot> walls = {},
+                    std::vector<HazardSpot> hazards = {}, std::vector<Footprint> buttons = {}) {
+    TrackSnapshot track;
+    track.Mobs = std::move(mobs);
+    track.Painters = std::move(painters);
+    track.Walls = std::move(walls);
+    track.Hazards = std::move(hazards);
+    track.Buttons = std::move(buttons);
+    return track;
+}
+
 struct Case {
     std::string name;
     TrackSnapshot track;
@@ -61,30 +73,39 @@ struct Case {
 
 TEST(SteeringPlannerTest, SteersToWhatHelpsAndAwayFromWhatHurts) {
     const RoadPositionData leftHalf(Constants::RoadProfileType::LeftHalf, 0.0f, 40.0f, Limits.MaxOffsetX);
+    // A bar across the road but for its last tenth of a metre (where his centre touches it), and a
+    // mob of his colour a little way in just past it: steered there too early, he leaves the way.
+    TrackSnapshot edgeOnly = Track({{3.0f, 17.0f, ColorType::First}});
+    edgeOnly.Hazards = {{Area(-3.5f, 3.4f, 14.8f, 15.2f), HazardKind::Obstacle}};
+    TrackSnapshot finale;
+    finale.Goals = {Area(-0.6f, 0.6f, 22.0f, 22.6f)};
     const std::vector<Case> cases{
-        {"mobs of his colour", {{{2.5f, 14.0f, ColorType::First}, {2.5f, 14.2f, ColorType::First}}, {}, {}, {}, {}},
-         {}, 0.0f, 0, 14.0f, 2.0f, 3.0f},
+        {"mobs of his colour", Track({{2.5f, 14.0f, ColorType::First}, {2.5f, 14.2f, ColorType::First}}), {}, 0.0f, 0,
+         14.0f, 2.0f, 3.0f},
         {"away from another colour, to his own",
-         {{{0.0f, 12.0f, ColorType::Second}, {-2.5f, 12.0f, ColorType::First}}, {}, {}, {}, {}},
-         {}, 0.0f, 0, 12.0f, -3.0f, -2.0f},
+         Track({{0.0f, 12.0f, ColorType::Second}, {-2.5f, 12.0f, ColorType::First}}), {}, 0.0f, 0, 12.0f, -3.0f, -2.0f},
         {"the colour a painter gives counts after it",
-         {{{2.5f, 18.0f, ColorType::First}, {-2.5f, 18.0f, ColorType::Second}},
-          {{Area(-3.5f, 3.5f, 8.0f, 8.5f), ColorType::Second}}, {}, {}, {}},
+         Track({{2.5f, 18.0f, ColorType::First}, {-2.5f, 18.0f, ColorType::Second}},
+               {{Area(-3.5f, 3.5f, 8.0f, 8.5f), ColorType::Second}}),
          {}, 0.0f, 0, 18.0f, -3.0f, -2.0f},
-        {"through a narrow painter",
-         {{}, {{Area(1.5f, 3.0f, 12.0f, 12.5f), ColorType::Second}}, {}, {}, {}}, {}, 0.0f, 0, 12.0f, 1.2f, 3.3f},
-        {"around lava", {{}, {}, {}, {{Area(-3.5f, 0.5f, 6.0f, 20.0f), HazardKind::Lava}}, {}}, {}, 0.0f, 0, 12.0f,
+        {"through a narrow painter", Track({}, {{Area(1.5f, 3.0f, 12.0f, 12.5f), ColorType::Second}}), {}, 0.0f, 0,
+         12.0f, 1.2f, 3.3f},
+        {"around lava", Track({}, {}, {}, {{Area(-3.5f, 0.5f, 6.0f, 20.0f), HazardKind::Lava}}), {}, 0.0f, 0, 12.0f,
          0.8f, 3.5f},
-        {"around an obstacle's arm", {{}, {}, {}, {{Area(-2.5f, 1.2f, 11.5f, 12.5f), HazardKind::Obstacle}}, {}}, {},
-         0.0f, 0, 12.0f, 1.8f, 3.5f},
-        {"onto a switch-off button", {{}, {}, {}, {}, {Area(-3.2f, -2.4f, 10.0f, 11.0f)}}, {}, 0.0f, 0, 10.5f, -3.5f,
-         -2.0f},
-        {"around a wall too strong for him", {{}, {}, {{Area(-3.5f, 1.0f, 12.0f, 12.5f), 10}}, {}, {}}, {}, 0.0f, 4,
-         12.0f, 1.3f, 3.5f},
-        {"through a wall he can break", {{}, {}, {{Area(1.5f, 3.5f, 12.0f, 12.5f), 10}}, {}, {}}, {}, 0.0f, 5, 12.0f,
+        {"clear of where an obstacle's arm reaches him, with room to spare",
+         Track({}, {}, {}, {{Area(-2.5f, 1.2f, 11.5f, 12.5f), HazardKind::Obstacle}}), {}, 0.0f, 0, 12.0f, 1.55f,
+         3.5f},
+        {"through the one way past an obstacle, at the road's edge, kept until past it", edgeOnly, {}, 0.0f, 0, 15.2f,
+         3.42f, 3.5f},
+        {"onto a switch-off button", Track({}, {}, {}, {}, {Area(-3.2f, -2.4f, 10.0f, 11.0f)}), {}, 0.0f, 0, 10.5f,
+         -3.5f, -2.0f},
+        {"into the finale's trigger (his reach counted)", finale, {}, 3.0f, 0, 22.0f, -0.9f, 0.9f},
+        {"around a wall too strong for him", Track({}, {}, {{Area(-3.5f, 1.0f, 12.0f, 12.5f), 10}}), {}, 0.0f, 4, 12.0f,
+         1.3f, 3.5f},
+        {"through a wall he can break", Track({}, {}, {{Area(1.5f, 3.5f, 12.0f, 12.5f), 10}}), {}, 0.0f, 5, 12.0f,
          1.2f, 3.5f},
-        {"not across a split road's dividing line, even for his colour",
-         {{{2.5f, 16.0f, ColorType::First}}, {}, {}, {}, {}}, {leftHalf}, -1.5f, 0, 16.0f, -3.5f, -0.28f},
+        {"not across a split road's dividing line, even for his colour", Track({{2.5f, 16.0f, ColorType::First}}),
+         {leftHalf}, -1.5f, 0, 16.0f, -3.5f, -0.28f},
     };
     for (const Case& c : cases) {
         SteeringPlanner planner(Limits);

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "game/foundation/data/road_position_data.h"
+#include "game/foundation/models/game_model.h"
+#include "game/gameplay/characters/character_scale_util.h"
+#include "game/level/build/level_layout.h"
 
 namespace Game::Configs {
 namespace {
@@ -54,7 +58,10 @@ struct RoadYield {
 class ContentWalker {
 public:
     ContentWalker(LevelsData& levels, const LevelContentRules& rules, const WallSettings& walls)
-        : _levels(levels), _rules(rules), _walls(walls) {}
+        : _levels(levels), _rules(rules), _walls(walls) {
+        if (_rules.Obstacles.IsSet())
+            _scaleUtil = std::make_unique<Services::CharacterScaleUtil>(*_rules.Obstacles.Scale, _scaleModel);
+    }
 
     LevelContentReport Run(std::int32_t rotations) {
         if (!(_rules.RowSpacing() > 1.0f))
@@ -194,6 +201,13 @@ private:
 
         std::int32_t budget = isGemRush ? _rules.HeroLevelInGemRush : 0;
         std::int32_t reach = budget;
+        // The level number the game has while this level is played (a bonus level follows the
+        // regular level that leads to it): scales and obstacle speeds go by it.
+        const std::int32_t modelLevel =
+            isGemRush ? (levelNumber + 1) * std::max(_rules.Obstacles.LevelsBetweenGemRush, 1) - 1 : levelNumber;
+        _scaleModel.Level = modelLevel;
+        _scaleModel.HeroTargetLevel = 0;
+        const std::int32_t iteration = _levels.GetRegularLevelIteration(levelNumber);
         for (std::size_t s = 0; s < level.Segments.size(); ++s) {
             const DataTypes::LevelSegmentData& segment = level.Segments[s];
             const std::string where = name + " Segments[" + std::to_string(s) + "]";
@@ -227,6 +241,22 @@ private:
                 budget += RotatingCircleBudget;
                 reach += RotatingCircleBudget;
                 break;
+            case LevelSegmentType::Obstacle:
+                if (_scaleUtil) {
+                    const ObstaclesSettings& obstacles = *_rules.Obstacles.Settings;
+                    const float budgetScale = iteration != 0 ? _scaleUtil->GetScale(budget) : 0.0f;
+                    const std::int32_t kind = Controllers::Gameplay::LevelLayout::ObstacleKind(
+                        segment.Value(), iteration, budgetScale, obstacles.BigSizeForObstacles,
+                        obstacles.GoodForBigSizeTypes, obstacles.GoodForSmallSizeTypes);
+                    ObstaclePassing& passing = walk.Obstacles.emplace_back();
+                    passing.Segment = s;
+                    passing.SegmentKind = segment.Value();
+                    passing.Kind = kind;
+                    passing.ForBigHero = iteration != 0 && budgetScale >= obstacles.BigSizeForObstacles;
+                    passing.CycleLength = obstacles.GetCycleLength(kind, modelLevel);
+                    passing.HeroLevel = std::max(budget, reach);
+                }
+                break;
             default: break;
             }
         }
@@ -238,8 +268,33 @@ private:
                 Fault(name + ": the boss has level " + std::to_string(walk.BossLevel) +
                       "; a player who steers well arrives with " + std::to_string(reach));
         }
+        // The hero's scale on the first level is measured against the boss, known only now.
+        _scaleModel.HeroTargetLevel = walk.BossLevel;
+        for (ObstaclePassing& passing : walk.Obstacles)
+            CheckObstacle(passing, iteration, name + " Segments[" + std::to_string(passing.Segment) + "]");
         _report.Walks.push_back(std::move(walk));
         _place = {};
+    }
+
+    // No steering passes an obstacle that closes at the hero's scale (obstacle_passage.h).
+    void CheckObstacle(ObstaclePassing& passing, std::int32_t iteration, const std::string& where) {
+        passing.HeroScale = _scaleUtil->GetScale(passing.HeroLevel);
+        passing.ClosingScale = _rules.Obstacles.ClosingScale(passing.Kind, passing.CycleLength);
+        if (passing.HeroScale < passing.ClosingScale) return;
+        std::int32_t closingLevel = passing.HeroLevel;
+        while (closingLevel > 0 && _scaleUtil->GetScale(closingLevel - 1) >= passing.ClosingScale) --closingLevel;
+        const std::string kind = std::to_string(passing.Kind);
+        const std::string origin = iteration == 0 ? ""
+                                   : " (the level's kind " + std::to_string(passing.SegmentKind) +
+                                         " on the rotation's turn " + std::to_string(iteration) +
+                                         (passing.ForBigHero ? ", for a big hero)" : ", for a small hero)");
+        Fault(where + ": obstacle kind " + kind + origin +
+              " leaves a hero of scale " + Text(passing.ClosingScale) + " or more (level " +
+              std::to_string(closingLevel) + " and up) no room to steer past it, and the hero the level is built "
+              "for arrives with level " + std::to_string(passing.HeroLevel) + " (scale " + Text(passing.HeroScale) +
+              "). Place the obstacle where the hero is smaller, give a hero that big room between its moving parts "
+              "and the road's limit (the ObstacleView_" + kind + " template), or build other kinds for big heroes "
+              "(ObstaclesSettings.GoodForBigSizeTypes)");
     }
 
     LevelsData& _levels;
@@ -249,6 +304,9 @@ private:
     std::map<std::int32_t, RoadYield> _yields;
     LevelContentFaultPlace _place;
     std::int32_t _bossLevelDelta = 0;
+    // Hero scales as the game measures them, for the level number being walked.
+    Models::GameModel _scaleModel;
+    std::unique_ptr<Services::CharacterScaleUtil> _scaleUtil;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // each field names a template of assets/templates whose root carries the view it makes. Start-up
 // checks that every named template exists and carries its view (CheckPrefabTemplates).
 
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -40,6 +41,11 @@ struct PrefabsSettings {
     std::string ObstaclePrefab_5;
     std::string ObstaclePrefab_6;
     std::string ObstaclePrefab_7;
+
+    /// The template of obstacle kind `kind` (0-7), and the field naming it; std::out_of_range
+    /// for another kind.
+    const std::string& ObstaclePrefab(std::size_t kind) const;
+    static std::string ObstaclePrefabField(std::size_t kind);
 
     static constexpr auto Fields() {
         return std::tuple{Field("MobPrefab", &PrefabsSettings::MobPrefab).NonEmpty(),

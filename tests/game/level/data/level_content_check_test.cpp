@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/models/game_model.h"
+#include "game/gameplay/characters/character_scale_util.h"
 #include "levels_content.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -183,6 +186,61 @@ TEST(LevelContentCheckTest, EachFaultNamesTheLevelOrTheRoadItIsAbout) {
             EXPECT_NE(report.Faults[i].find("(_levels[" + std::to_string(place.LevelIndex) + "]"), std::string::npos)
                 << report.Faults[i];
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An obstacle that leaves a hero of the level's budget no room is reported with where it stands,
+// how big a hero it closes to, and what to change; one that lets him by is not.
+TEST(LevelContentCheckTest, ReportsAnObstacleThatLeavesTheHeroNoRoom) {
+    Json json = Content();
+    // Level number 1: road 1 (8 rows of his mobs) and the rotating circle make the budget 10.
+    json["_levels"][1]["Segments"].insert(json["_levels"][1]["Segments"].begin() + 2,
+                                          Json{{"_type", static_cast<int>(LevelSegmentType::Obstacle)}, {"_value", 3}});
+    auto levels = Game::Configs::ParseSettings<LevelsData>(json.dump(), "LevelsData.json");
+    levels.Initialize();
+    const auto obstacles = Game::Configs::LoadSettings<Game::Configs::ObstaclesSettings>(TestSupport::AssetsFolder());
+    const auto scale = Game::Configs::LoadSettings<Game::Configs::ScaleSettings>(TestSupport::AssetsFolder());
+    Game::Models::GameModel model;
+    model.Level = 1;
+    const Game::Services::CharacterScaleUtil scales(scale, model);
+    for (const float closesAt : {scales.GetScale(10), scales.GetScale(11)}) {
+        LevelContentRules rules = Rules();
+        std::vector<std::pair<std::int32_t, float>> asked;
+        rules.Obstacles = {&obstacles, &scale,
+                           [&](std::int32_t kind, float cycleLength) {
+                               asked.emplace_back(kind, cycleLength);
+                               return closesAt;
+                           },
+                           3};
+        const LevelContentReport report = CheckLevelContent(levels, rules, Walls());
+        const Game::Configs::LevelWalk& walk = report.Walks[1];
+        ASSERT_EQ(walk.Obstacles.size(), 1u);
+        EXPECT_EQ(walk.Obstacles[0].Kind, 3);
+        EXPECT_EQ(walk.Obstacles[0].HeroLevel, 10);
+        EXPECT_FLOAT_EQ(walk.Obstacles[0].CycleLength, obstacles.GetCycleLength(3, 1));
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked[0], std::make_pair(3, obstacles.GetCycleLength(3, 1)));
+        const std::string faults = Joined(report.Faults);
+        const std::string expected =
+            "regular level number 1 (_levels[1]) Segments[2]: obstacle kind 3 leaves a hero of scale " +
+            std::to_string(closesAt).substr(0, 4);
+        if (closesAt > scales.GetScale(10)) {
+            EXPECT_EQ(faults.find("obstacle kind"), std::string::npos) << faults;
+            continue;
+        }
+        EXPECT_NE(faults.find(expected), std::string::npos) << faults;
+        EXPECT_NE(faults.find("(level 10 and up) no room to steer past it, and the hero the level is built for "
+                              "arrives with level 10"),
+                  std::string::npos)
+            << faults;
+        EXPECT_NE(faults.find("(the ObstacleView_3 template), or build other kinds for big heroes "
+                              "(ObstaclesSettings.GoodForBigSizeTypes)"),
+                  std::string::npos)
+            << faults;
     }
 }
 

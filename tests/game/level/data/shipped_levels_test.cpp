@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -10,9 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/values/enum_extensions.h"
+#include "game/components/trigger_component.h"
+#include "game/foundation/configs/gem_rush_settings.h"
 #include "game/foundation/settings/settings_loader.h"
+#include "game/gameplay/characters/character_views.h"
+#include "game/gameplay/obstacles/obstacle_template_passage.h"
+#include "game/gameplay/obstacles/obstacle_views.h"
 #include "game/level/data/level_content_check.h"
 #include "game/level/path/road_profile_library.h"
+#include "platform/render/components/render_components.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -68,14 +75,37 @@ LevelContentRules ShippedRules() {
     return rules;
 }
 
-class ShippedLevelsTest : public ::testing::Test {
+class ShippedLevelsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override { levels.Initialize(); }
+
+    /// The shipped rules with the obstacles measured on the shipped obstacle templates.
+    LevelContentRules RulesWithObstacles() {
+        Platform::RegisterRenderComponents(engine.Components(), TestSupport::AssetsFolder());
+        Game::Components::TriggerComponent::Register(engine.Components());
+        Game::Views::Gameplay::RegisterObstacleViews(engine.Components());
+        Game::Views::Gameplay::RegisterCharacterViews(engine.Components(), engine.AnimationData());
+        LevelContentRules rules = ShippedRules();
+        passage = std::make_unique<Game::Views::Gameplay::ObstacleTemplatePassage>(
+            Load<Game::Configs::PrefabsSettings>(), engine.Templates(), rules.MaxMoveOffsetX, scale.MaxScale);
+        rules.Obstacles = {&obstacles, &scale,
+                           [this](std::int32_t kind, float cycle) { return passage->ClosingScale(kind, cycle); },
+                           Load<Game::Configs::GemRushSettings>().LevelsBetweenGemRush};
+        return rules;
+    }
+
+    template <class Settings>
+    static Settings Load() {
+        return Game::Configs::LoadSettings<Settings>(TestSupport::AssetsFolder());
+    }
 
     const LevelsData::LevelList& Regular() const { return *levels.GetLevelsList(LevelType::Regular); }
     const LevelsData::LevelList& GemRush() const { return *levels.GetLevelsList(LevelType::GemRush); }
 
-    LevelsData levels = Game::Configs::LoadSettings<LevelsData>(TestSupport::AssetsFolder());
+    LevelsData levels = Load<LevelsData>();
+    Game::Configs::ObstaclesSettings obstacles = Load<Game::Configs::ObstaclesSettings>();
+    Game::Configs::ScaleSettings scale = Load<Game::Configs::ScaleSettings>();
+    std::unique_ptr<Game::Views::Gameplay::ObstacleTemplatePassage> passage;
 };
 
 // As far into the rotation as the bot's long play-test goes (`runner --headless --autoplay
@@ -87,7 +117,7 @@ TEST_F(ShippedLevelsTest, EveryLevelCanBeWonByAPlayerWhoSteersWell) {
     const std::size_t rotation = levels.ShuffledRegularLevels().size();
     ASSERT_GT(rotation, 0u);
     const auto turns = static_cast<std::int32_t>((RotationLevelsChecked + rotation - 1) / rotation);
-    const auto report = Game::Configs::CheckLevelContent(levels, ShippedRules(), walls, turns);
+    const auto report = Game::Configs::CheckLevelContent(levels, RulesWithObstacles(), walls, turns);
     std::string faults;
     for (const std::string& fault : report.Faults) faults += fault + "\n";
     EXPECT_TRUE(report.Faults.empty()) << faults;
