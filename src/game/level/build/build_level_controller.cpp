@@ -23,6 +23,7 @@
 #include "platform/render/mesh.h"
 #include "platform/engine/engine.h"
 #include "platform/math/quaternion.h"
+#include "platform/loop/main_loop.h"
 #include "platform/random.h"
 #include "platform/scene/layer_mask.h"
 
@@ -108,6 +109,9 @@ void BuildLevelController::OnLoadLevel() {
                         fault.what());
         return;
     }
+    // A load may allocate: the sequences' lists and frames get room here for play that runs
+    // more of them at once than the levels before.
+    if (Platform::MainLoop* loop = Platform::MainLoop::Current()) loop->Sequences().ReserveHeadroom();
     DispatchEvent(Constants::Events::LevelLoaded);
 }
 

@@ -25,6 +25,11 @@ public:
     static void* Allocate(std::size_t size);
     /// Gives back a block from Allocate(size), with the same size.
     static void Release(void* block, std::size_t size) noexcept;
+    /// Parks blocks on this thread's lists until each size class holds twice the most of its
+    /// blocks that were ever in use at once, so that play running more sequences of one size at
+    /// once than any before (up to twice as many) finds their frames there. For moments when
+    /// allocating is fine, such as a level's load; a class that holds that many already is left.
+    static void ReserveHeadroom();
     /// Blocks parked on this thread's lists (for tests).
     static std::size_t ParkedBlocks() noexcept;
 };
