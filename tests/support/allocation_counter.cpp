@@ -74,8 +74,7 @@ std::vector<std::string> ProjectCalls(const Stack& stack) {
     constexpr std::size_t MaxLine = 200;
     std::vector<std::string> all;
     std::vector<std::string> project;
-    // Frame 0 is Record, 1 Allocate, 2 operator new.
-    for (int frame = 3; frame < stack.depth; ++frame) {
+    for (int frame = 0; frame < stack.depth; ++frame) {
         void* address = stack.frames[static_cast<std::size_t>(frame)];
         std::string line;
         bool inProject = false;
@@ -88,9 +87,14 @@ std::vector<std::string> ProjectCalls(const Stack& stack) {
         __sanitizer_symbolize_pc(call, "%L", location.data(), location.size());
         line = std::string(function.data()) + " " + location.data();
         const std::string_view where = location.data();
+        // The counter's own frames (the unwinder's interceptor, Record, operator new) are left out.
+        if (where.find("allocation_counter.") != std::string_view::npos || where.find("libsanitizer") != std::string_view::npos)
+            continue;
         inProject = where.find("/usr/") == std::string_view::npos && where.find("(") == std::string_view::npos &&
                     where.find("<null>") == std::string_view::npos;
 #else
+        // Frame 0 is Record, 1 Allocate, 2 operator new.
+        if (frame < 3) continue;
         std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(&address, 1), &std::free);
         line = names ? names.get()[0] : "?";
 #endif

@@ -25,7 +25,7 @@ private:
 /// thread), so that a test which expects none can say where they came from. One at a time.
 class AllocationTrace {
 public:
-    static constexpr std::size_t MaxStacks = 1024;
+    static constexpr std::size_t MaxStacks = 64;
     static constexpr std::size_t MaxFrames = 24;
 
     AllocationTrace();

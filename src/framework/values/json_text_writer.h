@@ -1,10 +1,11 @@
 #pragma once
 // Writes JSON text straight into a string that the caller keeps, without building a document
 // first, so that storing a record again and again allocates nothing once the string has grown
-// to the record's size. The text is what nlohmann's dump writes without indentation, apart from
-// the spelling of floats (the shortest text that reads back as the same double): strings keep
-// their UTF-8 (a byte that is no valid UTF-8 becomes U+FFFD), '"', '\' and control characters
-// are escaped, a float that is not finite is null.
+// to the record's size. Members come in the order they are written. The text reads back as what
+// nlohmann's dump writes without indentation: strings keep their UTF-8 (a byte that is no valid
+// UTF-8 becomes U+FFFD), '"', '\' and control characters are escaped, a float is the shortest
+// text that reads back as the same double (".0" added to a whole one) and is null when it is
+// not finite.
 //
 //     JsonTextWriter json(text);
 //     json.BeginObject();

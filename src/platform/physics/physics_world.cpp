@@ -147,6 +147,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
         body.detector->setUserPointer(&body);
         body.detector->setWorldTransform(transform);
         _impl->detectors.push_back(&body);
+        _impl->ReserveOverlaps();
     }
     _impl->bodies.push_back(std::move(record));
     _impl->AddToWorld(body);

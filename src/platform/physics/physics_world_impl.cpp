@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world_impl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -210,6 +211,13 @@ void PhysicsWorld::Impl::Place(BodyRecord& body, const btTransform& transform) {
     world.updateSingleAabb(&rigid);
     if (body.detector) world.updateSingleAabb(body.detector.get());
     if (body.type == BodyType::Dynamic) rigid.activate(true);
+}
+
+void PhysicsWorld::Impl::ReserveOverlaps() {
+    const std::size_t pairs = liveTriggers * detectors.size();
+    overlaps.Reserve(pairs);
+    // A step reports at most every pair of the step before leaving and every pair now entering.
+    if (2 * pairs > events.capacity()) events.reserve(std::max(2 * pairs, 2 * events.capacity()));
 }
 
 void PhysicsWorld::Impl::CollectTriggerOverlaps() {

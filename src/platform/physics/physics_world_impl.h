@@ -105,6 +105,9 @@ struct PhysicsWorld::Impl {
     void ApplyGravity(BodyRecord& body);
     void Place(BodyRecord& body, const btTransform& transform);
     void CollectTriggerOverlaps();
+    /// Room for every overlap there can be (each detector with each volume) and the events of a
+    /// step, made as volumes and detectors are created, so that no step allocates for them.
+    void ReserveOverlaps();
 
     // Bullet's pieces, in construction order.
     btDefaultCollisionConfiguration configuration;
@@ -121,6 +124,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     /// Bodies that detect triggers, in creation order.
     std::vector<BodyRecord*> detectors;
+    /// Trigger volumes not destroyed.
+    std::size_t liveTriggers = 0;
 
     std::array<PhysicsLayerMask, LayerCount> layerMasks{};
     std::vector<std::string> tagNames{std::string()};

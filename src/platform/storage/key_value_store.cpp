@@ -448,14 +448,11 @@ KeyValueStore::Staged& KeyValueStore::Stage(std::string_view key) {
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     StagedValue& staged = Stage(key).value;
-    if (auto* text = std::get_if<std::string>(&staged)) {
-        text->assign(value);
-        return;
-    }
+    auto* text = std::get_if<std::string>(&staged);
+    if (!text) text = &staged.emplace<std::string>();
     // Room to grow by half, so that a record a few characters longer next time still fits.
-    std::string& text = staged.emplace<std::string>();
-    text.reserve(value.size() + value.size() / 2);
-    text.assign(value);
+    if (value.size() > text->capacity()) text->reserve(value.size() + value.size() / 2);
+    text->assign(value);
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Stage(key).value = value; }

@@ -184,11 +184,14 @@ TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
         Platform::DisplayMode display;
         std::int32_t level;
         bool bonus;
+        bool rage;  // rage mode begins in the play
     };
     const Replay replays[] = {
-        {"headless, the longest level", Platform::DisplayMode::Headless, 16, false},
-        {"rendered, the first level", Platform::DisplayMode::Offscreen, 1, false},
-        {"headless, a gem-rush level", Platform::DisplayMode::Headless, 3, true},
+        {"headless, the longest level, with rage mode and a rewarded video", Platform::DisplayMode::Headless, 16, false,
+         true},
+        {"rendered, the first level", Platform::DisplayMode::Offscreen, 1, false, false},
+        {"headless, a gem-rush level", Platform::DisplayMode::Headless, 3, true, false},
+        {"headless, a level whose replay completes a mission", Platform::DisplayMode::Headless, 6, false, true},
     };
     constexpr double Frame = 1.0 / 60.0;
     constexpr std::int64_t MinimumMeasuredFrames = 60 * 10;
@@ -251,6 +254,9 @@ TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
         EXPECT_EQ(reports[1].Level, reports[0].Level) << replay.name;
         EXPECT_EQ(reports[1].Bonus, replay.bonus) << replay.name;
         EXPECT_EQ(reports[1].Result, LevelResult::Won) << replay.name << ": " << FormatLevelReport(reports[1]);
+        if (replay.rage) {
+            EXPECT_GT(reports[1].RageCount, 0) << replay.name << ": " << FormatLevelReport(reports[1]);
+        }
         EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's play is measured";
         EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocations << " allocations in " << measured
                                    << " frames (" << FormatLevelReport(reports[1]) << ")\n"

@@ -5,6 +5,7 @@
 
 #include "platform/physics/physics_test_scenes.h"
 #include "platform/physics/physics_world.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -67,6 +68,33 @@ TEST_F(TriggerTest, ReportsOneEnterWhileOverlappingAndOneExitAfter) {
     std::string id = std::to_string(volume.value) + " " + std::to_string(hero.value);
     EXPECT_EQ(all, (Lines{"enter " + id + " at 4.500000", "exit " + id + " at 5.750000"}));
     EXPECT_EQ(std::count(overlapping.begin(), overlapping.end(), 1u), 5);
+}
+
+// The lists of overlaps and events have room, from the volumes' creation, for every volume a
+// detector can touch, so a step into more of them at once than ever before allocates none.
+TEST_F(TriggerTest, EnteringMoreVolumesAtOnceThanEverBeforeAllocatesNothing) {
+    struct Counting : TriggerListener {
+        void OnTriggerEnter(const TriggerEvent&) override { ++enters; }
+        void OnTriggerExit(const TriggerEvent&) override { ++exits; }
+        int enters = 0;
+        int exits = 0;
+    } counting;
+    constexpr int Volumes = 40;
+    for (int i = 0; i < Volumes; ++i) AddVolume(5.0f);
+    AddVolume(2.0f);
+    for (float z : {0.0f, 2.0f, 3.5f}) {
+        MoveTo(hero, z);
+        world.Step(FixedStep);
+        world.DispatchTriggerEvents(counting);
+    }
+    ASSERT_EQ(counting.enters, 1);
+    TestSupport::AllocationScope allocations;
+    MoveTo(hero, 5.0f);
+    world.Step(FixedStep);
+    world.DispatchTriggerEvents(counting);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(counting.enters, 1 + Volumes);
+    EXPECT_EQ(world.TriggerOverlapCount(), static_cast<std::size_t>(Volumes));
 }
 
 TEST_F(TriggerTest, OverlappingBoundsWithoutTouchingShapesIsNoEnter) {
