@@ -1,14 +1,12 @@
 // The steering bot playing the longest authored level on a headless host, as `runner --headless
 // --autoplay` runs it: game seconds simulated per CPU second and heap allocations per fixed
-// step once the hero runs (global operator new; the whole-level cases also count Bullet's own
-// allocator apart, as bullet_allocs_per_step). The baseline is the same level with one tap and no steering (the
+// step once the hero runs (global operator new, through which Bullet's heap blocks come too). The baseline is the same level with one tap and no steering (the
 // hero runs straight on), measured in the same run, so the ratio is the bot's own cost.
 
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.h"
 #include "support/assets_folder.h"
-#include "support/bullet_allocations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,10 +62,8 @@ struct HostedGame {
     std::shared_ptr<Game::GameScenes> scenes;
     int frame = 0;
     int levelsReported = 0;
-    /// The process's allocation counts (operator new, Bullet's) when the bot reported its
-    /// latest level.
+    /// The process's allocation count when the bot reported its latest level.
     std::size_t allocationsAtReport = 0;
-    std::size_t bulletAllocationsAtReport = 0;
     /// Levels built since the first report (replays only).
     int levelsRebuilt = 0;
     Tavix::Signals::Callback<> rebuilt;
@@ -82,7 +78,6 @@ struct HostedGame {
             bot = std::make_unique<Game::Autoplay::HostAutoplay>(
                 host, Platform::AutoplayLaunch{1000, [this, replay](std::string_view) {
                     allocationsAtReport = BenchSupport::AllocationCount();
-                    bulletAllocationsAtReport = BenchSupport::BulletAllocationCount();
                     if (++levelsReported > 1 || !replay) return;
                     auto& model = scenes->Context()->Container().GetInstance<Game::Models::GameModel>();
                     model.Level -= 1;
@@ -172,7 +167,6 @@ void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
     }
     const int reported = game.levelsReported;
     const std::size_t allocationsAtStart = BenchSupport::AllocationCount();
-    const std::size_t bulletAllocationsAtStart = BenchSupport::BulletAllocationCount();
     int frames = 0;
     for (auto _ : state) {
         for (; game.levelsReported == reported && frames < LevelFrameLimit; ++frames) game.Step();
@@ -186,8 +180,6 @@ void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
     state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames, 1);
-    state.counters["bullet_allocs_per_step"] =
-        static_cast<double>(game.bulletAllocationsAtReport - bulletAllocationsAtStart) / std::max(frames, 1);
 }
 BENCHMARK(BM_PlayTheWholeLongestLevel)->ArgName("replay")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -232,12 +224,4 @@ BENCHMARK(BM_ScanAndPlanOnTheLongestLevel)->Iterations(MeasuredFrames)->Unit(ben
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // Before any Bullet object exists, so every block it takes goes through the counter.
-    BenchSupport::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

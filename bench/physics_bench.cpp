@@ -15,11 +15,19 @@
 
 #include "platform/physics/physics_world.h"
 #include "support/allocation_counter.h"
-#include "support/bullet_allocations.h"
 
 namespace {
 
-std::size_t Allocations() { return BenchSupport::AllocationCount() + BenchSupport::BulletAllocationCount(); }
+std::size_t bulletAllocations = 0;
+
+void* CountedBulletAlloc(std::size_t size) {
+    ++bulletAllocations;
+    return std::malloc(size);
+}
+
+void CountedBulletFree(void* pointer) { std::free(pointer); }
+
+std::size_t Allocations() { return BenchSupport::AllocationCount() + bulletAllocations; }
 
 // Steps before allocations are counted: the broadphase, pair cache and event buffers reach
 // their working size while the hero passes the first volumes.
@@ -167,7 +175,7 @@ BENCHMARK(BM_WrapperLevelStep)->Arg(0)->Arg(100)->Arg(300)->Iterations(LevelPass
 
 int main(int argc, char** argv) {
     // Before any Bullet object exists, so every block it takes goes through the counter.
-    BenchSupport::CountBulletAllocations();
+    btAlignedAllocSetCustom(CountedBulletAlloc, CountedBulletFree);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

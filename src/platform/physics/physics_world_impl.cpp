@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/headroom.h"
 #include "platform/physics/bullet_convert.h"
 
 namespace Platform {
@@ -29,6 +30,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     return !(object0->isStaticOrKinematicObject() && object1->isStaticOrKinematicObject());
+}
+
+void HeadroomSolver::ReserveHeadroom() {
+    WidenForHeadroom(_room, m_tmpSolverBodyPool, m_tmpSolverContactConstraintPool, m_tmpSolverNonContactConstraintPool,
+                     m_tmpSolverContactFrictionConstraintPool, m_tmpSolverContactRollingFrictionConstraintPool,
+                     m_orderTmpConstraintPool, m_orderNonContactConstraintPool, m_orderFrictionConstraintPool,
+                     m_tmpConstraintSizesPool, m_kinematicBodyUniqueIdToSolverBodyTable);
 }
 
 PhysicsWorld::Impl::Impl() {

@@ -66,6 +66,16 @@ struct JointRecord {
     std::unique_ptr<btTypedConstraint> constraint;
 };
 
+/// Bullet's solver, whose step lists (bodies, contact and friction rows, their orders) grow to
+/// exactly the size a step needs: ReserveHeadroom gives them room ahead (platform/headroom.h).
+class HeadroomSolver : public btSequentialImpulseConstraintSolver {
+public:
+    void ReserveHeadroom();
+
+private:
+    std::size_t _room = 0;
+};
+
 /// Broadphase pair filter: layers first, then the object kinds (volumes meet only detectors,
 /// detectors only volumes, and two non-dynamic bodies never meet).
 class PairFilter : public btOverlapFilterCallback {
@@ -115,7 +125,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairCallback;
     PairFilter pairFilter;
-    btSequentialImpulseConstraintSolver solver;
+    HeadroomSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     // Records indexed by id - 1; destroyed ones are null, ids are never reused.

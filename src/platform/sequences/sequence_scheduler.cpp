@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/headroom.h"
 #include "platform/log.h"
 #include "platform/sequences/detail/frame_pool.h"
 #include "platform/loop/exception_text.h"
@@ -25,16 +26,6 @@ namespace {
 constexpr double DeadlineRelativeMargin = 1e-5;
 constexpr double DeadlineAbsoluteMargin = 1e-8;
 constexpr double RoundingSlack = 1e-12;
-
-// Gives every one of `lists` room for twice the most elements any of them has had room for, once
-// that is more than `room` (the room given last time).
-template <class... Lists>
-void Widen(std::size_t& room, Lists&... lists) {
-    const std::size_t most = std::max({lists.capacity()...});
-    if (most <= room) return;
-    room = 2 * most;
-    (lists.reserve(room), ...);
-}
 
 Placement TimerPlacement(Timeline timeline) {
     return timeline == Timeline::Unscaled ? Placement::UnscaledTimer : Placement::GameTimer;
@@ -181,8 +172,8 @@ std::size_t SequenceScheduler::WaitingCount() const {
 void SequenceScheduler::ReserveHeadroom() {
     static_assert(TimelineCount == 2, "every timeline's queue is widened");
     for (ResumeList& list : _lists)
-        Widen(list.room, list.polled, list.due, list.notYet, list.timers[0], list.timers[1]);
-    Widen(_runnersRoom, _runners, _parked);
+        WidenForHeadroom(list.room, list.polled, list.due, list.notYet, list.timers[0], list.timers[1]);
+    WidenForHeadroom(_runnersRoom, _runners, _parked);
     Detail::FramePool::ReserveHeadroom();
 }
 

@@ -23,7 +23,6 @@
 #include "platform/render/mesh.h"
 #include "platform/engine/engine.h"
 #include "platform/math/quaternion.h"
-#include "platform/loop/main_loop.h"
 #include "platform/random.h"
 #include "platform/scene/layer_mask.h"
 
@@ -109,9 +108,9 @@ void BuildLevelController::OnLoadLevel() {
                         fault.what());
         return;
     }
-    // A load may allocate: the sequences' lists and frames get room here for play that runs
-    // more of them at once than the levels before.
-    if (Platform::MainLoop* loop = Platform::MainLoop::Current()) loop->Sequences().ReserveHeadroom();
+    // A load may allocate: the engine's lists and pools get room here for play that runs more
+    // at once than the levels before.
+    if (Platform::Engine* engine = Platform::Engine::Current()) engine->ReserveHeadroom();
     DispatchEvent(Constants::Events::LevelLoaded);
 }
 
