@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view HexDigits = "0123456789abcdef";
 constexpr unsigned char FirstPrintable = 0x20;
+// Room for the longest number written: an integer's 20 digits and sign, a double's shortest text
+// (at most 24 characters).
+constexpr std::size_t NumberRoom = 32;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 
@@ -97,14 +100,14 @@ void JsonTextWriter::WriteBool(bool value) {
 
 void JsonTextWriter::WriteInteger(std::int64_t value) {
     Separate();
-    std::array<char, 24> digits{};
+    std::array<char, NumberRoom> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     _text.append(digits.data(), end);
 }
 
 void JsonTextWriter::WriteUnsigned(std::uint64_t value) {
     Separate();
-    std::array<char, 24> digits{};
+    std::array<char, NumberRoom> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     _text.append(digits.data(), end);
 }
@@ -115,7 +118,7 @@ void JsonTextWriter::WriteFloat(double value) {
         _text += "null";
         return;
     }
-    std::array<char, 32> digits{};
+    std::array<char, NumberRoom> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     const std::string_view written(digits.data(), static_cast<std::size_t>(end - digits.data()));
     _text += written;

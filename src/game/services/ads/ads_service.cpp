@@ -26,6 +26,12 @@ std::vector<AdsService*>& LiveServices() {
 
 bool IsAlive(const AdsService* service) { return std::ranges::find(LiveServices(), service) != LiveServices().end(); }
 
+// Unique in the process, so that a service made where a dead one lived takes no answer of its.
+std::uint64_t NextTicket() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 struct AdsService::Request {
@@ -84,7 +90,7 @@ std::shared_ptr<AdsService::Request> AdsService::Begin(bool rewarded, RewardedVi
     if (unused == _requests.end()) unused = _requests.insert(_requests.end(), std::make_shared<Request>());
     const std::shared_ptr<Request>& request = *unused;
     *request = Request{rewarded, trigger, Platform::Time::unscaledTime() + AnswerTimeout};
-    request->ticket = ++_lastTicket;
+    request->ticket = NextTicket();
     if (_pending) {
         Platform::Log::Warning("Ads: the " + request->Describe() + " was requested while the " +
                                _pending->Describe() + " is showing; it is not shown" +

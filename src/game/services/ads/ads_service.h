@@ -79,7 +79,6 @@ private:
     // Every request made, each reused once no waiting task holds it, so that showing an advert
     // allocates nothing after the first few. An answer finds its request by ticket.
     std::vector<std::shared_ptr<Request>> _requests;
-    std::uint64_t _lastTicket = 0;
 };
 
 } // namespace Game::Services
