@@ -1,6 +1,6 @@
 // The steering bot playing the longest authored level on a headless host, as `runner --headless
 // --autoplay` runs it: game seconds simulated per CPU second and heap allocations per fixed
-// step once the hero runs. The baseline is the same level with one tap and no steering (the
+// step once the hero runs (global operator new, through which Bullet's heap blocks come too). The baseline is the same level with one tap and no steering (the
 // hero runs straight on), measured in the same run, so the ratio is the bot's own cost.
 
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "game/finale/boss/boss_view.h"
 #include "game/finale/chest/chest_view.h"
 #include "game/foundation/configs/hero_settings.h"
+#include "game/foundation/constants/events.h"
 #include "game/foundation/data/game_flags.h"
 #include "game/foundation/models/game_model.h"
 #include "game/gameplay/characters/mob_view.h"
@@ -63,6 +64,11 @@ struct HostedGame {
     std::shared_ptr<Game::GameScenes> scenes;
     int frame = 0;
     int levelsReported = 0;
+    /// The process's allocation count when the bot reported its latest level.
+    std::size_t allocationsAtReport = 0;
+    /// Levels built since the first report (replays only).
+    int levelsRebuilt = 0;
+    Tavix::Signals::Callback<> rebuilt;
 
     /// `replay`: once the bot reports a level, the model is set back so that the next level is
     /// the same one again (a level played on warm pools, as after other levels).
@@ -73,11 +79,13 @@ struct HostedGame {
             // More levels than are played, so the run never quits under the benchmark.
             bot = std::make_unique<Game::Autoplay::HostAutoplay>(
                 host, Platform::AutoplayLaunch{1000, [this, replay](std::string_view) {
-                    ++levelsReported;
-                    if (!replay) return;
+                    allocationsAtReport = BenchSupport::AllocationCount();
+                    if (++levelsReported > 1 || !replay) return;
                     auto& model = scenes->Context()->Container().GetInstance<Game::Models::GameModel>();
                     model.Level -= 1;
                     model.IsGemRushMode = true;  // advancing then goes to the next regular level: this one
+                    rebuilt = scenes->Context()->RootController()->AddListener(Game::Constants::Events::LevelLoaded,
+                                                                               [this] { ++levelsRebuilt; });
                 }});
             options.autoplay = bot->Run();
         } else {
@@ -136,40 +144,44 @@ void BM_PlayLongestLevel(benchmark::State& state) {
 BENCHMARK(BM_PlayLongestLevel)->Arg(0)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayLongestLevel)->Arg(1)->ArgName("steered")->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
-/// The bot playing the whole of the longest level, from its first running frame to the bot's
-/// report of the level, as one iteration: the figure `runner --headless --autoplay --level 15`
-/// shows, less start-up and level building. Allocations leave out the last frame, in which the
-/// next level is built. Arg replay:1 measures the level's second play (the first one fills the
-/// pools), which is steady play.
+/// The bot playing the whole of the longest level as one iteration, up to the bot's report of
+/// the level (its claim on the win popup): the figure `runner --headless --autoplay --level 15`
+/// shows, less start-up and level building. Arg replay:0 is the first play, from its first
+/// running frame; replay:1 the level's second play whole, from the frame after the level was
+/// built again (the start screen, the run, the finale, the win popup), which is steady play: the
+/// first play filled the pools. Allocations are counted up to the report, inside its frame.
 void BM_PlayTheWholeLongestLevel(benchmark::State& state) {
     const bool replay = state.range(0) != 0;
     HostedGame game(true, replay);
-    auto startRunning = [&] {
-        for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
-        return game.Running();
-    };
     if (replay) {
         // The first play, then the frames until the level is built again.
-        for (int i = 0; i < LevelFrameLimit && game.levelsReported == 0; ++i) game.Step();
-        for (int i = 0; i < StartFrameLimit && game.Running(); ++i) game.Step();
-    }
-    if (!startRunning()) {
-        state.SkipWithError("the hero did not start running on the longest level");
-        return;
-    }
-    const int reported = game.levelsReported;
-    std::size_t allocations = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        for (; game.levelsReported == reported && frames < LevelFrameLimit; ++frames) {
-            BenchSupport::AllocationScope scope;
-            game.Step();
-            if (game.levelsReported == reported) allocations += scope.Count();
+        for (int i = 0; i < 2 * LevelFrameLimit && game.levelsRebuilt == 0; ++i) game.Step();
+        if (game.levelsRebuilt == 0) {
+            state.SkipWithError("the longest level was not built again after its first play");
+            return;
+        }
+    } else {
+        for (int i = 0; i < StartFrameLimit && !game.Running(); ++i) game.Step();
+        if (!game.Running()) {
+            state.SkipWithError("the hero did not start running on the longest level");
+            return;
         }
     }
+    const int reported = game.levelsReported;
+    const std::size_t allocationsAtStart = BenchSupport::AllocationCount();
+    int frames = 0;
+    for (auto _ : state) {
+        for (; game.levelsReported == reported && frames < LevelFrameLimit; ++frames) game.Step();
+    }
+    if (game.levelsReported == reported) {
+        state.SkipWithError("the bot did not report the longest level in time");
+        return;
+    }
+    const std::size_t allocations = game.allocationsAtReport - allocationsAtStart;
     state.counters["frames"] = frames;
     state.counters["game_s_per_cpu_s"] = benchmark::Counter(frames * Frame, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames - 1, 1);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / std::max(frames, 1);
 }
 BENCHMARK(BM_PlayTheWholeLongestLevel)->ArgName("replay")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // its own operator delete, so sanitizers see matching calls.
 
 #include <cstddef>
+#include <string>
 
 namespace TestSupport {
 
@@ -18,6 +19,26 @@ public:
 
 private:
     std::size_t _start;
+};
+
+/// While it lives, keeps the call stacks of the first MaxStacks allocations made (by any
+/// thread), so that a test which expects none can say where they came from. One at a time.
+class AllocationTrace {
+public:
+    static constexpr std::size_t MaxStacks = 64;
+    static constexpr std::size_t MaxFrames = 24;
+
+    AllocationTrace();
+    ~AllocationTrace();
+    AllocationTrace(const AllocationTrace&) = delete;
+    AllocationTrace& operator=(const AllocationTrace&) = delete;
+
+    /// Allocations seen while tracing (also those past MaxStacks).
+    std::size_t Count() const;
+    /// Stops keeping stacks (later allocations are still counted by AllocationScope).
+    void Stop();
+    /// Each kept allocation's size and call stack, symbolized, innermost call first.
+    std::string Describe() const;
 };
 
 } // namespace TestSupport

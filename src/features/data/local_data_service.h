@@ -31,9 +31,11 @@ public:
     /// Deletes every entry of the key-value store, the game's own records included, and saves.
     void ClearCache();
 
+    /// Computed once per type: saving a record builds no name.
     template <class T>
-    static std::string GetKey() {
-        return Tavix::QualifiedTypeName<T>();
+    static const std::string& GetKey() {
+        static const std::string key = Tavix::QualifiedTypeName<T>();
+        return key;
     }
 };
 

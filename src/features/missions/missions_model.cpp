@@ -113,9 +113,10 @@ void MissionsModel::AddMissionPoints(std::string_view id, std::int64_t points) {
     if (MissionProgressData* entry = FindProgress(id)) entry->AddPoints(points);
 }
 
-std::string MissionsModel::GetMissionDescription(std::string_view id) const {
+const std::string& MissionsModel::GetMissionDescription(std::string_view id) const {
+    static const std::string NoDescription;
     const MissionData* mission = FindMission(id);
-    return mission ? mission->Description : std::string();
+    return mission ? mission->Description : NoDescription;
 }
 
 float MissionsModel::GetMissionProgress(std::string_view id) const {

@@ -46,8 +46,8 @@ public:
     bool IsMissionActive(std::string_view id) const;
     bool IsMissionCompleted(std::string_view id) const;
     void AddMissionPoints(std::string_view id, std::int64_t points);
-    /// "" for an ID that is not in the catalogue.
-    std::string GetMissionDescription(std::string_view id) const;
+    /// The mission's description; "" for an ID that is not in the catalogue.
+    const std::string& GetMissionDescription(std::string_view id) const;
     /// Points over the target of the mission's level, within 0 … 1. A target of 0 gives 0
     /// without points and 1 with any, never a NaN. 0 for an unknown ID.
     float GetMissionProgress(std::string_view id) const;

@@ -5,7 +5,7 @@
 #include "framework/core/tavix_exception.h"
 #include "platform/sequences/wait_conditions.h"
 
-namespace Tavix::Animation::Tweener {
+namespace Tavix::Animation::Detail {
 
 namespace {
 
@@ -15,6 +15,18 @@ void RequireCallback(const Callback& callback, const char* operation, const char
         throw TavixException(std::string("Tweener.") + operation + " was given an empty " + role +
                              " callback; pass the function to call.");
 }
+
+} // namespace
+
+void RequireEasing(float (*easing)(float), const char* operation) { RequireCallback(easing, operation, "easing"); }
+
+} // namespace Tavix::Animation::Detail
+
+namespace Tavix::Animation::Tweener {
+
+namespace {
+
+using Detail::RequireCallback;
 
 Platform::Routine Progressing(float totalTime, TweenClock clock, Update update, const char* operation) {
     RequireCallback(update, operation, "update");

@@ -22,6 +22,9 @@ namespace Tavix::Animation::Detail {
 
 enum class Fade { In, Out };
 
+/// Throws the tweens' TavixException for a null easing function.
+void RequireEasing(float (*easing)(float), const char* operation);
+
 template <AlphaTarget Group>
 Platform::Routine FadeAlpha(Group& group, float totalTime, TweenClock clock, Fade fade) {
     return FrameTween(totalTime, clock, Progress::Clamped,
@@ -49,6 +52,20 @@ Platform::Routine Tween(float totalTime, F update) {
 template <DirectCallable<void> F>
 Platform::Routine TweenUnscaled(float totalTime, F update) {
     return Detail::FrameTween(totalTime, TweenClock::Unscaled, Detail::Progress::Clamped, std::move(update));
+}
+
+/// update(easing(p)) each frame, with the update given as itself (see DirectCallable).
+template <DirectCallable<void> F>
+Platform::Routine Tween(float totalTime, float (*easing)(float), F update) {
+    Detail::RequireEasing(easing, "Tween");
+    return Detail::FrameTween(totalTime, TweenClock::Game, Detail::Progress::Clamped,
+                              [easing, update = std::move(update)](float p) mutable { update(easing(p)); });
+}
+template <DirectCallable<void> F>
+Platform::Routine TweenUnscaled(float totalTime, float (*easing)(float), F update) {
+    Detail::RequireEasing(easing, "TweenUnscaled");
+    return Detail::FrameTween(totalTime, TweenClock::Unscaled, Detail::Progress::Clamped,
+                              [easing, update = std::move(update)](float p) mutable { update(easing(p)); });
 }
 
 /// update(p) each frame, p going from one frame's share of totalTime to 1 in game time.

@@ -88,7 +88,18 @@ void SaveLogged(Platform::KeyValueStore& store, std::string_view key) {
 
 } // namespace
 
-void StorageUtil::SaveText(std::string_view key, const std::string& text) {
+std::string& StorageUtil::RecordText() {
+    // Records are a few hundred bytes: this much room means none grows it in play.
+    constexpr std::size_t InitialRoom = 4096;
+    thread_local std::string text = [] {
+        std::string room;
+        room.reserve(InitialRoom);
+        return room;
+    }();
+    return text;
+}
+
+void StorageUtil::SaveText(std::string_view key, std::string_view text) {
     Platform::KeyValueStore& store = Platform::CurrentKeyValueStore();
     store.SetString(key, text);
     SaveLogged(store, key);

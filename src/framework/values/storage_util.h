@@ -18,17 +18,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/values/json_text_writer.h"
+
 namespace Game::Services {
 
 class StorageUtil {
 public:
     /// Stores `data` as JSON text under `key` and saves the store at once. A failed save is
     /// logged as an error; the record stays staged and goes with the next successful save.
+    /// A record that JsonTextWriter writes (TAVIX_JSON_RECORD) is written into a text kept for
+    /// the next save, so saving it again allocates nothing; others go through nlohmann's document.
     template <typename T>
     static void SaveData(const T& data, std::string_view key) {
-        const nlohmann::json json = data;
-        SaveText(key, json.dump(NoIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+        if constexpr (JsonWritable<T>) {
+            std::string& text = RecordText();
+            JsonTextWriter writer(text);
+            writer.Write(data);
+            SaveText(key, text);
+        } else {
+            const nlohmann::json json = data;
+            SaveText(key, json.dump(NoIndent, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
     }
+
+    /// Stores `text`, a JSON text the caller wrote, under `key` and saves the store at once
+    /// (failures as SaveData).
+    static void SaveText(std::string_view key, std::string_view text);
 
     /// The record under `key`: none when the key is absent or its text is empty; none and a
     /// warning naming the key when the text is not a T.
@@ -69,7 +84,8 @@ public:
 private:
     static constexpr int NoIndent = -1;
 
-    static void SaveText(std::string_view key, const std::string& text);
+    /// The text SaveData writes records into, kept between saves with room for any record.
+    static std::string& RecordText();
     // The text under `key`; none (after a warning when the key holds something else, or the
     // store cannot be read) otherwise.
     static std::optional<std::string> LoadText(std::string_view key);

@@ -1,5 +1,7 @@
 #include "game/autoplay/host_autoplay.h"
 
+#include <array>
+
 #include "game/autoplay/level_report.h"
 
 namespace Game::Autoplay {
@@ -8,7 +10,8 @@ HostAutoplay::HostAutoplay(Platform::Host& host, const Platform::AutoplayLaunch&
     : _run(std::make_shared<AutoplayRun>(
           launch.levels,
           [print = launch.printLine](const LevelReport& report) {
-              if (print) print(FormatLevelReport(report));
+              std::array<char, LevelReportLineCapacity> line{};
+              if (print) print(FormatLevelReport(report, line));
           },
           [&host] { host.engine().Loop().Quit(); })),
       _feed(host.AddInputSource([run = _run](Platform::Input& input) { run->Finger.Feed(input); })) {}

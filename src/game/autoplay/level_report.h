@@ -11,8 +11,11 @@
 // says how many times it did. "gems +N" is what the win popup's claim credited, "balance" the
 // gem balance after it.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace Game::Autoplay {
 
@@ -55,7 +58,13 @@ struct LevelReport {
 /// How the level ended, as the line says it ("won x2.4", "lost the fight", ...).
 std::string ResultText(const LevelReport& report);
 
+/// Room for any report's line and its terminating zero.
+inline constexpr std::size_t LevelReportLineCapacity = 384;
+
 /// The report's line, without a line break.
 std::string FormatLevelReport(const LevelReport& report);
+/// The same line written into `buffer` (cut to fit, with a terminating zero after it), so that
+/// printing it allocates nothing.
+std::string_view FormatLevelReport(const LevelReport& report, std::span<char> buffer);
 
 } // namespace Game::Autoplay

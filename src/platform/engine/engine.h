@@ -85,6 +85,15 @@ public:
     TemplateLibrary& Templates() { return *_templates; }
     const std::filesystem::path& AssetsFolder() const { return _assetsFolder; }
 
+    /// Makes room where a later play may need more than any play before, up to twice as much:
+    /// the physics solver's step lists, the sequences' lists and frames (and the frame pool,
+    /// which Bullet's memory comes from). For moments when allocating is fine, such as a level's
+    /// load.
+    void ReserveHeadroom() {
+        _world.ReserveHeadroom();
+        _loop.Sequences().ReserveHeadroom();
+    }
+
     /// Ray cast through the scene's colliders (see ScenePhysics::Raycast); layer masks come from
     /// LayerMask::GetMask({"Roads"}).
     std::optional<ColliderHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/bullet_allocator.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world_impl.h"
 
@@ -27,8 +28,10 @@ void ChangeMotion(PhysicsWorld::Impl& impl, BodyId id, const char* where, Vector
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : _impl((Detail::BulletUsesFramePool(), std::make_unique<Impl>())) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::ReserveHeadroom() { _impl->solver.ReserveHeadroom(); }
 
 void PhysicsWorld::Step(float dt) {
     if (!std::isfinite(dt) || dt <= 0.0f) Impl::Fail("Step", "the time step must be a finite value > 0, got " + std::to_string(dt));
@@ -147,6 +150,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
         body.detector->setUserPointer(&body);
         body.detector->setWorldTransform(transform);
         _impl->detectors.push_back(&body);
+        _impl->ReserveOverlaps();
     }
     _impl->bodies.push_back(std::move(record));
     _impl->AddToWorld(body);

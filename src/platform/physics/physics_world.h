@@ -41,6 +41,10 @@ public:
     /// Hands the last Step's events to the listener in TriggerEvents() order. The listener may
     /// create, change and destroy objects; their effect shows after the next Step.
     void DispatchTriggerEvents(TriggerListener& listener) const;
+    /// Gives the solver's step lists room for twice the most a step ever needed, so that later
+    /// steps with more contacts (up to twice as many) allocate nothing. For moments when
+    /// allocating is fine, such as a level's load.
+    void ReserveHeadroom();
 
     void SetGravity(Vector3 gravity);
     Vector3 Gravity() const;

@@ -1,8 +1,10 @@
 #include "platform/physics/physics_world_impl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/headroom.h"
 #include "platform/physics/bullet_convert.h"
 
 namespace Platform {
@@ -28,6 +30,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     return !(object0->isStaticOrKinematicObject() && object1->isStaticOrKinematicObject());
+}
+
+void HeadroomSolver::ReserveHeadroom() {
+    WidenForHeadroom(_room, m_tmpSolverBodyPool, m_tmpSolverContactConstraintPool, m_tmpSolverNonContactConstraintPool,
+                     m_tmpSolverContactFrictionConstraintPool, m_tmpSolverContactRollingFrictionConstraintPool,
+                     m_orderTmpConstraintPool, m_orderNonContactConstraintPool, m_orderFrictionConstraintPool,
+                     m_tmpConstraintSizesPool, m_kinematicBodyUniqueIdToSolverBodyTable);
 }
 
 PhysicsWorld::Impl::Impl() {
@@ -210,6 +219,13 @@ void PhysicsWorld::Impl::Place(BodyRecord& body, const btTransform& transform) {
     world.updateSingleAabb(&rigid);
     if (body.detector) world.updateSingleAabb(body.detector.get());
     if (body.type == BodyType::Dynamic) rigid.activate(true);
+}
+
+void PhysicsWorld::Impl::ReserveOverlaps() {
+    const std::size_t pairs = liveTriggers * detectors.size();
+    overlaps.Reserve(pairs);
+    // A step reports at most every pair of the step before leaving and every pair now entering.
+    if (2 * pairs > events.capacity()) events.reserve(std::max(2 * pairs, 2 * events.capacity()));
 }
 
 void PhysicsWorld::Impl::CollectTriggerOverlaps() {

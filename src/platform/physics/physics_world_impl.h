@@ -66,6 +66,16 @@ struct JointRecord {
     std::unique_ptr<btTypedConstraint> constraint;
 };
 
+/// Bullet's solver, whose step lists (bodies, contact and friction rows, their orders) grow to
+/// exactly the size a step needs: ReserveHeadroom gives them room ahead (platform/headroom.h).
+class HeadroomSolver : public btSequentialImpulseConstraintSolver {
+public:
+    void ReserveHeadroom();
+
+private:
+    std::size_t _room = 0;
+};
+
 /// Broadphase pair filter: layers first, then the object kinds (volumes meet only detectors,
 /// detectors only volumes, and two non-dynamic bodies never meet).
 class PairFilter : public btOverlapFilterCallback {
@@ -105,6 +115,9 @@ struct PhysicsWorld::Impl {
     void ApplyGravity(BodyRecord& body);
     void Place(BodyRecord& body, const btTransform& transform);
     void CollectTriggerOverlaps();
+    /// Room for every overlap there can be (each detector with each volume) and the events of a
+    /// step, made as volumes and detectors are created, so that no step allocates for them.
+    void ReserveOverlaps();
 
     // Bullet's pieces, in construction order.
     btDefaultCollisionConfiguration configuration;
@@ -112,7 +125,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairCallback;
     PairFilter pairFilter;
-    btSequentialImpulseConstraintSolver solver;
+    HeadroomSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     // Records indexed by id - 1; destroyed ones are null, ids are never reused.
@@ -121,6 +134,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointRecord>> joints;
     /// Bodies that detect triggers, in creation order.
     std::vector<BodyRecord*> detectors;
+    /// Trigger volumes not destroyed.
+    std::size_t liveTriggers = 0;
 
     std::array<PhysicsLayerMask, LayerCount> layerMasks{};
     std::vector<std::string> tagNames{std::string()};

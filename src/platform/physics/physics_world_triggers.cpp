@@ -28,6 +28,8 @@ TriggerId PhysicsWorld::CreateTrigger(const TriggerDesc& desc) {
     trigger.object->setWorldTransform(ToBullet(desc.pose));
     _impl->triggers.push_back(std::move(record));
     _impl->AddToWorld(trigger);
+    ++_impl->liveTriggers;
+    _impl->ReserveOverlaps();
     return trigger.id;
 }
 
@@ -35,6 +37,7 @@ void PhysicsWorld::DestroyTrigger(TriggerId id) {
     TriggerRecord& trigger = _impl->Trigger(id, "DestroyTrigger");
     _impl->RemoveFromWorld(trigger);
     _impl->triggers[id.value - 1].reset();
+    --_impl->liveTriggers;
 }
 
 bool PhysicsWorld::Exists(TriggerId id) const {

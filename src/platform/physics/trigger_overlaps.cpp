@@ -16,6 +16,12 @@ std::strong_ordering ComparePair(const T& a, const T& b) {
 
 void TriggerOverlaps::Begin() { _current.clear(); }
 
+void TriggerOverlaps::Reserve(std::size_t pairs) {
+    // Doubling, so that volumes created one by one do not move the lists each time.
+    for (std::vector<Overlap>* list : {&_previous, &_current})
+        if (pairs > list->capacity()) list->reserve(std::max(pairs, 2 * list->capacity()));
+}
+
 void TriggerOverlaps::Add(TriggerId trigger, BodyId body, PhysicsTag bodyTag) {
     _current.push_back({trigger, body, bodyTag});
 }

@@ -21,6 +21,8 @@ public:
     void Finish(std::vector<TriggerEvent>& events);
     /// Number of pairs overlapping after the last Finish.
     std::size_t Count() const { return _previous.size(); }
+    /// Makes room for `pairs` overlaps in a step, so that collecting them allocates nothing.
+    void Reserve(std::size_t pairs);
 
 private:
     struct Overlap {

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/headroom.h"
 #include "platform/log.h"
+#include "platform/sequences/detail/frame_pool.h"
 #include "platform/loop/exception_text.h"
 #include "platform/sequences/sequence_runner.h"
 
@@ -165,6 +167,14 @@ std::size_t SequenceScheduler::WaitingCount() const {
         for (const Detail::TimerQueue& queue : list.timers) count += queue.Size();
     }
     return count;
+}
+
+void SequenceScheduler::ReserveHeadroom() {
+    static_assert(TimelineCount == 2, "every timeline's queue is widened");
+    for (ResumeList& list : _lists)
+        WidenForHeadroom(list.room, list.polled, list.due, list.notYet, list.timers[0], list.timers[1]);
+    WidenForHeadroom(_runnersRoom, _runners, _parked);
+    Detail::FramePool::ReserveHeadroom();
 }
 
 void SequenceScheduler::Run(SequenceState& sequence) {

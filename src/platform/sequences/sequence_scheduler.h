@@ -48,6 +48,12 @@ public:
     /// Sequences currently waiting, at every resume point.
     std::size_t WaitingCount() const;
 
+    /// Makes room for twice as many sequences as this scheduler's lists (and each size class of
+    /// this thread's frame pool) ever held at once, so that later play which runs more of them at
+    /// once than any before, up to twice as many, allocates nothing. For moments when allocating
+    /// is fine, such as a level's load; lists that have that room already are left as they are.
+    void ReserveHeadroom();
+
 private:
     friend class SequenceRunner;
     friend void Detail::SuspendSequence(Detail::SequenceState&, std::coroutine_handle<>, Detail::WaitCheck);
@@ -61,6 +67,8 @@ private:
         std::vector<Detail::SequenceState*> due;     // timers over at the walk's start, in order
         std::vector<Detail::SequenceState*> notYet;  // scratch while taking out due timers
         std::uint64_t nextOrder = 0;
+        // The room ReserveHeadroom gave each of the lists above.
+        std::size_t room = 0;
         bool hasHoles = false;
         bool unsorted = false;  // a sequence kept its place in the order but moved to `polled`
         bool walking = false;
@@ -93,6 +101,7 @@ private:
     std::array<ResumeList, ResumePointCount> _lists;
     std::vector<SequenceRunner*> _runners;
     std::vector<std::shared_ptr<Detail::SequenceState>> _parked;  // let go of while pinned
+    std::size_t _runnersRoom = 0;  // the room ReserveHeadroom gave _runners and _parked
 };
 
 } // namespace Platform

@@ -372,14 +372,37 @@ KeyValueStore::StoredValue KeyValueStore::ReadCommitted(std::string_view key) co
     }
 }
 
+const KeyValueStore::StagedValue* KeyValueStore::Pending(std::string_view key) const {
+    const auto staged = _staged.find(key);
+    return staged != _staged.end() && staged->second.pending ? &staged->second.value : nullptr;
+}
+
 KeyValueStore::StoredValue KeyValueStore::Read(std::string_view key) const {
-    if (auto staged = _staged.find(key); staged != _staged.end()) {
-        if (const auto* text = std::get_if<std::string>(&staged->second)) return *text;
-        if (const auto* number = std::get_if<std::int32_t>(&staged->second)) return *number;
+    if (const StagedValue* pending = Pending(key)) {
+        if (const auto* text = std::get_if<std::string>(pending)) return *text;
+        if (const auto* number = std::get_if<std::int32_t>(pending)) return *number;
         return std::monostate{};
     }
     if (_deleteAllStaged) return std::monostate{};
     return ReadCommitted(key);
+}
+
+bool KeyValueStore::HoldsString(std::string_view key, std::string_view text) const {
+    if (const StagedValue* pending = Pending(key)) {
+        const auto* staged = std::get_if<std::string>(pending);
+        return staged && *staged == text;
+    }
+    if (_deleteAllStaged) return false;
+    StatementUse use(_connection->select.get());
+    if (BindText(*use, KeyParameter, key) != SQLITE_OK) Fail("Reading");
+    const int step = sqlite3_step(*use);
+    if (step == SQLITE_DONE) return false;
+    if (step != SQLITE_ROW) Fail("Reading");
+    const int type = sqlite3_column_type(*use, ValueColumn);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB) return false;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(*use, ValueColumn));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(*use, ValueColumn));
+    return std::string_view(bytes ? bytes : "", size) == text;
 }
 
 std::optional<std::string> KeyValueStore::FindString(std::string_view key) const {
@@ -414,24 +437,35 @@ std::string KeyValueStore::DescribeValue(std::string_view key) const {
     return "nothing";
 }
 
+KeyValueStore::Staged& KeyValueStore::Stage(std::string_view key) {
+    auto staged = _staged.find(key);
+    if (staged == _staged.end()) staged = _staged.emplace(std::string(key), Staged{}).first;
+    else if (!staged->second.pending) staged->second.pending = true;
+    else return staged->second;
+    ++_pendingCount;
+    return staged->second;
+}
+
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    _staged.insert_or_assign(std::string(key), std::string(value));
+    StagedValue& staged = Stage(key).value;
+    auto* text = std::get_if<std::string>(&staged);
+    if (!text) text = &staged.emplace<std::string>();
+    // Room to grow by half, so that a record a few characters longer next time still fits.
+    if (value.size() > text->capacity()) text->reserve(value.size() + value.size() / 2);
+    text->assign(value);
 }
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    _staged.insert_or_assign(std::string(key), value);
-}
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Stage(key).value = value; }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    _staged.insert_or_assign(std::string(key), Deleted{});
-}
+void KeyValueStore::DeleteKey(std::string_view key) { Stage(key).value = Deleted{}; }
 
 void KeyValueStore::DeleteAll() {
-    _staged.clear();
+    for (auto& [key, staged] : _staged) staged.pending = false;
+    _pendingCount = 0;
     _deleteAllStaged = true;
 }
 
-bool KeyValueStore::HasUnsavedChanges() const { return _deleteAllStaged || !_staged.empty(); }
+bool KeyValueStore::HasUnsavedChanges() const { return _deleteAllStaged || _pendingCount > 0; }
 
 void KeyValueStore::Save() {
     if (!HasUnsavedChanges()) return;
@@ -442,7 +476,9 @@ void KeyValueStore::Save() {
             if (sqlite3_step(*use) != SQLITE_DONE) Fail("Saving");
         };
         if (_deleteAllStaged) run(StatementUse(_connection->removeAll.get()));
-        for (const auto& [key, staged] : _staged) {
+        for (const auto& [key, entry] : _staged) {
+            if (!entry.pending) continue;
+            const StagedValue& staged = entry.value;
             if (std::holds_alternative<Deleted>(staged)) {
                 StatementUse use(_connection->remove.get());
                 if (BindText(*use, KeyParameter, key) != SQLITE_OK) Fail("Saving");
@@ -467,7 +503,8 @@ void KeyValueStore::Save() {
         sqlite3_exec(database, RollbackSql, nullptr, nullptr, nullptr);
         throw;
     }
-    _staged.clear();
+    for (auto& [key, staged] : _staged) staged.pending = false;
+    _pendingCount = 0;
     _deleteAllStaged = false;
 }
 

@@ -6,6 +6,8 @@
 // Save() commits everything staged in one transaction, so the file holds either all of it or
 // none of it, whenever the process stops. A failed Save keeps what was staged, for a later one.
 // Destroying the store saves what is still staged (a failure is logged, not thrown).
+// Staging a key written before reuses that key's memory, so saving the same records again and
+// again allocates nothing once their texts have grown to their size (SQLite's own work aside).
 // A key holds one kind of value: GetInt of a string (or GetString of an integer) gives the
 // fallback. Values written by other programs are read where they can be: a blob as the text
 // it holds, a real number that is a whole 32-bit number as that integer; any other value (a
@@ -73,6 +75,8 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     /// True when `key` holds a value, readable or not.
     bool HasKey(std::string_view key) const;
+    /// True when `key` holds exactly the string `text` (compared in place: nothing is copied).
+    bool HoldsString(std::string_view key, std::string_view text) const;
     /// What `key` holds, for messages: "a text", "an integer", "a real number 5.5", "nothing".
     std::string DescribeValue(std::string_view key) const;
 
@@ -103,6 +107,12 @@ private:
         std::string description;
     };
     using StagedValue = std::variant<Deleted, std::string, std::int32_t>;
+    /// A key's latest write; kept after it is saved (no longer pending), so that the key's next
+    /// write reuses its memory.
+    struct Staged {
+        StagedValue value;
+        bool pending = true;
+    };
     using StoredValue = std::variant<std::monostate, std::string, std::int32_t, Unreadable>;
     struct Connection;
     struct Entry {
@@ -119,13 +129,18 @@ private:
     void WriteCopy(const std::filesystem::path& copy, const std::vector<Entry>& entries) const;
 
     StoredValue Read(std::string_view key) const;
+    /// The pending write of `key`, if any.
+    const StagedValue* Pending(std::string_view key) const;
+    /// The entry for a new write of `key`, pending.
+    Staged& Stage(std::string_view key);
     StoredValue ReadCommitted(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view action) const;
 
     std::filesystem::path _file;
     std::unique_ptr<Connection> _connection;
     std::optional<StoreRecovery> _recovery;
-    std::map<std::string, StagedValue, std::less<>> _staged;
+    std::map<std::string, Staged, std::less<>> _staged;
+    std::size_t _pendingCount = 0;
     bool _deleteAllStaged = false;
 };
 

@@ -70,9 +70,9 @@ const Fonts* FontsOf(const Node& node) {
 
 } // namespace
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (_text == text) return;
-    _text = std::move(text);
+    _text.assign(text);
     Changed();
 }
 

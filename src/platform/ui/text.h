@@ -3,6 +3,7 @@
 // rectangle, optionally wrapped at its width (lines that do not fit otherwise run over the
 // edges). Drawn as one textured quad per visible glyph.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,11 @@ public:
     static constexpr float DefaultFontSize = 40.0f;
 
     const std::string& text() const { return _text; }
-    /// The canvas hands new characters to the fonts before the next frame is drawn.
-    void SetText(std::string text);
+    /// The canvas hands new characters to the fonts before the next frame is drawn. The text
+    /// is copied into the label's own storage, so a text no longer than it held allocates nothing.
+    void SetText(std::string_view text);
+    /// Room for a text of `length` bytes, so that setting one that long allocates nothing.
+    void Reserve(std::size_t length) { _text.reserve(length); }
     float fontSize() const { return _fontSize; }
     /// Canvas units; a size of zero or less draws nothing.
     void SetFontSize(float size);

@@ -6,6 +6,7 @@
 
 #include "framework/core/tavix_exception.h"
 #include "framework/tweens/easing.h"
+#include "support/allocation_counter.h"
 #include "tween_fixture.h"
 
 namespace {
@@ -99,8 +100,27 @@ TEST_F(TweenerTest, DelayedCallWaitsRealTimeAndCallsOnce) {
     EXPECT_FALSE(runner.IsRunning(handle));
 }
 
+// An eased update given as itself lives in the tween's frame, however much it captures.
+TEST_F(TweenerTest, AnEasedLambdaTweenStartsWithoutAllocating) {
+    float last = 0.0f;
+    const float from = 2.0f;
+    const float to = 4.0f;
+    auto play = [&] {
+        runner.Start(Tweener::Tween(0.5f, Easing::QuadIn, [&last, from, to, scale = 1.0](float p) {
+            last = from + (to - from) * p * static_cast<float>(scale);
+        }));
+        clock.AdvanceFrames(6, Frame);
+    };
+    play();
+    EXPECT_EQ(last, to);
+    TestSupport::AllocationScope allocations;
+    play();
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 TEST_F(TweenerTest, EmptyCallbacksAreRefusedWhenTheTweenIsMade) {
     EXPECT_THROW(Tweener::Tween(1.0f, Tweener::Update{}), Tavix::TavixException);
+    EXPECT_THROW(Tweener::Tween(1.0f, static_cast<Easing::Function>(nullptr), [](float) {}), Tavix::TavixException);
     EXPECT_THROW(Tweener::TweenUnscaled(1.0f, Tweener::EasingFunction{}, Recorder()), Tavix::TavixException);
     EXPECT_THROW(Tweener::DelayedCall(1.0f, {}), Tavix::TavixException);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/values/json_record.h"
 #include "platform/storage/current_store.h"
+#include "support/allocation_counter.h"
 #include "support/log_recorder.h"
 #include "support/sqlite_file.h"
 #include "support/temporary_folder.h"
@@ -21,6 +23,12 @@ struct ProgressRecord {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ProgressRecord, Level, IsSoundDisabled,
                                                 _itemStates)
+
+struct KeysRecord {
+    std::int32_t KeysBalance = 0;
+    std::vector<std::int32_t> Marks;
+};
+TAVIX_JSON_RECORD(KeysRecord, KeysBalance, Marks)
 
 class StorageUtilTest : public ::testing::Test {
 protected:
@@ -44,6 +52,25 @@ TEST_F(StorageUtilTest, SavedRecordsLoadBackAndAreSavedAtOnce) {
     StorageUtil::DeleteData("PlayerState");
     EXPECT_FALSE(StorageUtil::HasData("PlayerState"));
     EXPECT_TRUE(log.entries.empty());
+}
+
+// A record with its own writer is written in the order its fields are declared, into a text
+// kept for the next save.
+TEST_F(StorageUtilTest, ARecordWithItsOwnWriterIsSavedAgainWithoutAllocating) {
+    constexpr const char* Key = "Tavix.Hyper.Features.ChestRoom.Data.ChestRoomUserProgress";
+    StorageUtil::SaveData(KeysRecord{3, {1, 2}}, Key);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetString(Key), R"({"KeysBalance":3,"Marks":[1,2]})");
+    const KeysRecord more{40, {1, 2}};
+    {
+        TestSupport::AllocationScope allocations;
+        StorageUtil::SaveData(more, Key);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    const auto loaded = StorageUtil::LoadData<KeysRecord>(Key);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->KeysBalance, 40);
+    EXPECT_EQ(loaded->Marks, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(StorageUtilTest, AbsentEmptyOrPartialRecordsAreNotWarnedAbout) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@
 #include "platform/ads/scripted_ads_sdk.h"
 #include "platform/host/host.h"
 #include "platform/random.h"
-#include "platform/sequences/detail/frame_pool.h"
 #include "platform/storage/current_store.h"
 #include "platform/storage/key_value_store.h"
 #include "support/allocation_counter.h"
@@ -176,78 +176,94 @@ TEST(AutoplayRunTest, TheBotRunsThroughMovingObstacles) {
 }
 
 // Steady play allocates nothing: the bot plays a level, then the same level again (the model is
-// set back once the first play is reported, so NextLevel brings it once more); from the second
-// play's first running frame to its end (LevelCompleted or LevelFailed, where records are saved
-// and analytics written), no frame makes a heap allocation: the run, the fight and the flight. The first play
-// fills the pools (objects, sequence frames, lists grown to the level's size). Headless on the
-// longest level, and rendered offscreen on the first one.
+// set back once the first play is reported, so that advancing brings it once more). The second
+// play is measured whole, from the frame after its level was built to its report: the start
+// screen, the run, the finale (the fight, the flight and the win popup, or the chest) and the
+// claim. The first play fills the pools (objects, sequence frames, lists grown to the level's
+// size); any allocation is listed with its call stack.
 TEST(AutoplayRunTest, TheBotPlaysALevelAgainWithoutAllocating) {
     struct Replay {
         const char* name;
         Platform::DisplayMode display;
         std::int32_t level;
+        bool bonus;
+        bool rage;  // rage mode begins in the play
     };
-    const Replay replays[] = {{"headless", Platform::DisplayMode::Headless, 16},
-                              {"rendered", Platform::DisplayMode::Offscreen, 1}};
+    const Replay replays[] = {
+        {"headless, the longest level, with rage mode and a rewarded video", Platform::DisplayMode::Headless, 16, false,
+         true},
+        {"rendered, the first level", Platform::DisplayMode::Offscreen, 1, false, false},
+        {"headless, a gem-rush level", Platform::DisplayMode::Headless, 3, true, false},
+        {"headless, a level whose replay completes a mission", Platform::DisplayMode::Headless, 6, false, true},
+    };
     constexpr double Frame = 1.0 / 60.0;
     constexpr std::int64_t MinimumMeasuredFrames = 60 * 10;
-    constexpr std::int64_t MaxAllocatingFrames = 1;
     for (const Replay& replay : replays) {
         HeadlessGame game(replay.display);
-        int reports = 0;
+        std::vector<LevelReport> reports;
+        reports.reserve(2);
+        std::optional<TestSupport::AllocationScope> measuring;
+        std::optional<TestSupport::AllocationTrace> trace;
+        std::size_t allocations = 0;
+        bool rebuilt = false;
+        Tavix::Signals::Callback<> loaded;
         auto run = std::make_shared<AutoplayRun>(
             2,
-            [&](const LevelReport&) {
-                if (++reports > 1) return;
+            [&](const LevelReport& report) {
+                reports.push_back(report);
+                if (measuring) {
+                    allocations = measuring->Count();
+                    trace->Stop();
+                    measuring.reset();
+                    return;
+                }
                 auto& model = game.scenes->Context()->Container().GetInstance<Models::GameModel>();
-                model.Level -= 1;
-                model.IsGemRushMode = true;  // so that advancing goes to the next regular level: this one
+                // Advancing from a regular level with a bonus after it goes to that bonus, and
+                // from a bonus to the next regular level.
+                if (replay.bonus) {
+                    model.IsGemRushMode = false;
+                } else {
+                    model.Level -= 1;
+                    model.IsGemRushMode = true;
+                }
+                loaded = game.scenes->Context()->RootController()->AddListener(Constants::Events::LevelLoaded,
+                                                                               [&rebuilt] { rebuilt = true; });
             },
             nullptr);
         Platform::LoopConnection finger =
             game.host->AddInputSource([run](Platform::Input& input) { run->Finger.Feed(input); });
-        game.Start(run, replay.level);
+        game.Start(run, replay.level, Seed, replay.bonus);
         bool failed = false;
         auto step = [&] {
             game.host->RunFrame(Frame);
             failed = failed || game.scenes->Failure().has_value();
         };
         std::int64_t frames = 0;
-        while (reports == 0 && !failed && frames++ < BotFrameLimit) step();
-        // The hero may still run past the finale until the level is built again.
-        while (game.Model().HeroState == Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
-        while (game.Model().HeroState != Constants::HeroState::Running && !failed && frames++ < BotFrameLimit) step();
+        while (!rebuilt && !failed && frames++ < BotFrameLimit) step();
         ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
-        ASSERT_EQ(reports, 1) << replay.name << ": the first play did not end";
+        ASSERT_TRUE(rebuilt) << replay.name << ": the first play did not end";
+        game.scenes->Context()->RootController()->RemoveListener(Constants::Events::LevelLoaded, loaded);
 
-        bool ended = false;
-        Tavix::Essence::Controller<>& root = *game.scenes->Context()->RootController();
-        const Tavix::Signals::Callback<> completed = root.AddListener(Constants::Events::LevelCompleted, [&] { ended = true; });
-        const Tavix::Signals::Callback<> lost = root.AddListener(Constants::Events::LevelFailed, [&] { ended = true; });
-        std::size_t allocations = 0;
-        std::int64_t allocatingFrames = 0;
         std::int64_t measured = 0;
-        while (reports == 1 && !failed && frames++ < BotFrameLimit) {
-            TestSupport::AllocationScope scope;
+        trace.emplace();
+        measuring.emplace();
+        while (reports.size() == 1 && !failed && frames++ < BotFrameLimit) {
             step();
-            if (ended) break;  // the level's end saves its records
             ++measured;
-            allocations += scope.Count();
-            if (scope.Count() > 0) ++allocatingFrames;
         }
-        root.RemoveListener(Constants::Events::LevelCompleted, completed);
-        root.RemoveListener(Constants::Events::LevelFailed, lost);
+        trace->Stop();
         ASSERT_FALSE(failed) << replay.name << ": " << *game.scenes->Failure();
-        ASSERT_TRUE(ended) << replay.name << ": the second play did not end";
-        EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's run is measured";
-        // Not yet zero with the finale, rage mode and slow motion in play: one frame of the second
-        // play still takes a frame-pool block (a few, the pool's growth step) for a sequence size
-        // the first play never ran as many of at once, or makes one allocation rendered. Until
-        // that is found, no more than that one frame may allocate.
-        EXPECT_LE(allocatingFrames, MaxAllocatingFrames) << replay.name << ": " << allocatingFrames << " of "
-                                                         << measured << " frames allocated, " << allocations
-                                                         << " allocations";
-        EXPECT_LE(allocations, Platform::Detail::FramePool::GrowthBlocks) << replay.name;
+        ASSERT_EQ(reports.size(), 2u) << replay.name << ": the second play did not end";
+        EXPECT_EQ(reports[1].Level, reports[0].Level) << replay.name;
+        EXPECT_EQ(reports[1].Bonus, replay.bonus) << replay.name;
+        EXPECT_EQ(reports[1].Result, LevelResult::Won) << replay.name << ": " << FormatLevelReport(reports[1]);
+        if (replay.rage) {
+            EXPECT_GT(reports[1].RageCount, 0) << replay.name << ": " << FormatLevelReport(reports[1]);
+        }
+        EXPECT_GT(measured, MinimumMeasuredFrames) << replay.name << ": the level's play is measured";
+        EXPECT_EQ(allocations, 0u) << replay.name << ": " << allocations << " allocations in " << measured
+                                   << " frames (" << FormatLevelReport(reports[1]) << ")\n"
+                                   << trace->Describe();
     }
 }
 

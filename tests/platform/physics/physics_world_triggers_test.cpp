@@ -5,6 +5,8 @@
 
 #include "platform/physics/physics_test_scenes.h"
 #include "platform/physics/physics_world.h"
+#include "platform/sequences/detail/frame_pool.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -67,6 +69,55 @@ TEST_F(TriggerTest, ReportsOneEnterWhileOverlappingAndOneExitAfter) {
     std::string id = std::to_string(volume.value) + " " + std::to_string(hero.value);
     EXPECT_EQ(all, (Lines{"enter " + id + " at 4.500000", "exit " + id + " at 5.750000"}));
     EXPECT_EQ(std::count(overlapping.begin(), overlapping.end(), 1u), 5);
+}
+
+// The lists of overlaps and events have room, from the volumes' creation, for every volume a
+// detector can touch, so a step into more of them at once than ever before allocates none.
+// (The hero first walks through the volumes while they let only mobs in: Bullet's pair lists
+// then have grown, and the world's overlap lists have held none of them.)
+TEST_F(TriggerTest, EnteringMoreVolumesAtOnceThanEverBeforeAllocatesNothing) {
+    struct Counting : TriggerListener {
+        void OnTriggerEnter(const TriggerEvent&) override { ++enters; }
+        void OnTriggerExit(const TriggerEvent&) override { ++exits; }
+        int enters = 0;
+        int exits = 0;
+    } counting;
+    constexpr int Volumes = 40;
+    std::vector<TriggerId> volumes;
+    for (int i = 0; i < Volumes; ++i) volumes.push_back(AddVolume(5.0f, mobTag));
+    AddVolume(2.0f);
+    for (float z : {0.0f, 2.0f, 3.5f, 5.0f, 3.5f}) {
+        MoveTo(hero, z);
+        world.Step(FixedStep);
+        world.DispatchTriggerEvents(counting);
+    }
+    ASSERT_EQ(counting.enters, 1);
+    for (TriggerId volume : volumes) world.SetTagFilter(volume, heroTag);
+    TestSupport::AllocationScope allocations;
+    MoveTo(hero, 5.0f);
+    world.Step(FixedStep);
+    world.DispatchTriggerEvents(counting);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(counting.enters, 1 + Volumes);
+    EXPECT_EQ(world.TriggerOverlapCount(), static_cast<std::size_t>(Volumes));
+}
+
+// Bullet's blocks come from the frame pool: a volume switched off gives its broadphase blocks
+// back to the pool, and switched on again takes them from there, not from the heap.
+TEST_F(TriggerTest, AVolumeSwitchedOffAndOnAgainTakesBulletsBlocksFromThePool) {
+    const TriggerId volume = AddVolume(5.0f);
+    Step();
+    const std::size_t parked = Detail::FramePool::ParkedBlocks();
+    world.SetTriggerEnabled(volume, false);
+    EXPECT_GT(Detail::FramePool::ParkedBlocks(), parked) << "Bullet's freed blocks are parked";
+    Step();
+    TestSupport::AllocationScope allocations;
+    world.SetTriggerEnabled(volume, true);
+    Step();
+    world.SetTriggerEnabled(volume, false);
+    Step();
+    world.SetTriggerEnabled(volume, true);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(TriggerTest, OverlappingBoundsWithoutTouchingShapesIsNoEnter) {

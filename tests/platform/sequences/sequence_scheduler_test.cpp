@@ -80,6 +80,38 @@ TEST_F(SequenceSchedulerTest, FramesInWhichSequencesWaitAllocateNothing) {
     EXPECT_EQ(otherResumes, 2 * 63);
 }
 
+Routine Seconds(double seconds) { co_await WaitForSeconds{seconds}; }
+Routine Frames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+}
+
+// Play that runs twice as many sequences at once as any play before it, after a reserve (a
+// level's load), finds their lists and frames ready. Each runner holds the same two sequences
+// in each round, so its own list stays the size it was.
+TEST_F(SequenceSchedulerTest, AfterAReserveTwiceAsManySequencesAtOnceAllocateNothing) {
+    constexpr int FirstRound = 6;
+    std::vector<std::unique_ptr<SequenceRunner>> runners;
+    for (int i = 0; i < 2 * FirstRound; ++i) runners.push_back(std::make_unique<SequenceRunner>());
+    auto playRound = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            runners[static_cast<std::size_t>(i)]->Start(Seconds(0.25 + 0.01 * i));
+            runners[static_cast<std::size_t>(i)]->Start(Frames(3));
+        }
+        clock.AdvanceFrames(30, Frame);
+        ASSERT_EQ(loop.Sequences().WaitingCount(), 0u);
+    };
+    playRound(FirstRound);
+    loop.Sequences().ReserveHeadroom();
+    {
+        TestSupport::AllocationScope allocations;
+        loop.Sequences().ReserveHeadroom();
+        EXPECT_EQ(allocations.Count(), 0u) << "a second reserve finds the room made";
+    }
+    TestSupport::AllocationScope allocations;
+    playRound(2 * FirstRound);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
 using Journal = std::vector<std::string>;
 
 void Note(Journal& journal, const std::string& name) {

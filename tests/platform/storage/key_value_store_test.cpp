@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/allocation_counter.h"
 #include "support/log_recorder.h"
 #include "support/sqlite_file.h"
 #include "support/temporary_folder.h"
@@ -141,3 +142,54 @@ TEST_F(KeyValueStoreFile, InFolderCreatesTheMissingDataFolder) {
 }
 
 } // namespace
+
+// A key's memory outlives its save, so records saved over and over stage without allocating;
+// what the file holds is still read from the file, so another writer's value is seen.
+TEST_F(KeyValueStoreFile, SavingAKeyAgainReusesItsMemoryAndReadsStayWithTheFile) {
+    KeyValueStore store(File());
+    // A little longer each time, as a record that gains a digit.
+    const std::string record(203, 'r');
+    const std::string_view texts[] = {{record.data(), 200}, {record.data(), 201}, {record.data(), 203}};
+    store.SetString("Tavix.Hyper.Features.Missions.Data.MissionsUserProgress", texts[0]);
+    store.SetInt("StartEvent", 4);
+    store.Save();
+
+    TestSupport::AllocationScope allocations;
+    for (int round = 0; round < 3; ++round) {
+        store.SetString("Tavix.Hyper.Features.Missions.Data.MissionsUserProgress", texts[round]);
+        store.SetInt("StartEvent", 5 + round);
+        store.Save();
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+
+    KeyValueStore other(File());
+    other.SetInt("StartEvent", 40);
+    other.Save();
+    EXPECT_EQ(store.GetInt("StartEvent"), 40);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST(KeyValueStore, HoldsStringComparesTheStagedOrSavedText) {
+    KeyValueStore store{fs::path(KeyValueStore::InMemory)};
+    const std::string text(1000, 't');
+    store.SetString("record", text);
+    store.SetInt("number", 1);
+    EXPECT_TRUE(store.HoldsString("record", text)) << "staged";
+    EXPECT_FALSE(store.HoldsString("record", text + "!"));
+    EXPECT_FALSE(store.HoldsString("number", "1")) << "an integer is no text";
+    EXPECT_FALSE(store.HoldsString("missing", ""));
+    store.Save();
+    {
+        TestSupport::AllocationScope allocations;
+        EXPECT_TRUE(store.HoldsString("record", text)) << "saved";
+        EXPECT_EQ(allocations.Count(), 0u) << "compared in place";
+    }
+    store.DeleteKey("record");
+    EXPECT_FALSE(store.HoldsString("record", text)) << "deletion staged";
+    store.Save();
+    EXPECT_FALSE(store.HoldsString("record", text));
+    store.SetString("record", text);
+    store.Save();
+    store.DeleteAll();
+    EXPECT_FALSE(store.HoldsString("record", text)) << "every key's deletion staged";
+}

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/data/reward_data.h"
+#include "framework/values/json_record.h"
 #include "framework/core/tavix_event.h"
 
 namespace Tavix::Hyper::Features::ChestRoom::Data {
@@ -45,7 +46,7 @@ struct ChestRoomUserProgress {
     std::int32_t KeysBalance = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChestRoomUserProgress, KeysBalance)
+TAVIX_JSON_RECORD(ChestRoomUserProgress, KeysBalance)
 
 } // namespace Tavix::Hyper::Features::ChestRoom::Data
 

@@ -1,5 +1,7 @@
 #include "features/missions/controllers/missions_controllers.h"
 
+#include <algorithm>
+
 #include "features/missions/constants/missions_events.h"
 
 namespace Tavix::Hyper::Features::Missions::Controllers {
@@ -28,6 +30,9 @@ MissionsNotifierController::MissionsNotifierController(Views::MissionsNotifierVi
     : _view(view), _model(model), _settings(settings) {}
 
 void MissionsNotifierController::OnInitialized() {
+    std::size_t longest = 0;
+    for (const Data::MissionData& mission : _settings.MissionsData) longest = std::max(longest, mission.Description.size());
+    _view.ReserveDescription(longest);
     AddListener(MissionsEvents::MissionCompleted, {this, &MissionsNotifierController::OnMissionCompleted});
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "framework/values/json_record.h"
 
 namespace Tavix::Hyper::Features::Missions::Data {
 
@@ -31,7 +31,7 @@ public:
     void AddPoints(std::int64_t points) { _points += points; }
     void ResetProgress() { _points = 0; }
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MissionProgressData, _isActive, _missionId, _level, _points)
+    TAVIX_JSON_RECORD_INTRUSIVE(MissionProgressData, _isActive, _missionId, _level, _points)
 
 private:
     bool _isActive = false;
@@ -51,7 +51,7 @@ struct MissionsUserProgress {
     const std::vector<MissionProgressData>& MissionsProgress() const { return missionsProgress; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionsUserProgress, missionsProgress, CurrentSequence, CompletedSteps)
+TAVIX_JSON_RECORD(MissionsUserProgress, missionsProgress, CurrentSequence, CompletedSteps)
 
 struct MissionsStepUpdateData {
     MissionsStepUpdateData() = default;

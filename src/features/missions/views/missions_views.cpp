@@ -67,14 +67,21 @@ void MissionsNotifierView::CheckParts(Node& root, std::string_view source) const
 void MissionsNotifierView::BindParts(Node& root, std::string_view source) {
     _parts = FindParts(root, source);
     _parts.toast->Hide(true);
+    _parts.description->Reserve(_descriptionRoom);
 }
 
-void MissionsNotifierView::PlayCompleteAnimation(std::string description, std::int64_t reward) {
+void MissionsNotifierView::ReserveDescription(std::size_t length) {
+    _descriptionRoom = std::max(_descriptionRoom, length);
+    if (_parts.description) _parts.description->Reserve(_descriptionRoom);
+}
+
+void MissionsNotifierView::PlayCompleteAnimation(std::string_view description, std::int64_t reward) {
     if (!DocumentRoot()) return;
-    _parts.description->SetText(std::move(description));
+    _parts.description->SetText(description);
+    // "+" and the reward fit in the string's own buffer.
     std::string rewardText = "+";
     rewardText += std::to_string(reward);
-    _parts.reward->SetText(std::move(rewardText));
+    _parts.reward->SetText(rewardText);
     _sequences.StopAll();
     _parts.toast->Show();
     _sequences.Start(HideAfter(*_parts.toast, _showSeconds));

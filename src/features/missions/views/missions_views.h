@@ -45,7 +45,10 @@ public:
     MissionsNotifierView(const MissionsNotifierView& other);
 
     /// Shows the mission's description and reward, then fades out again.
-    void PlayCompleteAnimation(std::string description, std::int64_t reward);
+    void PlayCompleteAnimation(std::string_view description, std::int64_t reward);
+    /// Gives the description's label room for `length` bytes (now or once the document is
+    /// bound), so that announcing a description that long allocates nothing.
+    void ReserveDescription(std::size_t length);
     /// True from an announcement until its fade-out begins.
     bool IsPlaying() const { return _sequences.RunningCount() > 0; }
 
@@ -64,6 +67,7 @@ private:
     static Parts FindParts(Platform::Ui::Node& root, std::string_view source);
 
     float _showSeconds = 0.0f;
+    std::size_t _descriptionRoom = 0;
     Parts _parts;
     Platform::SequenceRunner _sequences{"MissionsNotifierView"};
 };

@@ -34,8 +34,9 @@ void ChestView::StopShineFx() {
 }
 
 void ChestView::PlayCompleteFx() {
-    for (Platform::ParticleSystem* system : _completeEffects->GetComponentsInChildren<Platform::ParticleSystem>(true))
-        Play(*system);
+    _completeSystems.clear();
+    _completeEffects->GetComponentsInChildren(_completeSystems, true);
+    for (Platform::ParticleSystem* system : _completeSystems) Play(*system);
 }
 
 void ChestView::SetTriggerEnabled(bool enabled) {

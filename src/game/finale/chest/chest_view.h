@@ -56,6 +56,8 @@ private:
     Platform::ObjectRef<Platform::ParticleSystem> _openFx;
     Platform::ObjectRef<Platform::ParticleSystem> _shineFx;
     Platform::ObjectRef<Platform::GameObject> _completeEffects;
+    // The complete effects found at the last play, kept so that the next search reuses the list.
+    std::vector<Platform::ParticleSystem*> _completeSystems;
 };
 
 } // namespace Game::Views::Gameplay

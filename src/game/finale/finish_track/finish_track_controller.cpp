@@ -74,6 +74,8 @@ void FinishTrackController::OnInitialized() {
     for (std::int32_t i = 0; i < _settings.MaxSegments; ++i) {
         auto* segment = Platform::Instantiate(segmentPrefab.gameObject(), container).GetComponent<FinishSegmentView>();
         segment->SetVisible(false);
+        // Coloured now, so that its renderer holds the colour it overrides before play lays it out.
+        segment->SetColor(_grayGradient.Evaluate(0.0f), true);
         _segments.push_back(segment);
     }
     _wallView = Platform::Instantiate(wallPrefab.gameObject(), container).GetComponent<FinishWallView>();

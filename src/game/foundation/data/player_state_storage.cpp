@@ -6,9 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "framework/values/json_text_writer.h"
 #include "framework/values/storage_util.h"
 #include "platform/log.h"
+#include "platform/storage/current_store.h"
 
 namespace Game::Services {
 namespace {
@@ -76,6 +80,15 @@ bool MergeField(const Json& stored, const Configs::FieldInfo<PlayerStateData, Me
     return true;
 }
 
+// True when the store holds exactly `text` as the record; false also when it cannot be read.
+bool StoreHolds(const std::string& text) {
+    try {
+        return Platform::CurrentKeyValueStore().HoldsString(PlayerStateData::PlayerStateKey, text);
+    } catch (const Platform::StorageError&) {
+        return false;
+    }
+}
+
 bool IsStoredField(const std::string& name) {
     return std::apply([&](const auto&... field) { return ((field.Name == name) || ...); },
                       PlayerStateData::StoredFields());
@@ -93,15 +106,35 @@ bool LoadPlayerState(PlayerStateData& state) {
 }
 
 void SavePlayerState(const PlayerStateData& state) {
-    Json record = Json::object();
-    std::apply([&](const auto&... field) { ((record[std::string(field.Name)] = state.*field.Pointer), ...); },
-               PlayerStateData::StoredFields());
-    // Fields this version does not know (a newer version's) go back as they were stored.
-    if (const std::optional<Json> stored = StorageUtil::LoadObject(PlayerStateData::PlayerStateKey)) {
-        for (const auto& [name, value] : stored->items())
-            if (!IsStoredField(name)) record[name] = value;
+    // The text saved last on this thread and the stored members it carried that this version
+    // does not know (a newer version's), each as its name and its JSON text. While the store
+    // still holds that text, those members are known without reading the record again, so a
+    // save allocates nothing once the texts have grown to their size.
+    struct LastSave {
+        bool made = false;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> unknownMembers;
+    };
+    thread_local LastSave last;
+    if (!last.made || !StoreHolds(last.text)) {
+        last.unknownMembers.clear();
+        if (const std::optional<Json> stored = StorageUtil::LoadObject(PlayerStateData::PlayerStateKey)) {
+            for (const auto& [name, value] : stored->items())
+                if (!IsStoredField(name))
+                    last.unknownMembers.emplace_back(name, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
     }
-    StorageUtil::SaveObject(record, PlayerStateData::PlayerStateKey);
+    JsonTextWriter record(last.text);
+    record.BeginObject();
+    std::apply([&](const auto&... field) { (record.Member(field.Name, state.*field.Pointer), ...); },
+               PlayerStateData::StoredFields());
+    for (const auto& [name, value] : last.unknownMembers) {
+        record.Key(name);
+        record.RawValue(value);
+    }
+    record.EndObject();
+    last.made = true;
+    StorageUtil::SaveText(PlayerStateData::PlayerStateKey, last.text);
 }
 
 } // namespace Game::Services

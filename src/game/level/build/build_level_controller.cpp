@@ -108,6 +108,9 @@ void BuildLevelController::OnLoadLevel() {
                         fault.what());
         return;
     }
+    // A load may allocate: the engine's lists and pools get room here for play that runs more
+    // at once than the levels before.
+    if (Platform::Engine* engine = Platform::Engine::Current()) engine->ReserveHeadroom();
     DispatchEvent(Constants::Events::LevelLoaded);
 }
 

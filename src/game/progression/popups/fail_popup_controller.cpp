@@ -14,15 +14,21 @@ FailPopupController::FailPopupController(Views::Canvas::FailPopupView& view, Ser
         _view.Hide();
     });
     // A level left another way (the bot moving on after a second failure) takes the popup along.
+    // The emoji is read and set at the first load, so that a failure reads and copies no picture.
     AddListener(Events::LevelLoaded, [this] {
         _isShown = false;
         _view.Hide();
+        SetEmoji();
     });
     AddListener(Events::LevelFailed, [this] {
         _isShown = true;
-        _view.SetEmojiSprite(_sprites.Find(EmojiSprite));
+        SetEmoji();
         _view.Show();
     });
+}
+
+void FailPopupController::SetEmoji() {
+    if (!_isEmojiSet) _isEmojiSet = _view.SetEmojiSprite(_sprites.Find(EmojiSprite));
 }
 
 void FailPopupController::OnDispose() {

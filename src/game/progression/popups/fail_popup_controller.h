@@ -23,12 +23,14 @@ protected:
 
 private:
     void OnContinuePressed();
+    void SetEmoji();
 
     Views::Canvas::FailPopupView& _view;
     Platform::ObjectRef<Views::Canvas::FailPopupView> _viewAlive;
     Services::SpriteLibrary& _sprites;
     Tavix::Signals::Callback<> _continue;
     bool _isShown = false;
+    bool _isEmojiSet = false;
 };
 
 } // namespace Game::Controllers::Canvas

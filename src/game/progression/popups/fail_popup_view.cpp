@@ -67,8 +67,10 @@ void FailPopupView::Hide() {
     _popup->node().SetActive(false);
 }
 
-void FailPopupView::SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite) {
-    if (_emoji && sprite) _emoji->GetWidget<Platform::Ui::Image>()->SetSprite(std::move(sprite));
+bool FailPopupView::SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite) {
+    if (!_emoji) return false;
+    if (sprite) _emoji->GetWidget<Platform::Ui::Image>()->SetSprite(std::move(sprite));
+    return true;
 }
 
 void FailPopupView::Update() {

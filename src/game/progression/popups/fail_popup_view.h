@@ -32,7 +32,8 @@ public:
     /// Not interactive, hidden.
     void Hide();
     bool IsShown() const;
-    void SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite);
+    /// False (nothing set) while the popup has no emoji image yet.
+    bool SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite);
     Components::TextButton* ContinueButton() const { return _continue; }
 
     static void LoadFields(FailPopupView& view, Platform::FieldReader& fields);

@@ -26,6 +26,7 @@ WinPopupController::WinPopupController(Views::Canvas::WinPopupView& view, Models
     _claimMultiplied = _view.ClaimMultipliedPressed.AddListener([this] { OnClaimMultipliedPressed(); });
     _claim = _view.ClaimPressed.AddListener([this] { OnClaimPressed(); });
     _rewardsTick = _view.RewardsTick.AddListener([this] { DispatchEvent(Events::BalanceCounting); });
+    AddListener(Events::LevelLoaded, [this] { OnLevelLoaded(); });
     AddListener(Events::LevelRestart, [this] { OnLevelRestart(); });
     AddListener(Events::LevelCompleted, [this] { OnLevelCompleted(); });
 }
@@ -55,6 +56,16 @@ void WinPopupController::OnLevelRestart() {
     _view.Hide();
 }
 
+void WinPopupController::OnLevelLoaded() { SetPictures(); }
+
+void WinPopupController::SetPictures() {
+    if (!_isEmojiSet) _isEmojiSet = _view.SetEmojiSprite(_sprites.Find(EmojiSprite));
+    const std::int32_t hat = _shopModel.UnlockedSkins;
+    if (hat == _shownSkin || hat >= _skinShopSettings.TotalCommonSkins) return;
+    if (const auto* skin = _skinShopSettings.FindSkin(hat))
+        if (_view.SetSkinSprite(_sprites.Find(_skinShopSettings.SpritesPath + "/" + skin->Name))) _shownSkin = hat;
+}
+
 void WinPopupController::OnLevelCompleted() {
     if (GameFlags::IsCreativeMode() || _isShown) return;
     StartCoroutine(ShowSequence());
@@ -69,14 +80,12 @@ Platform::Routine WinPopupController::ShowSequence() {
     _isAdsAvailable = _gameModel.Level > 0;
     co_await Platform::WaitForSeconds{_settings.PopupShowDelay};
 
+    SetPictures();
     if (_shopModel.UnlockedSkins < _skinShopSettings.TotalCommonSkins) {
-        if (const auto* skin = _skinShopSettings.FindSkin(_shopModel.UnlockedSkins))
-            _view.SetSkinSprite(_sprites.Find(_skinShopSettings.SpritesPath + "/" + skin->Name));
         _view.SetSkinMode(true);
         _view.SetSkinProgress(_shopModel.UnlockProgress);
         StartCoroutine(FillSkinProgress());
     } else {
-        _view.SetEmojiSprite(_sprites.Find(EmojiSprite));
         _view.SetSkinMode(false);
     }
     _view.SetMultiplier(_gameModel.ActiveMultiplier);

@@ -7,8 +7,9 @@
 //                       even, in single precision
 //   MultipliedRewards = DefaultRewards x RewardsMultiplier (saturating)
 //
-// Events heard: LevelRestart (every sequence stops, the popup hides), LevelCompleted (the
-// popup's sequence). Dispatches BalanceCounting (the mob counter ticking), ClaimGems,
+// Events heard: LevelLoaded (the popup's pictures are read and set, so that showing it reads and
+// copies none), LevelRestart (every sequence stops, the popup hides), LevelCompleted (the popup's
+// sequence). Dispatches BalanceCounting (the mob counter ticking), ClaimGems,
 // ButtonClicked, Flash, UnlockSkin or NextLevel, and LevelRestart in the editor's test mode.
 //
 // A claim goes out at once as ClaimGems (the balance credits and saves it there); the popup then
@@ -54,8 +55,12 @@ protected:
     void OnDispose() override;
 
 private:
+    void OnLevelLoaded();
     void OnLevelCompleted();
     void OnLevelRestart();
+    /// Puts the pictures on the popup: the emoji once, and the hat its progress fills whenever
+    /// that hat is another than the one shown.
+    void SetPictures();
     Platform::Routine ShowSequence();
     Platform::Routine FillSkinProgress();
     Platform::Routine SecondButtonLater();
@@ -77,6 +82,9 @@ private:
     Tavix::Signals::Callback<> _claimMultiplied;
     Tavix::Signals::Callback<> _claim;
     Tavix::Signals::Callback<> _rewardsTick;
+    bool _isEmojiSet = false;
+    /// The hat (an UnlockedSkins count) whose picture the popup holds; -1 before the first.
+    std::int32_t _shownSkin = -1;
     bool _isSecondButtonShown = false;
     bool _isCtaPressed = false;
     bool _isAdsAvailable = false;

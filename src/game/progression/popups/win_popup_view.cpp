@@ -139,9 +139,10 @@ void WinPopupView::SetSkinMode(bool skin) {
     _parts.emoji->SetActive(!skin);
 }
 
-void WinPopupView::SetSkinSprite(std::optional<Platform::Ui::Sprite> sprite) {
-    if (!DocumentRoot()) return;
+bool WinPopupView::SetSkinSprite(std::optional<Platform::Ui::Sprite> sprite) {
+    if (!DocumentRoot()) return false;
     _parts.skinImage->SetSprite(std::move(sprite));
+    return true;
 }
 
 void WinPopupView::SetSkinProgress(float progress) {
@@ -228,8 +229,10 @@ void WinPopupView::UnlockButtons() {
     if (DocumentRoot()) _parts.popup->SetInteractable(true);
 }
 
-void WinPopupView::SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite) {
-    if (DocumentRoot() && sprite) _parts.emojiImage->SetSprite(std::move(sprite));
+bool WinPopupView::SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite) {
+    if (!DocumentRoot()) return false;
+    if (sprite) _parts.emojiImage->SetSprite(std::move(sprite));
+    return true;
 }
 
 std::string WinPopupView::MobsText() const { return DocumentRoot() ? _parts.mobsText->text() : std::string(); }

@@ -56,7 +56,8 @@ public:
     void Hide();
     bool IsShown() const;
     void SetSkinMode(bool skin);
-    void SetSkinSprite(std::optional<Platform::Ui::Sprite> sprite);
+    /// False (nothing set) while the popup has no document.
+    bool SetSkinSprite(std::optional<Platform::Ui::Sprite> sprite);
     void SetSkinProgress(float progress);
     float SkinProgress() const;
     void AnimateSkinProgress(float start, float end);
@@ -72,7 +73,8 @@ public:
     /// The whole popup stops taking presses (until the next Show or UnlockButtons).
     void LockButtons();
     void UnlockButtons();
-    void SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite);
+    /// False (nothing set) while the popup has no document.
+    bool SetEmojiSprite(std::optional<Platform::Ui::Sprite> sprite);
 
     Components::RewardsButton* ClaimMultipliedButton() const { return _parts.claimMultiplied; }
     Components::RewardsButton* ClaimButton() const { return _parts.claim; }

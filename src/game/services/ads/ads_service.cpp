@@ -1,5 +1,6 @@
 #include "game/services/ads/ads_service.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,14 +18,30 @@ namespace {
 
 float Now() { return static_cast<float>(Platform::Time::unscaledTime()); }
 
+// The services alive: an answer that arrives after its service is gone finds it missing here.
+std::vector<AdsService*>& LiveServices() {
+    static std::vector<AdsService*> live;
+    return live;
+}
+
+bool IsAlive(const AdsService* service) { return std::ranges::find(LiveServices(), service) != LiveServices().end(); }
+
+// Unique in the process, so that a service made where a dead one lived takes no answer of its.
+std::uint64_t NextTicket() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 struct AdsService::Request {
-    bool rewarded;
-    RewardedVideoTrigger trigger;
-    double deadline;
+    bool rewarded = false;
+    RewardedVideoTrigger trigger = RewardedVideoTrigger::Unknown;
+    double deadline = 0.0;
     bool settled = false;
     bool watched = false;
+    /// Tells the request's answer from the answers to earlier requests made in its place.
+    std::uint64_t ticket = 0;
 
     std::string Describe() const {
         return rewarded ? "rewarded video \"" + std::string(Constants::RewardedVideoTriggerName(trigger)) + "\""
@@ -32,9 +49,9 @@ struct AdsService::Request {
     }
 };
 
-AdsService::AdsService(Platform::AdsSdk& sdk) : _sdk(sdk) {}
+AdsService::AdsService(Platform::AdsSdk& sdk) : _sdk(sdk) { LiveServices().push_back(this); }
 
-AdsService::~AdsService() = default;
+AdsService::~AdsService() { std::erase(LiveServices(), this); }
 
 Platform::Task<bool> AdsService::ShowRewardedVideoAsync(RewardedVideoTrigger trigger, int value) {
     if (GameFlags::IsAdsDisabled()) {
@@ -43,7 +60,7 @@ Platform::Task<bool> AdsService::ShowRewardedVideoAsync(RewardedVideoTrigger tri
     }
     std::shared_ptr<Request> request = Begin(true, trigger);
     if (!request) co_return false;
-    _sdk.ShowRewardedVideo(AnswerTo(request), std::string(Constants::RewardedVideoTriggerName(trigger)), value);
+    _sdk.ShowRewardedVideo(AnswerTo(*request), std::string(Constants::RewardedVideoTriggerName(trigger)), value);
     co_await AwaitAnswer(request);
     co_return request->watched;
 }
@@ -52,7 +69,7 @@ Platform::Task<> AdsService::ShowInterstitialAsync() {
     if (GameFlags::IsAdsDisabled() || Now() - _lastTimeStamp < Cooldown) co_return;
     std::shared_ptr<Request> request = Begin(false, RewardedVideoTrigger::Unknown);
     if (!request) co_return;
-    _sdk.ShowInterstitial(AnswerTo(request), std::string(), 0);
+    _sdk.ShowInterstitial(AnswerTo(*request), std::string(), 0);
     co_await AwaitAnswer(request);
 }
 
@@ -68,8 +85,12 @@ bool AdsService::IsRewardedVideoAvailable() const {
 
 std::shared_ptr<AdsService::Request> AdsService::Begin(bool rewarded, RewardedVideoTrigger trigger) {
     if (_pending && !IsShowing()) Expire(*_pending);
-    auto request = std::make_shared<Request>(
-        Request{rewarded, trigger, Platform::Time::unscaledTime() + AnswerTimeout});
+    auto unused = std::find_if(_requests.begin(), _requests.end(),
+                               [](const std::shared_ptr<Request>& request) { return request.use_count() == 1; });
+    if (unused == _requests.end()) unused = _requests.insert(_requests.end(), std::make_shared<Request>());
+    const std::shared_ptr<Request>& request = *unused;
+    *request = Request{rewarded, trigger, Platform::Time::unscaledTime() + AnswerTimeout};
+    request->ticket = NextTicket();
     if (_pending) {
         Platform::Log::Warning("Ads: the " + request->Describe() + " was requested while the " +
                                _pending->Describe() + " is showing; it is not shown" +
@@ -80,12 +101,21 @@ std::shared_ptr<AdsService::Request> AdsService::Begin(bool rewarded, RewardedVi
     return request;
 }
 
-Platform::AdsCallback AdsService::AnswerTo(std::shared_ptr<Request> request) {
-    return [this, alive = std::weak_ptr<char>(_alive), request = std::move(request)](
-               std::string_view status, std::string_view, int) {
-        if (alive.expired()) return;
-        OnAnswer(*request, status);
+Platform::AdsCallback AdsService::AnswerTo(const Request& request) {
+    // Two plain values: the std::function keeps them in place, without a heap block.
+    return [service = this, ticket = request.ticket](std::string_view status, std::string_view, int) {
+        if (IsAlive(service)) service->OnAnswer(ticket, status);
     };
+}
+
+void AdsService::OnAnswer(std::uint64_t ticket, std::string_view status) {
+    const auto request = std::ranges::find(_requests, ticket, [](const auto& made) { return made->ticket; });
+    if (request == _requests.end()) {
+        Platform::Log::Warning("Ads: the SDK answered \"" + std::string(status) +
+                               "\" for an earlier advert after it was settled; the answer is ignored.");
+        return;
+    }
+    OnAnswer(**request, status);
 }
 
 void AdsService::OnAnswer(Request& request, std::string_view status) {

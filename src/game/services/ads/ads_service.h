@@ -20,7 +20,9 @@
 // - A status other than "success" or "fail" counts as "fail", with a warning.
 // Tasks must not outlive the service. Main thread only.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/signal.h"
 #include "platform/ads/ads_sdk.h"
@@ -65,7 +67,8 @@ private:
     struct Request;
 
     std::shared_ptr<Request> Begin(bool rewarded, Constants::RewardedVideoTrigger trigger);
-    Platform::AdsCallback AnswerTo(std::shared_ptr<Request> request);
+    Platform::AdsCallback AnswerTo(const Request& request);
+    void OnAnswer(std::uint64_t ticket, std::string_view status);
     void OnAnswer(Request& request, std::string_view status);
     void Expire(Request& request);
     Platform::Task<> AwaitAnswer(std::shared_ptr<Request> request);
@@ -73,8 +76,9 @@ private:
     Platform::AdsSdk& _sdk;
     float _lastTimeStamp = 0.0f;
     std::shared_ptr<Request> _pending;
-    // Answers that arrive after the service is gone find this expired.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    // Every request made, each reused once no waiting task holds it, so that showing an advert
+    // allocates nothing after the first few. An answer finds its request by ticket.
+    std::vector<std::shared_ptr<Request>> _requests;
 };
 
 } // namespace Game::Services

@@ -1,5 +1,9 @@
 #include "game/services/analytics/analytics_controller.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 #include "framework/values/storage_util.h"
 #include "game/foundation/constants/events.h"
 
@@ -13,9 +17,27 @@ namespace {
 constexpr std::string_view NoSecondLevel = "";
 constexpr int NoScore = -1;
 constexpr std::string_view NoValue = "";
-constexpr char Separator = ':';
+constexpr std::string_view Separator = ":";
 
 } // namespace
+
+AnalyticsController::EventText& AnalyticsController::EventText::Append(std::string_view text) {
+    const std::size_t count = std::min(text.size(), _chars.size() - _size);
+    std::copy_n(text.data(), count, _chars.data() + _size);
+    _size += count;
+    return *this;
+}
+
+AnalyticsController::EventText& AnalyticsController::EventText::AppendPadded(std::int64_t number, int digits) {
+    if (number < 0) Append("-");
+    // The magnitude as unsigned, so that the lowest number has one too.
+    const std::uint64_t magnitude = number < 0 ? 0u - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> written{};
+    const auto end = std::to_chars(written.data(), written.data() + written.size(), magnitude).ptr;
+    const auto length = static_cast<int>(end - written.data());
+    for (int pad = length; pad < digits; ++pad) Append("0");
+    return Append({written.data(), static_cast<std::size_t>(length)});
+}
 
 AnalyticsController::AnalyticsController(Models::GameModel& model, Services::AdsService& ads,
                                          Platform::PublisherAnalyticsSdk& publisher,
@@ -32,10 +54,7 @@ AnalyticsController::AnalyticsController(Models::GameModel& model, Services::Ads
 }
 
 std::string AnalyticsController::Padded(std::int64_t number, int digits) {
-    const bool negative = number < 0;
-    std::string text = std::to_string(negative ? -number : number);
-    if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-    return negative ? "-" + text : text;
+    return std::string(EventText().AppendPadded(number, digits).View());
 }
 
 void AnalyticsController::OnInitialized() {
@@ -69,7 +88,8 @@ void AnalyticsController::OnBossFatality() { SendFailDesignEvent(BossFailEvent);
 
 void AnalyticsController::OnUpgradeMultiplier() {
     if (_model.MultiplierLevel >= MaxMultiplierForEvents) return;
-    _design.DesignEvent(std::string(UpgradeMultiplierEvent) + Separator + Padded(_model.MultiplierLevel, MultiplierFormat));
+    _design.DesignEvent(
+        EventText().Append(UpgradeMultiplierEvent).Append(Separator).AppendPadded(_model.MultiplierLevel, MultiplierFormat).View());
 }
 
 void AnalyticsController::OnRewardedVideoWatched(Constants::RewardedVideoTrigger trigger) {
@@ -77,16 +97,16 @@ void AnalyticsController::OnRewardedVideoWatched(Constants::RewardedVideoTrigger
 }
 
 void AnalyticsController::SendProgression(std::string_view status) {
-    _publisher.ProgressionEvent(status, ShownLevel(LevelFormat), NoSecondLevel, NoScore);
+    _publisher.ProgressionEvent(status, ShownLevel(LevelFormat).View(), NoSecondLevel, NoScore);
 }
 
 void AnalyticsController::SendFailDesignEvent(std::string_view name) {
     if (_model.Level >= MaxLevelForFailEvents) return;
-    _design.DesignEvent(std::string(name) + Separator + ShownLevel(FailFormat));
+    _design.DesignEvent(EventText().Append(name).Append(Separator).Append(ShownLevel(FailFormat).View()).View());
 }
 
-std::string AnalyticsController::ShownLevel(int digits) const {
-    return Padded(static_cast<std::int64_t>(_model.Level) + 1, digits);
+AnalyticsController::EventText AnalyticsController::ShownLevel(int digits) const {
+    return EventText().AppendPadded(static_cast<std::int64_t>(_model.Level) + 1, digits);
 }
 
 } // namespace Game::Controllers::Infra

@@ -14,6 +14,8 @@
 // "CompleteEvent" (absent: -1), each saved at once when it changes. Gem-rush levels report
 // failures only.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +61,20 @@ protected:
     void OnDispose() override;
 
 private:
+    /// An event's text built in place (a name, a separator, a zero-padded number), so that
+    /// reporting allocates nothing; a text beyond Capacity is cut there.
+    class EventText {
+    public:
+        static constexpr std::size_t Capacity = 64;
+        EventText& Append(std::string_view text);
+        EventText& AppendPadded(std::int64_t number, int digits);
+        std::string_view View() const { return {_chars.data(), _size}; }
+
+    private:
+        std::array<char, Capacity> _chars{};
+        std::size_t _size = 0;
+    };
+
     void OnStartRunning();
     void OnLevelCompleted();
     void OnLevelFailed();
@@ -70,7 +86,7 @@ private:
 
     void SendProgression(std::string_view status);
     void SendFailDesignEvent(std::string_view name);
-    std::string ShownLevel(int digits) const;
+    EventText ShownLevel(int digits) const;
 
     Models::GameModel& _model;
     Services::AdsService& _ads;

@@ -25,6 +25,10 @@ struct FreeBlock {
 // freed by later destructors then go straight back to the heap).
 struct Lists {
     std::array<FreeBlock*, ClassCount> heads;
+    // By class: blocks handed out and not given back, the most of them at once, blocks parked.
+    std::array<std::size_t, ClassCount> inUse;
+    std::array<std::size_t, ClassCount> peakInUse;
+    std::array<std::size_t, ClassCount> parkedInClass;
     std::size_t parked;
     bool closed;
 };
@@ -42,6 +46,7 @@ struct Cleanup {
                 lists.heads[sizeClass] = block->next;
                 ::operator delete(block, ClassSize(sizeClass));
             }
+            lists.parkedInClass[sizeClass] = 0;
         }
         lists.parked = 0;
     }
@@ -55,6 +60,25 @@ void EnsureCleanup() {
 
 } // namespace
 
+namespace {
+
+void Park(void* block, std::size_t sizeClass) {
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = lists.heads[sizeClass];
+    lists.heads[sizeClass] = freed;
+    ++lists.parked;
+    ++lists.parkedInClass[sizeClass];
+    RUNNER_POISON(block, ClassSize(sizeClass));
+}
+
+void* HandOut(void* block, std::size_t sizeClass) {
+    const std::size_t inUse = ++lists.inUse[sizeClass];
+    if (inUse > lists.peakInUse[sizeClass]) lists.peakInUse[sizeClass] = inUse;
+    return block;
+}
+
+} // namespace
+
 void* FramePool::Allocate(std::size_t size) {
     if (size == 0) size = 1;
     if (size > MaxPooledSize) return ::operator new(size);
@@ -63,12 +87,23 @@ void* FramePool::Allocate(std::size_t size) {
         RUNNER_UNPOISON(block, ClassSize(sizeClass));
         lists.heads[sizeClass] = block->next;
         --lists.parked;
-        return block;
+        --lists.parkedInClass[sizeClass];
+        return HandOut(block, sizeClass);
     }
     EnsureCleanup();
     for (std::size_t spare = 1; spare < GrowthBlocks && !lists.closed; ++spare)
-        Release(::operator new(ClassSize(sizeClass)), ClassSize(sizeClass));
-    return ::operator new(ClassSize(sizeClass));
+        Park(::operator new(ClassSize(sizeClass)), sizeClass);
+    return HandOut(::operator new(ClassSize(sizeClass)), sizeClass);
+}
+
+void FramePool::ReserveHeadroom() {
+    if (lists.closed) return;
+    EnsureCleanup();
+    for (std::size_t sizeClass = 0; sizeClass < ClassCount; ++sizeClass) {
+        const std::size_t wanted = 2 * lists.peakInUse[sizeClass];
+        for (std::size_t held = lists.inUse[sizeClass] + lists.parkedInClass[sizeClass]; held < wanted; ++held)
+            Park(::operator new(ClassSize(sizeClass)), sizeClass);
+    }
 }
 
 void FramePool::Release(void* block, std::size_t size) noexcept {
@@ -79,16 +114,14 @@ void FramePool::Release(void* block, std::size_t size) noexcept {
         return;
     }
     const std::size_t sizeClass = ClassOf(size);
+    // A block made on another thread may leave this one's count short: it stays at zero.
+    if (lists.inUse[sizeClass] > 0) --lists.inUse[sizeClass];
     if (lists.closed) {
         ::operator delete(block, ClassSize(sizeClass));
         return;
     }
     EnsureCleanup();
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = lists.heads[sizeClass];
-    lists.heads[sizeClass] = freed;
-    ++lists.parked;
-    RUNNER_POISON(block, ClassSize(sizeClass));
+    Park(block, sizeClass);
 }
 
 std::size_t FramePool::ParkedBlocks() noexcept { return lists.parked; }

@@ -15,6 +15,9 @@ class TimerQueue {
 public:
     bool Empty() const { return _heap.empty(); }
     std::size_t Size() const { return _heap.size(); }
+    /// Sequences the queue holds without allocating, and making room for more.
+    std::size_t capacity() const { return _heap.capacity(); }
+    void reserve(std::size_t count) { _heap.reserve(count); }
     /// The sequence with the earliest deadline. Not empty.
     SequenceState& Top() const { return *_heap.front(); }
 

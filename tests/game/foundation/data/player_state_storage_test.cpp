@@ -10,6 +10,7 @@
 
 #include "game/foundation/models/game_model.h"
 #include "platform/storage/current_store.h"
+#include "support/allocation_counter.h"
 #include "support/log_recorder.h"
 
 namespace {
@@ -175,6 +176,31 @@ TEST_F(PlayerStateStorageTest, FieldsOfANewerVersionSurviveASave) {
     const auto stored = nlohmann::json::parse(store.GetString(Key));
     EXPECT_EQ(stored["Level"], 5);
     EXPECT_EQ(stored["Trophies"], nlohmann::json::parse("[1, 2]"));
+    EXPECT_EQ(stored["Nickname"], "ada");
+}
+
+// Saves in play read nothing back while the store holds what was saved last; a record that
+// changed meanwhile (a newer version's save) is read again, and its new fields kept.
+TEST_F(PlayerStateStorageTest, SavingAgainAllocatesNothingYetKeepsFieldsStoredMeanwhile) {
+    store.SetString(Key, R"({"Level": 4, "Trophies": [1, 2]})");
+    ASSERT_TRUE(LoadPlayerState(model));
+    SavePlayerState(model);
+    {
+        TestSupport::AllocationScope allocations;
+        model.GemsBalance = 10;
+        SavePlayerState(model);
+        model.GemsBalance = 999;
+        SavePlayerState(model);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(Key))["Trophies"], nlohmann::json::parse("[1, 2]"));
+
+    store.SetString(Key, R"({"Level": 4, "Trophies": [3], "Nickname": "ada"})");
+    store.Save();
+    SavePlayerState(model);
+    const auto stored = nlohmann::json::parse(store.GetString(Key));
+    EXPECT_EQ(stored["GemsBalance"], 999);
+    EXPECT_EQ(stored["Trophies"], nlohmann::json::parse("[3]"));
     EXPECT_EQ(stored["Nickname"], "ada");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sequences/sequence_runner.h"
 #include "platform/time/time.h"
 #include "recording_ads_sdk.h"
+#include "support/allocation_counter.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -203,6 +204,38 @@ TEST_F(AdsServiceTest, AnAnswerThatNeverComesSettlesAfterTheTimeout) {
     TaskHandle<> interstitial = Interstitial();
     clock.AdvanceFrame(AdsService::AnswerTimeout);
     EXPECT_TRUE(interstitial.IsCompleted()) << "the game moves on";
+}
+
+// A settled request's place serves the next one; an answer to the earlier request that comes
+// only then is told apart and settles nothing.
+TEST_F(AdsServiceTest, ALateAnswerDoesNotSettleTheRequestMadeInItsPlace) {
+    TaskHandle<bool> first = Rewarded();
+    clock.AdvanceFrame(AdsService::AnswerTimeout);
+    ASSERT_TRUE(first.IsCompleted());
+    TaskHandle<bool> second = Rewarded(RewardedVideoTrigger::FreeSkin);
+    ASSERT_EQ(sdk.requests.size(), 2u);
+
+    sdk.requests[0].callback(AdsStatus::Success, sdk.requests[0].placement, 0);
+    clock.AdvanceFrame(Second);
+    EXPECT_FALSE(second.IsCompleted()) << "the earlier answer is not the second's";
+    EXPECT_TRUE(ads.IsShowing());
+    EXPECT_TRUE(watched.empty());
+    EXPECT_TRUE(LoggedWarningWith("after it was settled"));
+
+    sdk.Answer(AdsStatus::Success);
+    clock.AdvanceFrame(Second);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_TRUE(second.Result());
+    EXPECT_EQ(watched, std::vector{RewardedVideoTrigger::FreeSkin});
+}
+
+TEST_F(AdsServiceTest, ShowingAVideoAgainAllocatesNothing) {
+    sdk.requests.reserve(4);
+    watched.reserve(4);
+    WatchVideo();
+    TestSupport::AllocationScope allocations;
+    WatchVideo();
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(AdsServiceTest, AnswerAfterTheRequesterIsGoneStillCounts) {

@@ -41,6 +41,31 @@ TEST(FramePoolTest, BlocksAboveThePooledSizesGoBackToTheHeap) {
     EXPECT_EQ(FramePool::ParkedBlocks(), parked);
 }
 
+TEST(FramePoolTest, AReserveParksTwiceTheMostBlocksOfAClassEverInUseAtOnce) {
+    constexpr std::size_t Size = 2500;
+    constexpr std::size_t AtOnce = 5;
+    std::vector<void*> blocks;
+    blocks.reserve(4 * AtOnce);
+    auto take = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) blocks.push_back(FramePool::Allocate(Size));
+    };
+    auto giveBack = [&] {
+        for (void* block : blocks) FramePool::Release(block, Size);
+        blocks.clear();
+    };
+    take(AtOnce);
+    giveBack();
+    FramePool::ReserveHeadroom();
+    {
+        TestSupport::AllocationScope allocations;
+        FramePool::ReserveHeadroom();
+        EXPECT_EQ(allocations.Count(), 0u) << "the room is there already";
+        take(2 * AtOnce);
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
+    giveBack();
+}
+
 Platform::Routine WaitFrames(int frames, int& ended) {
     for (int i = 0; i < frames; ++i) co_await Platform::NextFrame{};
     ++ended;
