@@ -2,15 +2,19 @@
 
 #include "platform/json_text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 namespace Platform {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) throw std::runtime_error(file.string() + ": can't be opened for reading.");
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    stream.seekg(0);
+    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw std::runtime_error(file.string() + ": can't be read.");
     try {
         return ParseJsonText(text);
     } catch (const DuplicateJsonKey& duplicate) {

@@ -190,10 +190,8 @@ void AttachComponent(Node& node, LayoutFields& fields, const UiDocumentOptions& 
     fields.Finish();
 }
 
-} // namespace
-
-std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view source, const UiDocumentOptions& options) {
-    json layout = document;
+/// Reads the document, taking its components out of `layout` first.
+std::unique_ptr<Node> LoadTakenDocument(json layout, std::string_view source, const UiDocumentOptions& options) {
     std::vector<PendingComponents> pending;
     std::vector<std::size_t> indices;
     TakeComponents(layout, indices, "", source, pending);
@@ -218,6 +216,12 @@ std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view sour
     return root;
 }
 
+} // namespace
+
+std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view source, const UiDocumentOptions& options) {
+    return LoadTakenDocument(document, source, options);
+}
+
 std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
     json document;
     try {
@@ -225,7 +229,7 @@ std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const Ui
     } catch (const std::runtime_error& fault) { // names the file already
         throw Platform::Ui::UiLayoutError(fault.what());
     }
-    return LoadUiDocument(document, file.string(), options);
+    return LoadTakenDocument(std::move(document), file.string(), options);
 }
 
 Node& RequireNode(Node& root, const std::string& path, std::string_view source, std::string_view field) {
