@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <span>
+
+#include "platform/file_text.h"
 
 namespace Platform {
 
@@ -41,9 +43,9 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.e
 } // namespace
 
 AudioClip ReadWav(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) Fail(file, "cannot be opened");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> text = ReadFileText(file);
+    if (!text) Fail(file, "cannot be opened");
+    const std::span<const unsigned char> bytes{reinterpret_cast<const unsigned char*>(text->data()), text->size()};
     if (bytes.size() < HeaderBytes || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         Fail(file, "is not a RIFF WAVE file");

@@ -1,11 +1,11 @@
 #include "platform/ui/layout_loader.h"
 
+#include "platform/file_text.h"
 #include "platform/json_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -295,11 +295,11 @@ std::unique_ptr<Node> LoadLayout(const nlohmann::json& document, std::string_vie
 
 std::unique_ptr<Node> LoadLayout(const std::filesystem::path& file, const SpriteLookup& sprites) {
     const std::string source = file.string();
-    std::ifstream stream(file);
-    if (!stream) LayoutFields::Fail(source, "", "can't open the file");
+    const std::optional<std::string> text = ReadFileText(file);
+    if (!text) LayoutFields::Fail(source, "", "can't open the file");
     json document;
     try {
-        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+        document = ParseJsonText(*text);
     } catch (const DuplicateJsonKey& duplicate) {
         LayoutFields::Fail(source, duplicate.Path(), "is given twice; keep one of the two");
     } catch (const json::exception& error) {
