@@ -1,5 +1,6 @@
 #include "platform/engine/scene_physics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -62,15 +63,33 @@ void ScenePhysics::Enable(Collider& collider) {
     _colliders.Add(collider);
     collider._needsReview = true;
     collider._needsPlacement = HasObject(collider);
+    collider.transform().AddWatcher(collider);
+    SyncDue(collider);
+}
+
+void ScenePhysics::SyncDue(Collider& collider) {
+    if (collider._syncDue || !collider._slot.IsListed()) return;
+    collider._syncDue = true;
+    _due.push_back(&collider);
+}
+
+void ScenePhysics::ForgetDue(Collider& collider) {
+    collider.transform().RemoveWatcher(collider);
+    if (!collider._syncDue) return;
+    collider._syncDue = false;
+    if (auto found = std::find(_due.begin(), _due.end(), &collider); found != _due.end()) _due.erase(found);
+    std::replace(_syncing.begin(), _syncing.end(), &collider, static_cast<Collider*>(nullptr));
 }
 
 void ScenePhysics::Disable(Collider& collider) {
+    ForgetDue(collider);
     _colliders.Remove(collider);
     if (collider._body) _world.SetCollisionsEnabled(collider._body, false);
     if (collider._trigger) _world.SetTriggerEnabled(collider._trigger, false);
 }
 
 void ScenePhysics::Destroyed(Collider& collider) {
+    ForgetDue(collider);
     _colliders.Remove(collider);
     Release(collider);
     for (const Retired& retired : _retired) {
@@ -85,7 +104,19 @@ void ScenePhysics::ShapeChanged(Collider& collider) {
 }
 
 void ScenePhysics::SyncTransforms() {
-    _colliders.Walk([this](Collider& collider) { Sync(collider); });
+    if (_due.empty()) return;
+    // In the order the colliders were enabled, as a walk over all of them would go: the world
+    // sees the same calls in the same order. Colliders that fall due meanwhile wait for the next.
+    _syncing.swap(_due);
+    std::sort(_syncing.begin(), _syncing.end(),
+              [](const Collider* a, const Collider* b) { return a->_slot.position() < b->_slot.position(); });
+    for (Collider*& collider : _syncing) {
+        if (!collider) continue; // disabled by the sync of one before it
+        Collider& due = *std::exchange(collider, nullptr);
+        due._syncDue = false;
+        Sync(due);
+    }
+    _syncing.clear();
 }
 
 void ScenePhysics::Sync(Collider& collider) {

@@ -36,6 +36,7 @@ public:
     void SetTag(std::string tag) {
         _tag = std::move(tag);
         ++_tagOrLayerChanges;
+        _transform.NotifyWatchers();
     }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// The layer number, 0–31 (see LayerMask for names).
@@ -43,7 +44,7 @@ public:
     /// Throws std::out_of_range for a layer outside 0–31.
     void SetLayer(int layer);
     /// Grows with every SetTag and SetLayer, so services that mirror them (physics) can tell
-    /// without comparing names.
+    /// without comparing names; the transform's watchers hear of each.
     std::uint32_t tagOrLayerChanges() const { return _tagOrLayerChanges; }
 
     /// Its own active flag.
