@@ -52,7 +52,8 @@ public:
 protected:
     Collider() = default;
     /// Copies the settings; the copy is not in any physics world.
-    Collider(const Collider& other) : Component(other), _isTrigger(other._isTrigger), _center(other._center) {}
+    Collider(const Collider& other)
+        : Component(other), TransformWatcher(), _isTrigger(other._isTrigger), _center(other._center) {}
 
     /// Hands the changed shape to the physics world (subclasses call it from their setters).
     void ShapeChanged();
