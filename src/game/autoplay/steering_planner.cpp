@@ -198,7 +198,10 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
     for (std::size_t slice = last; slice-- > 0;) {
-        const bool anyMove = _splitRoad[slice + 1] == nullptr;
+        if (_splitRoad[slice + 1] == nullptr) {
+            SolveOpenSlice(slice, laneReach);
+            continue;
+        }
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::size_t first = lane > laneReach ? lane - laneReach : 0;
             const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
@@ -206,7 +209,7 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
             float bestValue = Unreachable * 2.0f;
             std::size_t bestShift = LaneCount;
             for (std::size_t to = first; to < end; ++to) {
-                if (!anyMove && !CanMove(slice + 1, lane, to)) continue;
+                if (!CanMove(slice + 1, lane, to)) continue;
                 const float value = _value[Cell(slice + 1, to)];
                 const std::size_t shift = to > lane ? to - lane : lane - to;
                 // Ties keep the hero's line: the smallest change wins, then the lane to the left.
@@ -219,6 +222,32 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
             _next[Cell(slice, lane)] = static_cast<std::uint8_t>(best);
             _value[Cell(slice, lane)] = _score[Cell(slice, lane)] + SliceDiscount * std::max(bestValue, Unreachable);
         }
+    }
+}
+
+// A slice whose next one every lane may be reached in: the lanes are tried nearest first, the
+// left one before the right at each distance, so the first best value found is the one the tie
+// rule above picks.
+void SteeringPlanner::SolveOpenSlice(std::size_t slice, std::size_t laneReach) {
+    const float* nextValues = &_value[Cell(slice + 1, 0)];
+    const float* scores = &_score[Cell(slice, 0)];
+    float* values = &_value[Cell(slice, 0)];
+    std::uint8_t* next = &_next[Cell(slice, 0)];
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        std::size_t best = lane;
+        float bestValue = nextValues[lane];
+        for (std::size_t shift = 1; shift <= laneReach; ++shift) {
+            if (shift <= lane && nextValues[lane - shift] > bestValue) {
+                best = lane - shift;
+                bestValue = nextValues[best];
+            }
+            if (lane + shift < LaneCount && nextValues[lane + shift] > bestValue) {
+                best = lane + shift;
+                bestValue = nextValues[best];
+            }
+        }
+        next[lane] = static_cast<std::uint8_t>(best);
+        values[lane] = scores[lane] + SliceDiscount * std::max(bestValue, Unreachable);
     }
 }
 

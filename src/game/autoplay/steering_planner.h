@@ -87,6 +87,7 @@ private:
     bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
     void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
+    void SolveOpenSlice(std::size_t slice, std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
     std::size_t NearestLane(float x) const;
 
