@@ -43,6 +43,8 @@ constexpr float MinPlanningSpeed = 1.0f;
 // Two x values closer than this are the same position for the split-road check.
 constexpr float SameX = 1e-3f;
 
+static_assert(SteeringPlanner::LaneCount <= 32, "the lanes of a slice are the bits of one 32-bit mask");
+
 } // namespace
 
 SteeringPlanner::SteeringPlanner(PlannerLimits limits)
@@ -171,16 +173,25 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
 
 void SteeringPlanner::MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads) {
     std::size_t road = 0;
+    // The lanes too near a piece's dividing line for a hero of this size (he is never there),
+    // one bit a lane, worked out once for the slices over one piece.
+    const DataTypes::RoadPositionData* marked = nullptr;
+    std::uint32_t unreachable = 0;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
         const float z = SliceStartZ(slice) + SliceLength * 0.5f;
         while (road < roads.size() && roads[road].EndZ < z) ++road;
         const bool onSplit = road < roads.size() && roads[road].StartZ <= z && roads[road].HasHeightDifference;
         _splitRoad[slice] = onSplit ? &roads[road] : nullptr;
         if (!onSplit) continue;
-        // Too near the dividing line for a hero of this size: he is never there.
+        if (marked != &roads[road]) {
+            marked = &roads[road];
+            unreachable = 0;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane)
+                if (std::abs(marked->Clamp(LaneX(lane), LaneX(lane), _heroScale) - LaneX(lane)) > SameX)
+                    unreachable |= std::uint32_t{1} << lane;
+        }
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            if (std::abs(roads[road].Clamp(LaneX(lane), LaneX(lane), _heroScale) - LaneX(lane)) > SameX)
-                _score[Cell(slice, lane)] = Unreachable;
+            if (unreachable >> lane & 1u) _score[Cell(slice, lane)] = Unreachable;
     }
 }
 
@@ -197,10 +208,24 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _value[Cell(last, lane)] = _score[Cell(last, lane)];
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
+    // The moves each lane may make on the split piece under the next slice (bit `to` of the
+    // lane's mask), worked out once for the slices over one piece.
+    const DataTypes::RoadPositionData* masked = nullptr;
     for (std::size_t slice = last; slice-- > 0;) {
-        if (_splitRoad[slice + 1] == nullptr) {
+        const DataTypes::RoadPositionData* split = _splitRoad[slice + 1];
+        if (split == nullptr) {
             SolveOpenSlice(slice, laneReach);
             continue;
+        }
+        if (split != masked) {
+            masked = split;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                _moves[lane] = 0;
+                const std::size_t first = lane > laneReach ? lane - laneReach : 0;
+                const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
+                for (std::size_t to = first; to < end; ++to)
+                    if (CanMove(slice + 1, lane, to)) _moves[lane] |= std::uint32_t{1} << to;
+            }
         }
         for (std::size_t lane = 0; lane < LaneCount; ++lane) {
             const std::size_t first = lane > laneReach ? lane - laneReach : 0;
@@ -209,7 +234,7 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
             float bestValue = Unreachable * 2.0f;
             std::size_t bestShift = LaneCount;
             for (std::size_t to = first; to < end; ++to) {
-                if (!CanMove(slice + 1, lane, to)) continue;
+                if (!(_moves[lane] >> to & 1u)) continue;
                 const float value = _value[Cell(slice + 1, to)];
                 const std::size_t shift = to > lane ? to - lane : lane - to;
                 // Ties keep the hero's line: the smallest change wins, then the lane to the left.

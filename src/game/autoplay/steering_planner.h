@@ -15,6 +15,7 @@
 // It reads the snapshot it is given and nothing else. The grid is sized once, so planning
 // allocates nothing once the copy of the last snapshot has grown to the level's size.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -100,6 +101,8 @@ private:
     std::vector<std::uint8_t> _next;
     // Per slice: the split road piece under the slice's middle, or null.
     std::vector<const DataTypes::RoadPositionData*> _splitRoad;
+    // Per lane, one bit for each lane it may move to across the split piece being solved.
+    std::array<std::uint32_t, LaneCount> _moves{};
     float _heroScale = 1.0f;
     float _originZ = 0.0f;
     // What the current solution was worked out from.
