@@ -67,7 +67,10 @@ Host::Host(HostOptions options)
     _input.SetMouseActsAsTouch(_kind == HostKind::Device);
     _input.SetScreenSize(ToVector(_window->WindowSize()));
 
-    _fonts = std::make_unique<Ui::Fonts>();
+    // Without graphics texts are measured (layout, wrapping) but never drawn.
+    Ui::FontOptions fonts;
+    fonts.glyphImages = _window->HasGraphics();
+    _fonts = std::make_unique<Ui::Fonts>(fonts);
     _imgui = std::make_unique<Ui::ImGuiHost>(*_fonts);
     if (auto* sdl = dynamic_cast<SdlWindow*>(_window.get())) {
         _imguiSdl = ImGui_ImplSDL2_InitForOpenGL(SDL_GetWindowFromID(sdl->windowId()), SDL_GL_GetCurrentContext());

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <type_traits>
 
+#include "platform/ui/font_metrics_builder.h"
+
 namespace Platform::Ui {
 
 namespace {
@@ -93,6 +95,7 @@ Fonts::Fonts(FontOptions options)
         throw FontError("The UI font " + _options.latinFont.string() + " is not a TrueType font");
     RequireReadable(_options.cjkFont, CjkPackage);
     _wanted->AddRanges(LatinRanges);
+    if (!_options.glyphImages) _atlas->FontBuilderIO = &FontMetricsBuilder();
 }
 
 Fonts::~Fonts() { DisownFontData(*_atlas); }

@@ -42,6 +42,9 @@ struct FontOptions {
     /// The size canvas glyphs are rasterised at.
     float canvasPixelSize = DefaultCanvasPixelSize;
     float toolsPixelSize = DefaultToolsPixelSize;
+    /// False for a host that draws nothing: the atlas gets the glyphs' metrics (texts are measured
+    /// and wrapped exactly as with images) but no glyph is rasterised.
+    bool glyphImages = true;
 };
 
 class Fonts {
