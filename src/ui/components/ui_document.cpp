@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,31 +34,33 @@ using Platform::Ui::Node;
 constexpr const char* ComponentsKey = "components";
 constexpr const char* ChildrenKey = "children";
 
-/// The components of one node, taken out of the document before the layout reads it.
+constexpr std::array<std::string_view, 1> DocumentKeys{ComponentsKey};
+
+/// The components of one node, found in the document before the layout reads it (which passes
+/// over them).
 struct PendingComponents {
     std::vector<std::size_t> childIndices; // from the root down to the node
     std::string path;                      // the JSON path of the "components" array
-    json components;
+    const json* components;
 };
 
 std::string ChildPath(const std::string& parent, std::size_t index) {
     return (parent.empty() ? std::string(ChildrenKey) : parent + "." + ChildrenKey) + "[" + std::to_string(index) + "]";
 }
 
-void TakeComponents(json& node, std::vector<std::size_t>& indices, const std::string& path, std::string_view source,
+void FindComponents(const json& node, std::vector<std::size_t>& indices, const std::string& path, std::string_view source,
                     std::vector<PendingComponents>& out) {
     if (!node.is_object()) return; // the layout reader names the fault
     if (auto found = node.find(ComponentsKey); found != node.end()) {
         const std::string componentsPath = path.empty() ? ComponentsKey : path + "." + ComponentsKey;
         if (!found->is_array()) LayoutFields::Fail(source, componentsPath, "expected an array of components");
-        out.push_back({indices, componentsPath, std::move(*found)});
-        node.erase(found);
+        out.push_back({indices, componentsPath, &*found});
     }
     auto children = node.find(ChildrenKey);
     if (children == node.end() || !children->is_array()) return;
     for (std::size_t i = 0; i < children->size(); ++i) {
         indices.push_back(i);
-        TakeComponents((*children)[i], indices, ChildPath(path, i), source, out);
+        FindComponents((*children)[i], indices, ChildPath(path, i), source, out);
         indices.pop_back();
     }
 }
@@ -190,17 +195,18 @@ void AttachComponent(Node& node, LayoutFields& fields, const UiDocumentOptions& 
     fields.Finish();
 }
 
-/// Reads the document, taking its components out of `layout` first.
-std::unique_ptr<Node> LoadTakenDocument(json layout, std::string_view source, const UiDocumentOptions& options) {
+} // namespace
+
+std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view source, const UiDocumentOptions& options) {
     std::vector<PendingComponents> pending;
     std::vector<std::size_t> indices;
-    TakeComponents(layout, indices, "", source, pending);
-    std::unique_ptr<Node> root = Platform::Ui::LoadLayout(layout, source, options.sprites);
+    FindComponents(document, indices, "", source, pending);
+    std::unique_ptr<Node> root = Platform::Ui::LoadLayout(document, source, options.sprites, DocumentKeys);
     for (PendingComponents& entry : pending) {
         Node* node = root.get();
         for (std::size_t index : entry.childIndices) node = &node->GetChild(index);
-        for (std::size_t i = 0; i < entry.components.size(); ++i) {
-            LayoutFields fields(entry.components[i], entry.path + "[" + std::to_string(i) + "]", source);
+        for (std::size_t i = 0; i < entry.components->size(); ++i) {
+            LayoutFields fields((*entry.components)[i], entry.path + "[" + std::to_string(i) + "]", source);
             AttachComponent(*node, fields, options);
         }
         // A press reaches a node through its graphic: without one the component never hears it.
@@ -216,20 +222,58 @@ std::unique_ptr<Node> LoadTakenDocument(json layout, std::string_view source, co
     return root;
 }
 
-} // namespace
+namespace {
 
-std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view source, const UiDocumentOptions& options) {
-    return LoadTakenDocument(document, source, options);
+/// A document file as a check read it, kept for the load that follows.
+struct KeptDocument {
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    json document;
+};
+
+// Main thread only, as the UI is.
+std::map<std::filesystem::path, KeptDocument>& KeptDocuments() {
+    static std::map<std::filesystem::path, KeptDocument> kept;
+    return kept;
 }
 
-std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
-    json document;
+/// The file's state, to tell whether a kept reading still holds; none when it cannot be read.
+std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> FileState(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    return std::pair{modified, size};
+}
+
+json ReadDocument(const std::filesystem::path& file) {
     try {
-        document = Platform::ReadJsonFile(file);
+        return Platform::ReadJsonFile(file);
     } catch (const std::runtime_error& fault) { // names the file already
         throw Platform::Ui::UiLayoutError(fault.what());
     }
-    return LoadTakenDocument(std::move(document), file.string(), options);
+}
+
+} // namespace
+
+std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
+    auto& kept = KeptDocuments();
+    if (auto found = kept.find(file); found != kept.end()) {
+        KeptDocument document = std::move(found->second);
+        kept.erase(found);
+        if (FileState(file) == std::pair{document.modified, document.size})
+            return LoadUiDocument(document.document, file.string(), options);
+    }
+    return LoadUiDocument(ReadDocument(file), file.string(), options);
+}
+
+std::unique_ptr<Node> CheckUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
+    const auto state = FileState(file);
+    json document = ReadDocument(file);
+    std::unique_ptr<Node> root = LoadUiDocument(document, file.string(), options);
+    if (state) KeptDocuments().insert_or_assign(file, KeptDocument{state->first, state->second, std::move(document)});
+    return root;
 }
 
 Node& RequireNode(Node& root, const std::string& path, std::string_view source, std::string_view field) {

@@ -52,6 +52,10 @@ struct UiDocumentOptions {
 
 /// Reads a UI document file (see above).
 std::unique_ptr<Platform::Ui::Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options = {});
+/// Reads a UI document file as LoadUiDocument does, for a start-up check of what a scene will
+/// load: the parsed file is kept for the next LoadUiDocument of it (while the file stays as it
+/// was), so that each document is read and parsed once. Main thread only.
+std::unique_ptr<Platform::Ui::Node> CheckUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options = {});
 /// Reads a UI document from parsed JSON; `source` names it in messages.
 std::unique_ptr<Platform::Ui::Node> LoadUiDocument(const nlohmann::json& document, std::string_view source,
                                                    const UiDocumentOptions& options = {});

@@ -69,9 +69,10 @@ private:
         Platform::Ui::Node* rectTransform;
         Components::ScreenButton* screenButton;
     };
-    /// Reads the document under `parent` and finds the parts the fields name.
-    Parts BuildUnder(Platform::Ui::Node& parent, const std::filesystem::path& assetsFolder,
-                     const Components::UiDocumentOptions& options) const;
+    std::filesystem::path DocumentFile(const std::filesystem::path& assetsFolder) const;
+    /// Puts the document's nodes under `parent` and finds the parts the fields name.
+    Parts PlaceUnder(Platform::Ui::Node& parent, std::unique_ptr<Platform::Ui::Node> document,
+                     const std::filesystem::path& file) const;
     void SetScreenButtonActive(bool active);
 
     std::string _layout;
