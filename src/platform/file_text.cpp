@@ -15,4 +15,13 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
     return text;
 }
 
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    return FileStamp{modified, size};
+}
+
 } // namespace Platform

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_text.h"
 #include "platform/resources/json_document.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -226,8 +227,7 @@ namespace {
 
 /// A document file as a check read it, kept for the load that follows.
 struct KeptDocument {
-    std::filesystem::file_time_type modified;
-    std::uintmax_t size = 0;
+    Platform::FileStamp stamp;
     json document;
 };
 
@@ -235,16 +235,6 @@ struct KeptDocument {
 std::map<std::filesystem::path, KeptDocument>& KeptDocuments() {
     static std::map<std::filesystem::path, KeptDocument> kept;
     return kept;
-}
-
-/// The file's state, to tell whether a kept reading still holds; none when it cannot be read.
-std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> FileState(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto modified = std::filesystem::last_write_time(file, error);
-    if (error) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    return std::pair{modified, size};
 }
 
 json ReadDocument(const std::filesystem::path& file) {
@@ -262,17 +252,17 @@ std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const Ui
     if (auto found = kept.find(file); found != kept.end()) {
         KeptDocument document = std::move(found->second);
         kept.erase(found);
-        if (FileState(file) == std::pair{document.modified, document.size})
+        if (Platform::StampOf(file) == document.stamp)
             return LoadUiDocument(document.document, file.string(), options);
     }
     return LoadUiDocument(ReadDocument(file), file.string(), options);
 }
 
 std::unique_ptr<Node> CheckUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
-    const auto state = FileState(file);
+    const std::optional<Platform::FileStamp> stamp = Platform::StampOf(file);
     json document = ReadDocument(file);
     std::unique_ptr<Node> root = LoadUiDocument(document, file.string(), options);
-    if (state) KeptDocuments().insert_or_assign(file, KeptDocument{state->first, state->second, std::move(document)});
+    if (stamp) KeptDocuments().insert_or_assign(file, KeptDocument{*stamp, std::move(document)});
     return root;
 }
 

@@ -34,8 +34,7 @@ void ParticleSystem::LoadFields(ParticleSystem& system, FieldReader& fields, con
     Color color;
     if (fields.ReadOptional("startColor", color)) system.startColor = color;
     try {
-        system.SetEffect(std::make_shared<const ParticleEffectData>(LoadParticleEffect(particlesFolder / (name + ".json"))),
-                         seed);
+        system.SetEffect(SharedParticleEffect(particlesFolder / (name + ".json")), seed);
     } catch (const std::exception& error) {
         fields.Fail("effect", error.what());
     }
