@@ -38,7 +38,8 @@ Audio::~Audio() {
 
 void Audio::AddClip(AudioClip clip) {
     if (_backend) _backend->StopAll();
-    clip.samples = Resampled(clip.samples, clip.sampleRate, AudioClip::DefaultSampleRate);
+    if (clip.sampleRate != AudioClip::DefaultSampleRate)
+        clip.samples = Resampled(clip.samples, clip.sampleRate, AudioClip::DefaultSampleRate);
     clip.sampleRate = AudioClip::DefaultSampleRate;
     std::string name = clip.name;
     _clips.insert_or_assign(std::move(name), std::move(clip));

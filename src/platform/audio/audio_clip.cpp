@@ -72,14 +72,14 @@ AudioClip ReadWav(const std::filesystem::path& file) {
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) Fail(file, "the data chunk comes before the format chunk");
             const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
-            clip.samples.resize(frames);
+            clip.samples.reserve(frames);
             for (std::size_t frame = 0; frame < frames; ++frame) {
                 float sum = 0.0f;
                 for (int c = 0; c < channels; ++c) {
                     const auto raw = static_cast<std::int16_t>(U16(bytes.data() + body + (frame * channels + c) * 2));
                     sum += static_cast<float>(raw) / SampleScale;
                 }
-                clip.samples[frame] = sum / static_cast<float>(channels);
+                clip.samples.push_back(sum / static_cast<float>(channels));
             }
             return clip;
         }
