@@ -209,15 +209,14 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
     // The moves each lane may make on the split piece under the next slice (bit `to` of the
-    // lane's mask), worked out once for the slices over one piece.
+    // lane's mask), worked out once for the slices over one piece; all of them on an open road.
     const DataTypes::RoadPositionData* masked = nullptr;
     for (std::size_t slice = last; slice-- > 0;) {
         const DataTypes::RoadPositionData* split = _splitRoad[slice + 1];
         if (split == nullptr) {
-            SolveOpenSlice(slice, laneReach);
-            continue;
-        }
-        if (split != masked) {
+            _moves.fill(~std::uint32_t{0});
+            masked = nullptr;
+        } else if (split != masked) {
             masked = split;
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 _moves[lane] = 0;
@@ -227,46 +226,31 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
                     if (CanMove(slice + 1, lane, to)) _moves[lane] |= std::uint32_t{1} << to;
             }
         }
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::size_t first = lane > laneReach ? lane - laneReach : 0;
-            const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
-            std::size_t best = lane;
-            float bestValue = Unreachable * 2.0f;
-            std::size_t bestShift = LaneCount;
-            for (std::size_t to = first; to < end; ++to) {
-                if (!(_moves[lane] >> to & 1u)) continue;
-                const float value = _value[Cell(slice + 1, to)];
-                const std::size_t shift = to > lane ? to - lane : lane - to;
-                // Ties keep the hero's line: the smallest change wins, then the lane to the left.
-                if (value > bestValue || (value == bestValue && shift < bestShift)) {
-                    best = to;
-                    bestValue = value;
-                    bestShift = shift;
-                }
-            }
-            _next[Cell(slice, lane)] = static_cast<std::uint8_t>(best);
-            _value[Cell(slice, lane)] = _score[Cell(slice, lane)] + SliceDiscount * std::max(bestValue, Unreachable);
-        }
+        SolveSlice(slice, laneReach);
     }
 }
 
-// A slice whose next one every lane may be reached in: the lanes are tried nearest first, the
-// left one before the right at each distance, so the first best value found is the one the tie
-// rule above picks.
-void SteeringPlanner::SolveOpenSlice(std::size_t slice, std::size_t laneReach) {
+// Each lane takes the best value among the lanes it may move to in the next slice; ties keep the
+// hero's line: the smallest change wins, then the lane to the left. The lanes are tried nearest
+// first, the left one before the right at each distance, so the first best value found is the
+// one the tie rule picks. A lane that may move nowhere keeps its lane at an unreachable value.
+void SteeringPlanner::SolveSlice(std::size_t slice, std::size_t laneReach) {
     const float* nextValues = &_value[Cell(slice + 1, 0)];
     const float* scores = &_score[Cell(slice, 0)];
     float* values = &_value[Cell(slice, 0)];
     std::uint8_t* next = &_next[Cell(slice, 0)];
     for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        const std::uint32_t moves = _moves[lane];
+        auto allowed = [moves](std::size_t to) { return (moves >> to & 1u) != 0; };
         std::size_t best = lane;
-        float bestValue = nextValues[lane];
+        float bestValue = Unreachable * 2.0f;
+        if (allowed(lane)) bestValue = nextValues[lane];
         for (std::size_t shift = 1; shift <= laneReach; ++shift) {
-            if (shift <= lane && nextValues[lane - shift] > bestValue) {
+            if (shift <= lane && allowed(lane - shift) && nextValues[lane - shift] > bestValue) {
                 best = lane - shift;
                 bestValue = nextValues[best];
             }
-            if (lane + shift < LaneCount && nextValues[lane + shift] > bestValue) {
+            if (lane + shift < LaneCount && allowed(lane + shift) && nextValues[lane + shift] > bestValue) {
                 best = lane + shift;
                 bestValue = nextValues[best];
             }

@@ -88,7 +88,7 @@ private:
     bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
     void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
-    void SolveOpenSlice(std::size_t slice, std::size_t laneReach);
+    void SolveSlice(std::size_t slice, std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
     std::size_t NearestLane(float x) const;
 
@@ -101,7 +101,7 @@ private:
     std::vector<std::uint8_t> _next;
     // Per slice: the split road piece under the slice's middle, or null.
     std::vector<const DataTypes::RoadPositionData*> _splitRoad;
-    // Per lane, one bit for each lane it may move to across the split piece being solved.
+    // Per lane, one bit for each lane it may move to in the slice being solved.
     std::array<std::uint32_t, LaneCount> _moves{};
     float _heroScale = 1.0f;
     float _originZ = 0.0f;
