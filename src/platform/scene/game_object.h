@@ -75,6 +75,9 @@ public:
     }
 
     std::size_t componentCount() const { return _components.size(); }
+    /// Grows whenever a component joins or leaves the object, so a component that looked another
+    /// one up can tell when to look again.
+    std::uint32_t componentChanges() const { return _componentChanges; }
     Component& GetComponentAt(std::size_t index) const { return *_components.at(index); }
 
     /// The first component of type T on this object, or null.
@@ -144,6 +147,7 @@ private:
     std::string _tag{DefaultTag};
     int _layer = 0;
     std::uint32_t _tagOrLayerChanges = 0;
+    std::uint32_t _componentChanges = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     // Its components may receive engine calls: active in the hierarchy of a loaded scene and not
