@@ -209,14 +209,15 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
     // The moves each lane may make on the split piece under the next slice (bit `to` of the
-    // lane's mask), worked out once for the slices over one piece; all of them on an open road.
+    // lane's mask), worked out once for the slices over one piece.
     const DataTypes::RoadPositionData* masked = nullptr;
     for (std::size_t slice = last; slice-- > 0;) {
         const DataTypes::RoadPositionData* split = _splitRoad[slice + 1];
         if (split == nullptr) {
-            _moves.fill(~std::uint32_t{0});
-            masked = nullptr;
-        } else if (split != masked) {
+            SolveOpenSlice(slice, laneReach);
+            continue;
+        }
+        if (split != masked) {
             masked = split;
             for (std::size_t lane = 0; lane < LaneCount; ++lane) {
                 _moves[lane] = 0;
@@ -234,6 +235,39 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
 // hero's line: the smallest change wins, then the lane to the left. The lanes are tried nearest
 // first, the left one before the right at each distance, so the first best value found is the
 // one the tie rule picks. A lane that may move nowhere keeps its lane at an unreachable value.
+//
+// On an open road every lane within reach may be taken: the best value of each lane's reach is
+// a running maximum over the whole row, and the lane taken is the nearest that holds it.
+void SteeringPlanner::SolveOpenSlice(std::size_t slice, std::size_t laneReach) {
+    const float* nextValues = &_value[Cell(slice + 1, 0)];
+    const float* scores = &_score[Cell(slice, 0)];
+    float* values = &_value[Cell(slice, 0)];
+    std::uint8_t* next = &_next[Cell(slice, 0)];
+    constexpr auto Lanes = static_cast<std::ptrdiff_t>(LaneCount);
+    const std::ptrdiff_t reach = std::min(static_cast<std::ptrdiff_t>(laneReach), Lanes - 1);
+    // The row with a row's width of values below any on either side, so that every lane looks at
+    // its whole reach; the lane taken always lies on the road.
+    std::array<float, 3 * LaneCount> padded;
+    padded.fill(Unreachable * 2.0f);
+    std::copy(nextValues, nextValues + LaneCount, padded.begin() + Lanes);
+    const float* row = padded.data() + Lanes;
+    std::array<float, LaneCount> reachBest;
+    std::copy(nextValues, nextValues + LaneCount, reachBest.begin());
+    for (std::ptrdiff_t shift = 1; shift <= reach; ++shift)
+        for (std::ptrdiff_t lane = 0; lane < Lanes; ++lane)
+            reachBest[static_cast<std::size_t>(lane)] =
+                std::max({reachBest[static_cast<std::size_t>(lane)], row[lane - shift], row[lane + shift]});
+    for (std::ptrdiff_t lane = 0; lane < Lanes; ++lane) {
+        const float best = reachBest[static_cast<std::size_t>(lane)];
+        std::ptrdiff_t taken = lane;
+        for (std::ptrdiff_t shift = 1; row[taken] != best; ++shift) {
+            if (row[lane - shift] == best) taken = lane - shift;
+            else if (row[lane + shift] == best) taken = lane + shift;
+        }
+        next[lane] = static_cast<std::uint8_t>(taken);
+        values[lane] = scores[lane] + SliceDiscount * std::max(row[taken], Unreachable);
+    }
+}
 void SteeringPlanner::SolveSlice(std::size_t slice, std::size_t laneReach) {
     const float* nextValues = &_value[Cell(slice + 1, 0)];
     const float* scores = &_score[Cell(slice, 0)];

@@ -89,6 +89,7 @@ private:
     void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
     void SolveSlice(std::size_t slice, std::size_t laneReach);
+    void SolveOpenSlice(std::size_t slice, std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
     std::size_t NearestLane(float x) const;
 
