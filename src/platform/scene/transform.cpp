@@ -235,7 +235,10 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    Rotate(Quaternion::AngleAxis(degrees, axis), relativeTo);
+}
+
+void Transform::Rotate(Quaternion turn, Space relativeTo) {
     if (relativeTo == Space::Self) SetLocalRotation(_localRotation * turn);
     else SetRotation(turn * rotation());
 }

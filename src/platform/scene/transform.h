@@ -117,6 +117,8 @@ public:
     /// Turns by Euler angles about the world axes or about its own axes.
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    /// Turns by `turn` (one rotation worked out once for many transforms).
+    void Rotate(Quaternion turn, Space relativeTo = Space::Self);
     /// Turns about a world axis through a world point, moving and rotating the object.
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Turns forward towards a world point, up as close to worldUp as possible; nothing changes
