@@ -39,7 +39,7 @@ void VirtualCamera::UpdateState(float deltaTime, float aspect) {
     _rawRotation = rotation;
     _hasPrevious = true;
 
-    _state = recomposer.Apply({position, rotation, lens});
+    _state = recomposer.Apply({position, rotation, lens}, _turns);
     ListenerLookup& lookup = _listenerLookup;
     if (!lookup.done || lookup.componentChanges != gameObject().componentChanges()) {
         lookup.listener = GetComponent<CameraImpulseListener>();

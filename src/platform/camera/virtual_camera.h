@@ -91,6 +91,7 @@ private:
         }
     };
     ListenerLookup _listenerLookup;
+    RecomposeTurns _turns;
 };
 
 } // namespace Platform
