@@ -225,17 +225,7 @@ std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view sour
 
 namespace {
 
-/// A document file as a check read it, kept for the load that follows.
-struct KeptDocument {
-    Platform::FileStamp stamp;
-    json document;
-};
-
-// Main thread only, as the UI is.
-std::map<std::filesystem::path, KeptDocument>& KeptDocuments() {
-    static std::map<std::filesystem::path, KeptDocument> kept;
-    return kept;
-}
+UiDocumentKeeper* currentKeeper = nullptr;
 
 json ReadDocument(const std::filesystem::path& file) {
     try {
@@ -245,25 +235,43 @@ json ReadDocument(const std::filesystem::path& file) {
     }
 }
 
+// What LoadUiDocument does with the safe area as it attaches each SafeArea, for a document read
+// before the safe area was known: a SafeArea moves its own node's anchors and nothing else.
+void ApplySafeAreas(Node& node, const UiDocumentOptions& options) {
+    for (const auto& widget : node.widgets())
+        if (auto* area = dynamic_cast<SafeArea*>(widget.get())) area->Apply(*options.safeArea, options.screenSize);
+    for (std::size_t i = 0; i < node.childCount(); ++i) ApplySafeAreas(node.GetChild(i), options);
+}
+
 } // namespace
 
+UiDocumentKeeper::UiDocumentKeeper() : _previous(currentKeeper) { currentKeeper = this; }
+
+UiDocumentKeeper::~UiDocumentKeeper() { currentKeeper = _previous; }
+
+std::unique_ptr<Node> UiDocumentKeeper::Take(const std::filesystem::path& file) {
+    auto found = _kept.find(file);
+    if (found == _kept.end()) return nullptr;
+    Kept kept = std::move(found->second);
+    _kept.erase(found);
+    if (Platform::StampOf(file) != kept.stamp) return nullptr;
+    return std::move(kept.root);
+}
+
 std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
-    auto& kept = KeptDocuments();
-    if (auto found = kept.find(file); found != kept.end()) {
-        KeptDocument document = std::move(found->second);
-        kept.erase(found);
-        if (Platform::StampOf(file) == document.stamp)
-            return LoadUiDocument(document.document, file.string(), options);
-    }
+    if (currentKeeper && !options.sprites)
+        if (std::unique_ptr<Node> root = currentKeeper->Take(file)) {
+            if (options.safeArea) ApplySafeAreas(*root, options);
+            return root;
+        }
     return LoadUiDocument(ReadDocument(file), file.string(), options);
 }
 
-std::unique_ptr<Node> CheckUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
+void CheckUiDocument(const std::filesystem::path& file, const std::function<void(Node& root)>& checkParts) {
     const std::optional<Platform::FileStamp> stamp = Platform::StampOf(file);
-    json document = ReadDocument(file);
-    std::unique_ptr<Node> root = LoadUiDocument(document, file.string(), options);
-    if (stamp) KeptDocuments().insert_or_assign(file, KeptDocument{*stamp, std::move(document)});
-    return root;
+    std::unique_ptr<Node> root = LoadUiDocument(ReadDocument(file), file.string(), {});
+    checkParts(*root);
+    if (currentKeeper && stamp) currentKeeper->_kept.insert_or_assign(file, UiDocumentKeeper::Kept{*stamp, std::move(root)});
 }
 
 Node& RequireNode(Node& root, const std::string& path, std::string_view source, std::string_view field) {

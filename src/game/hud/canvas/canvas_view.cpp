@@ -51,7 +51,7 @@ void CanvasView::Awake() {
     // a desktop window.
     if (!DataTypes::GameFlags::IsEditorHost()) options.safeArea = Platform::ScreenRect{{}, options.screenSize};
     const std::filesystem::path file = DocumentFile(engine->AssetsFolder());
-    const Parts parts = PlaceUnder(_canvas->root(), Components::LoadUiDocument(file, options), file);
+    const Parts parts = FindParts(_canvas->root().AddChild(Components::LoadUiDocument(file, options)), file);
     _rectTransform = parts.rectTransform;
     _screenButton = parts.screenButton;
     _forwardPress = _screenButton->Pressed.AddListener([this] { ScreenPressed.Invoke(); });
@@ -61,19 +61,16 @@ std::filesystem::path CanvasView::DocumentFile(const std::filesystem::path& asse
     return assetsFolder / DocumentsFolder / (_layout + DocumentExtension);
 }
 
-CanvasView::Parts CanvasView::PlaceUnder(Platform::Ui::Node& parent, std::unique_ptr<Platform::Ui::Node> document,
-                                         const std::filesystem::path& file) const {
+CanvasView::Parts CanvasView::FindParts(Platform::Ui::Node& root, const std::filesystem::path& file) const {
     const std::string source = file.string();
-    Platform::Ui::Node& root = parent.AddChild(std::move(document));
     return {&Components::RequireNode(root, _rectTransformPath, source, "_rectTransform"),
             &Components::RequireWidget<Components::ScreenButton>(root, _screenButtonPath, source, "_screenButton",
                                                                  "ScreenButton")};
 }
 
 void CanvasView::CheckDocument(const std::filesystem::path& assetsFolder) const {
-    Platform::Ui::Node holder;
     const std::filesystem::path file = DocumentFile(assetsFolder);
-    PlaceUnder(holder, Components::CheckUiDocument(file), file);
+    Components::CheckUiDocument(file, [&](Platform::Ui::Node& root) { FindParts(root, file); });
 }
 
 void CanvasView::OnDestroy() {

@@ -70,9 +70,8 @@ private:
         Components::ScreenButton* screenButton;
     };
     std::filesystem::path DocumentFile(const std::filesystem::path& assetsFolder) const;
-    /// Puts the document's nodes under `parent` and finds the parts the fields name.
-    Parts PlaceUnder(Platform::Ui::Node& parent, std::unique_ptr<Platform::Ui::Node> document,
-                     const std::filesystem::path& file) const;
+    /// The parts the fields name in the document read from `file`.
+    Parts FindParts(Platform::Ui::Node& root, const std::filesystem::path& file) const;
     void SetScreenButtonActive(bool active);
 
     std::string _layout;
