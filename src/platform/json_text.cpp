@@ -1,5 +1,8 @@
 #include "platform/json_text.h"
 
+#include "platform/json_fast_reader.h"
+
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -104,6 +107,7 @@ private:
 } // namespace
 
 Json ParseJsonText(std::string_view text) {
+    if (std::optional<Json> document = ReadWellFormedJson(text)) return std::move(*document);
     Json result;
     StrictBuilder builder(result);
     Json::sax_parse(text, &builder);
