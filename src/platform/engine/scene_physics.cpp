@@ -318,7 +318,8 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
         if (collider._built.type == BodyType::Kinematic) _world.MoveKinematic(collider._body, pose);
         else _world.SetPose(collider._body, pose);
     }
-    RecordSynced(collider, pose);
+    // The pose and scale read above are what the transform holds: nothing since has moved it.
+    RecordSynced(collider, pose, position, rotation, scale);
 }
 
 void ScenePhysics::PullDynamicBodies() {
@@ -346,10 +347,16 @@ PhysicsPose ScenePhysics::BodyPose(const Collider& collider, Vector3 position, Q
 void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose) {
     // Read back from the transform, so that the next comparison sees exactly what it holds.
     const Transform& transform = collider.transform();
+    RecordSynced(collider, bodyPose, transform.position(), transform.rotation(), transform.lossyScale());
+}
+
+void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose, Vector3 position, Quaternion rotation,
+                                Vector3 scale) {
+    const Transform& transform = collider.transform();
     Collider::Synced& synced = collider._synced;
-    synced.position = transform.position();
-    synced.rotation = transform.rotation();
-    synced.scale = transform.lossyScale();
+    synced.position = position;
+    synced.rotation = rotation;
+    synced.scale = scale;
     synced.changeCount = transform.changeCount(); // after the reads, which leave the transform fresh
     synced.bodyPose = bodyPose;
     synced.layer = collider.gameObject().layer();

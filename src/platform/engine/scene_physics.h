@@ -103,6 +103,9 @@ private:
     void PullDynamicBodies();
     PhysicsPose BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const;
     void RecordSynced(Collider& collider, const PhysicsPose& bodyPose);
+    /// The same with the transform's pose and scale as just read from it.
+    void RecordSynced(Collider& collider, const PhysicsPose& bodyPose, Vector3 position, Quaternion rotation,
+                      Vector3 scale);
     void ApplyRigidbodySettings(Collider& collider);
     void Unpark(Collider& collider);
     /// Forgets the owners of objects released before the step just dispatched.
