@@ -56,7 +56,8 @@ std::unique_ptr<AudioBackend> AudioFor(DisplayMode display) {
 
 Host::Host(HostOptions options)
     : _kind(options.kind), _haptics(HapticsFor(options.display)), _audio(AudioFor(options.display)) {
-    ConfigureSdlInputHints();
+    // SDL reads the hints when it starts its input; a headless host never starts SDL.
+    if (options.display != DisplayMode::Headless) ConfigureSdlInputHints();
     _window = OpenWindow(WindowFor(options));
     if (_window->HasGraphics()) {
         _renderer = std::make_unique<Renderer>(*_window, options.renderer);
