@@ -61,6 +61,7 @@ ScenePhysics& ScenePhysics::Of(const Component& component) {
 
 void ScenePhysics::Enable(Collider& collider) {
     _colliders.Add(collider);
+    _dynamicStale = true;
     collider._needsReview = true;
     collider._needsPlacement = HasObject(collider);
     collider.transform().AddWatcher(collider);
@@ -84,6 +85,7 @@ void ScenePhysics::ForgetDue(Collider& collider) {
 void ScenePhysics::Disable(Collider& collider) {
     ForgetDue(collider);
     _colliders.Remove(collider);
+    _dynamicStale = true;
     if (collider._body) _world.SetCollisionsEnabled(collider._body, false);
     if (collider._trigger) _world.SetTriggerEnabled(collider._trigger, false);
 }
@@ -91,6 +93,7 @@ void ScenePhysics::Disable(Collider& collider) {
 void ScenePhysics::Destroyed(Collider& collider) {
     ForgetDue(collider);
     _colliders.Remove(collider);
+    _dynamicStale = true;
     Release(collider);
     for (const Retired& retired : _retired) {
         if (ColliderOf(retired.body) == &collider) SetOwner(_bodyOwners, retired.body, nullptr);
@@ -193,6 +196,7 @@ void ScenePhysics::Rebuild(Collider& collider, const Collider::BuiltAs& wanted) 
         // Kinematic ↔ dynamic keeps the body (a brick that starts to fall).
         _world.SetType(collider._body, wanted.type);
         collider._built = wanted;
+        _dynamicStale = true;
         ApplyRigidbodySettings(collider);
         return;
     }
@@ -230,6 +234,7 @@ void ScenePhysics::Build(Collider& collider, const Collider::BuiltAs& wanted) {
     }
     collider._built = wanted;
     collider._needsPlacement = false;
+    _dynamicStale = true;
     RecordSynced(collider, pose);
 }
 
@@ -246,6 +251,7 @@ void ScenePhysics::Release(Collider& collider) {
         _world.DestroyTrigger(std::exchange(collider._trigger, {}));
     }
     collider._built = {};
+    _dynamicStale = true;
 }
 
 void ScenePhysics::Place(Collider& collider) {
@@ -323,11 +329,18 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
 }
 
 void ScenePhysics::PullDynamicBodies() {
-    _colliders.Walk([this](Collider& collider) {
-        if (!collider._body || collider._built.type != BodyType::Dynamic) return;
-        if (collider._built.rigidbody && collider._built.rigidbody->_parked) return;
+    if (_dynamicStale) {
+        _dynamic.clear();
+        _colliders.Walk([this](Collider& collider) {
+            if (collider._body && collider._built.type == BodyType::Dynamic) _dynamic.push_back(&collider);
+        });
+        _dynamicStale = false;
+    }
+    for (Collider* dynamic : _dynamic) {
+        Collider& collider = *dynamic;
+        if (collider._built.rigidbody && collider._built.rigidbody->_parked) continue;
         const PhysicsPose pose = _world.GetPose(collider._body);
-        if (SameBits(pose, collider._synced.bodyPose)) return;
+        if (SameBits(pose, collider._synced.bodyPose)) continue;
         Collider::Synced& synced = collider._synced;
         Transform& transform = collider.transform();
         const Vector3 offset = pose.rotation * Vector3::Scale(synced.scale, collider._center);
@@ -337,7 +350,7 @@ void ScenePhysics::PullDynamicBodies() {
         synced.rotation = transform.rotation();
         synced.changeCount = transform.changeCount();
         synced.bodyPose = pose;
-    });
+    }
 }
 
 PhysicsPose ScenePhysics::BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const {

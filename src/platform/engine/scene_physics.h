@@ -122,6 +122,10 @@ private:
     // swap their storage, so steady steps allocate nothing).
     std::vector<Collider*> _due;
     std::vector<Collider*> _syncing;
+    // The colliders of dynamic bodies, in the list's order, gathered again after a build, a
+    // release, a change of kind or of the list: the step's poses are read back from these only.
+    std::vector<Collider*> _dynamic;
+    bool _dynamicStale = true;
     // Owners by handle value (handles are dense and never reused).
     std::vector<Collider*> _bodyOwners;
     std::vector<Collider*> _triggerOwners;
