@@ -95,7 +95,10 @@ Fonts::Fonts(FontOptions options)
         throw FontError("The UI font " + _options.latinFont.string() + " is not a TrueType font");
     RequireReadable(_options.cjkFont, CjkPackage);
     _wanted->AddRanges(LatinRanges);
-    if (!_options.glyphImages) _atlas->FontBuilderIO = &FontMetricsBuilder();
+    // An atlas of images is rasterised before the first frame, so that frame does not wait for
+    // it; one of metrics is quick, and waits for the first texts.
+    if (_options.glyphImages) Build();
+    else _atlas->FontBuilderIO = &FontMetricsBuilder();
 }
 
 Fonts::~Fonts() { DisownFontData(*_atlas); }

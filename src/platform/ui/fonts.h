@@ -5,8 +5,9 @@
 //
 // Texts announce their characters (RequireText; canvases do it for their texts in
 // PrepareFrame); a character the atlas lacks marks it for a rebuild, which BuildIfNeeded makes
-// between ImGui frames. The first build waits for the first BuildIfNeeded or the first look at a
-// font, so the characters of the first texts are in it from the start. generation() counts builds: the renderer uploads the atlas texture
+// between ImGui frames. An atlas of metrics only (glyphImages off) is first built at the first
+// BuildIfNeeded or the first look at a font, so the characters of the first texts are in it from
+// the start; one with images is built when the fonts are made, before any frame. generation() counts builds: the renderer uploads the atlas texture
 // again whenever it changed. The atlas holds two fonts: the tools' small one first (ImGui's
 // default font for the tool windows) and the canvas font, rasterised large and scaled down to
 // each text's size. Main thread only.
