@@ -1,6 +1,8 @@
 #include "platform/json_text.h"
 
-#include <set>
+#include "platform/json_fast_reader.h"
+
+#include <optional>
 #include <vector>
 
 namespace Platform {
@@ -12,86 +14,100 @@ using Json = nlohmann::json;
 /// Longer texts of a value are described by their kind and size instead.
 constexpr std::size_t LongestShownValue = 60;
 
-// Builds the document as the plain parser does and follows it through nested objects and
-// arrays to find a key given twice. (The parser's callback form would do the same, but it
-// rescans a list at the end of each element, which makes long lists quadratic.)
+// Builds the document as the plain parser does, refusing a key given twice where it inserts the
+// key: the object being built is the record of the keys seen. (The parser's callback form would do
+// the same, but it rescans a list at the end of each element, which makes long lists quadratic.)
 class StrictBuilder {
 public:
-    explicit StrictBuilder(Json& result) : _dom(result, true) {}
+    explicit StrictBuilder(Json& result) : _root(result) {}
 
-    bool null() { return Value() && _dom.null(); }
-    bool boolean(bool value) { return Value() && _dom.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return Value() && _dom.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Value() && _dom.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        return Value() && _dom.number_float(value, text);
-    }
-    bool string(Json::string_t& value) { return Value() && _dom.string(value); }
-    bool binary(Json::binary_t& value) { return Value() && _dom.binary(value); }
-    bool start_object(std::size_t size) {
-        _frames.push_back(Frame{true});
-        return _dom.start_object(size);
-    }
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(value); }
+    bool binary(Json::binary_t& value) { return Add(value); }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool key(Json::string_t& key) {
         Frame& frame = _frames.back();
-        const bool repeated = !frame.Keys.insert(key).second;
-        frame.Key = key;
-        if (repeated) throw DuplicateJsonKey(PathText());
-        return _dom.key(key);
+        auto [element, added] = frame.value->get_ref<Json::object_t&>().try_emplace(key);
+        frame.key = &element->first;
+        if (!added) throw DuplicateJsonKey(PathText());
+        _element = &element->second;
+        return true;
     }
-    bool end_object() {
-        _frames.pop_back();
-        return Value() && _dom.end_object();
-    }
-    bool start_array(std::size_t size) {
-        _frames.push_back(Frame{false});
-        return _dom.start_array(size);
-    }
-    bool end_array() {
-        _frames.pop_back();
-        return Value() && _dom.end_array();
-    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_array() { return Close(); }
     // Templated as the parser calls it, so that the error is thrown as its own type.
     template <class Error>
-    bool parse_error(std::size_t position, const std::string& token, const Error& error) {
-        return _dom.parse_error(position, token, error);
+    bool parse_error(std::size_t, const std::string&, const Error& error) {
+        throw error;
     }
 
 private:
+    // An object or array being read, and in an object the key of the value being read.
     struct Frame {
-        bool IsObject;
-        std::set<std::string, std::less<>> Keys{};
-        std::string Key{};
-        std::size_t Index = 0;
+        Json* value;
+        const std::string* key = nullptr;
     };
 
-    // A finished value of a list moves its index on.
-    bool Value() {
-        if (!_frames.empty() && !_frames.back().IsObject) ++_frames.back().Index;
+    // Where the next value goes: the root, the end of the array being read, or the object's
+    // element made by the last key. A value being read stays in place while it is read: its
+    // parent grows only after it is complete.
+    template <class Value>
+    Json* Place(Value&& value) {
+        if (_frames.empty()) {
+            _root = Json(std::forward<Value>(value));
+            return &_root;
+        }
+        Json& parent = *_frames.back().value;
+        if (parent.is_array()) {
+            auto& elements = parent.get_ref<Json::array_t&>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
+        }
+        *_element = Json(std::forward<Value>(value));
+        return _element;
+    }
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(Json::value_t kind) {
+        _frames.push_back(Frame{Place(kind)});
+        return true;
+    }
+    bool Close() {
+        _frames.pop_back();
         return true;
     }
 
     std::string PathText() const {
         std::string path;
         for (const Frame& frame : _frames) {
-            if (frame.IsObject) {
+            if (frame.value->is_object()) {
                 if (!path.empty()) path += '.';
-                path += frame.Key;
+                path += *frame.key;
             } else {
-                // The index counts the elements read before the one being read.
-                path += '[' + std::to_string(frame.Index) + ']';
+                // The element being read is the array's last.
+                path += '[' + std::to_string(frame.value->size() - 1) + ']';
             }
         }
         return path;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    Json& _root;
+    Json* _element = nullptr;
     std::vector<Frame> _frames;
 };
 
 } // namespace
 
 Json ParseJsonText(std::string_view text) {
+    if (std::optional<Json> document = ReadWellFormedJson(text)) return std::move(*document);
     Json result;
     StrictBuilder builder(result);
     Json::sax_parse(text, &builder);

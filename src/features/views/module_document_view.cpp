@@ -28,8 +28,7 @@ std::filesystem::path ModuleDocumentView::DocumentFile(const std::filesystem::pa
 
 void ModuleDocumentView::CheckDocument(const std::filesystem::path& assetsFolder) const {
     const std::filesystem::path file = DocumentFile(assetsFolder);
-    std::unique_ptr<Platform::Ui::Node> root = ::Game::Components::LoadUiDocument(file);
-    CheckParts(*root, file.string());
+    ::Game::Components::CheckUiDocument(file, [&](Platform::Ui::Node& root) { CheckParts(root, file.string()); });
 }
 
 void ModuleDocumentView::Awake() {

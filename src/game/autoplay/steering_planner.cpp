@@ -47,6 +47,8 @@ constexpr float MinPlanningSpeed = 1.0f;
 // Two x values closer than this are the same position for the split-road check.
 constexpr float SameX = 1e-3f;
 
+static_assert(SteeringPlanner::LaneCount <= 32, "the lanes of a slice are the bits of one 32-bit mask");
+
 } // namespace
 
 SteeringPlanner::SteeringPlanner(PlannerLimits limits)
@@ -225,16 +227,25 @@ void SteeringPlanner::ScoreCells(const HeroSnapshot& hero, const TrackSnapshot& 
 
 void SteeringPlanner::MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads) {
     std::size_t road = 0;
+    // The lanes too near a piece's dividing line for a hero of this size (he is never there),
+    // one bit a lane, worked out once for the slices over one piece.
+    const DataTypes::RoadPositionData* marked = nullptr;
+    std::uint32_t unreachable = 0;
     for (std::size_t slice = 0; slice < SliceCount; ++slice) {
         const float z = SliceStartZ(slice) + SliceLength * 0.5f;
         while (road < roads.size() && roads[road].EndZ < z) ++road;
         const bool onSplit = road < roads.size() && roads[road].StartZ <= z && roads[road].HasHeightDifference;
         _splitRoad[slice] = onSplit ? &roads[road] : nullptr;
         if (!onSplit) continue;
-        // Too near the dividing line for a hero of this size: he is never there.
+        if (marked != &roads[road]) {
+            marked = &roads[road];
+            unreachable = 0;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane)
+                if (std::abs(marked->Clamp(LaneX(lane), LaneX(lane), _heroScale) - LaneX(lane)) > SameX)
+                    unreachable |= std::uint32_t{1} << lane;
+        }
         for (std::size_t lane = 0; lane < LaneCount; ++lane)
-            if (std::abs(roads[road].Clamp(LaneX(lane), LaneX(lane), _heroScale) - LaneX(lane)) > SameX)
-                _score[Cell(slice, lane)] = Unreachable;
+            if (unreachable >> lane & 1u) _score[Cell(slice, lane)] = Unreachable;
     }
 }
 
@@ -251,28 +262,89 @@ void SteeringPlanner::SolvePaths(std::size_t laneReach) {
         _value[Cell(last, lane)] = _score[Cell(last, lane)];
         _next[Cell(last, lane)] = static_cast<std::uint8_t>(lane);
     }
+    // The moves each lane may make on the split piece under the next slice (bit `to` of the
+    // lane's mask), worked out once for the slices over one piece.
+    const DataTypes::RoadPositionData* masked = nullptr;
     for (std::size_t slice = last; slice-- > 0;) {
-        const bool anyMove = _splitRoad[slice + 1] == nullptr;
-        for (std::size_t lane = 0; lane < LaneCount; ++lane) {
-            const std::size_t first = lane > laneReach ? lane - laneReach : 0;
-            const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
-            std::size_t best = lane;
-            float bestValue = Unreachable * 2.0f;
-            std::size_t bestShift = LaneCount;
-            for (std::size_t to = first; to < end; ++to) {
-                if (!anyMove && !CanMove(slice + 1, lane, to)) continue;
-                const float value = _value[Cell(slice + 1, to)];
-                const std::size_t shift = to > lane ? to - lane : lane - to;
-                // Ties keep the hero's line: the smallest change wins, then the lane to the left.
-                if (value > bestValue || (value == bestValue && shift < bestShift)) {
-                    best = to;
-                    bestValue = value;
-                    bestShift = shift;
-                }
-            }
-            _next[Cell(slice, lane)] = static_cast<std::uint8_t>(best);
-            _value[Cell(slice, lane)] = _score[Cell(slice, lane)] + SliceDiscount * std::max(bestValue, Unreachable);
+        const DataTypes::RoadPositionData* split = _splitRoad[slice + 1];
+        if (split == nullptr) {
+            SolveOpenSlice(slice, laneReach);
+            continue;
         }
+        if (split != masked) {
+            masked = split;
+            for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+                _moves[lane] = 0;
+                const std::size_t first = lane > laneReach ? lane - laneReach : 0;
+                const std::size_t end = std::min(LaneCount, lane + laneReach + 1);
+                for (std::size_t to = first; to < end; ++to)
+                    if (CanMove(slice + 1, lane, to)) _moves[lane] |= std::uint32_t{1} << to;
+            }
+        }
+        SolveSlice(slice, laneReach);
+    }
+}
+
+// Each lane takes the best value among the lanes it may move to in the next slice; ties keep the
+// hero's line: the smallest change wins, then the lane to the left. The lanes are tried nearest
+// first, the left one before the right at each distance, so the first best value found is the
+// one the tie rule picks. A lane that may move nowhere keeps its lane at an unreachable value.
+//
+// On an open road every lane within reach may be taken: the best value of each lane's reach is
+// a running maximum over the whole row, and the lane taken is the nearest that holds it.
+void SteeringPlanner::SolveOpenSlice(std::size_t slice, std::size_t laneReach) {
+    const float* nextValues = &_value[Cell(slice + 1, 0)];
+    const float* scores = &_score[Cell(slice, 0)];
+    float* values = &_value[Cell(slice, 0)];
+    std::uint8_t* next = &_next[Cell(slice, 0)];
+    constexpr auto Lanes = static_cast<std::ptrdiff_t>(LaneCount);
+    const std::ptrdiff_t reach = std::min(static_cast<std::ptrdiff_t>(laneReach), Lanes - 1);
+    // The row with a row's width of values below any on either side, so that every lane looks at
+    // its whole reach; the lane taken always lies on the road.
+    std::array<float, 3 * LaneCount> padded;
+    padded.fill(Unreachable * 2.0f);
+    std::copy(nextValues, nextValues + LaneCount, padded.begin() + Lanes);
+    const float* row = padded.data() + Lanes;
+    std::array<float, LaneCount> reachBest;
+    std::copy(nextValues, nextValues + LaneCount, reachBest.begin());
+    for (std::ptrdiff_t shift = 1; shift <= reach; ++shift)
+        for (std::ptrdiff_t lane = 0; lane < Lanes; ++lane)
+            reachBest[static_cast<std::size_t>(lane)] =
+                std::max({reachBest[static_cast<std::size_t>(lane)], row[lane - shift], row[lane + shift]});
+    for (std::ptrdiff_t lane = 0; lane < Lanes; ++lane) {
+        const float best = reachBest[static_cast<std::size_t>(lane)];
+        std::ptrdiff_t taken = lane;
+        for (std::ptrdiff_t shift = 1; row[taken] != best; ++shift) {
+            if (row[lane - shift] == best) taken = lane - shift;
+            else if (row[lane + shift] == best) taken = lane + shift;
+        }
+        next[lane] = static_cast<std::uint8_t>(taken);
+        values[lane] = scores[lane] + SliceDiscount * std::max(row[taken], Unreachable);
+    }
+}
+void SteeringPlanner::SolveSlice(std::size_t slice, std::size_t laneReach) {
+    const float* nextValues = &_value[Cell(slice + 1, 0)];
+    const float* scores = &_score[Cell(slice, 0)];
+    float* values = &_value[Cell(slice, 0)];
+    std::uint8_t* next = &_next[Cell(slice, 0)];
+    for (std::size_t lane = 0; lane < LaneCount; ++lane) {
+        const std::uint32_t moves = _moves[lane];
+        auto allowed = [moves](std::size_t to) { return (moves >> to & 1u) != 0; };
+        std::size_t best = lane;
+        float bestValue = Unreachable * 2.0f;
+        if (allowed(lane)) bestValue = nextValues[lane];
+        for (std::size_t shift = 1; shift <= laneReach; ++shift) {
+            if (shift <= lane && allowed(lane - shift) && nextValues[lane - shift] > bestValue) {
+                best = lane - shift;
+                bestValue = nextValues[best];
+            }
+            if (lane + shift < LaneCount && allowed(lane + shift) && nextValues[lane + shift] > bestValue) {
+                best = lane + shift;
+                bestValue = nextValues[best];
+            }
+        }
+        next[lane] = static_cast<std::uint8_t>(best);
+        values[lane] = scores[lane] + SliceDiscount * std::max(bestValue, Unreachable);
     }
 }
 

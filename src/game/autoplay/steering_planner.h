@@ -16,6 +16,7 @@
 // It reads the snapshot it is given and nothing else. The grid is sized once, so planning
 // allocates nothing once the copy of the last snapshot has grown to the level's size.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -94,6 +95,8 @@ private:
     bool CanBreak(const WallSpot& wall, std::int32_t heroLevel) const;
     void MarkSplitRoads(std::span<const DataTypes::RoadPositionData> roads);
     void SolvePaths(std::size_t laneReach);
+    void SolveSlice(std::size_t slice, std::size_t laneReach);
+    void SolveOpenSlice(std::size_t slice, std::size_t laneReach);
     bool CanMove(std::size_t slice, std::size_t from, std::size_t to) const;
     std::size_t StartLane(float x) const;
     std::size_t AimLane(std::size_t heroLane) const;
@@ -109,6 +112,8 @@ private:
     std::vector<std::uint8_t> _next;
     // Per slice: the split road piece under the slice's middle, or null.
     std::vector<const DataTypes::RoadPositionData*> _splitRoad;
+    // Per lane, one bit for each lane it may move to in the slice being solved.
+    std::array<std::uint32_t, LaneCount> _moves{};
     float _heroScale = 1.0f;
     float _originZ = 0.0f;
     // What the current solution was worked out from.

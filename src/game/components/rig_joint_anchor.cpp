@@ -12,7 +12,7 @@ std::optional<Platform::Vector3> RigJointAnchor::WorldPosition(const Platform::R
     if (!index) return std::nullopt;
     const auto joint = static_cast<std::size_t>(*index);
     const Platform::RigJoint& data = rig->Joint(joint);
-    return matrices->JointWorld()[joint].MultiplyPoint3x4(data.axis * (data.length * _alongPart));
+    return matrices->JointWorld(joint).MultiplyPoint3x4(data.axis * (data.length * _alongPart));
 }
 
 } // namespace Game::Views::Gameplay

@@ -164,6 +164,7 @@ std::shared_ptr<GameScenes> RegisterGameScenes(Platform::Engine& engine, const S
         throw StartupError("The game needs the host's ads provider: StartupOptions::ads is not set.");
     auto scenes = std::make_shared<GameScenes>();
     scenes->_options = options;
+    scenes->_documents = std::make_unique<Components::UiDocumentKeeper>();
     try {
         Configs::SettingsRegistry registry;
         GameplayContext::RegisterSettings(registry);

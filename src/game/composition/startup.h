@@ -29,6 +29,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/object_ref.h"
+#include "ui/components/ui_document.h"
 
 namespace Game {
 
@@ -86,6 +87,8 @@ private:
     void Fail(const std::string& message);
 
     StartupOptions _options;
+    // The UI documents the start-up checks read, until the main scene loads them.
+    std::unique_ptr<Components::UiDocumentKeeper> _documents;
     std::shared_ptr<const Configs::SettingsSet> _settings;
     std::optional<std::string> _failure;
     Platform::ObjectRef<GameplayContext> _context;

@@ -205,7 +205,7 @@ void Animator::TakeTransition(const AnimatorTransition& transition) {
     if (_inTransition) {
         // Interrupted: the new cross-fade starts from the pose on screen; the interrupted
         // destination stands as the current state until it ends.
-        _snapshot = _pose;
+        _snapshot = CurrentPose();
         _fromSnapshot = true;
         Notify(NoticeKind::Exit, _current);
         _current = _next;
@@ -257,14 +257,22 @@ void Animator::SampleState(const Playing& playing, Pose& out) const {
 }
 
 void Animator::SamplePose() {
-    if (!_inTransition) {
-        SampleState(_current, _pose);
+    _due = {_current, _next, _inTransition, _fromSnapshot, TransitionProgress()};
+    _poseDue = true;
+}
+
+// The snapshot a due pose blends from is still the one it was due from: only TakeTransition
+// replaces the snapshot, and it reads the pose first.
+void Animator::SampleDuePose() const {
+    _poseDue = false;
+    if (!_due.inTransition) {
+        SampleState(_due.current, _pose);
         return;
     }
-    SampleState(_next, _nextPose);
-    if (_fromSnapshot) _pose = _snapshot;
-    else SampleState(_current, _pose);
-    BlendPoses(_pose, _nextPose, TransitionProgress(), _pose);
+    SampleState(_due.next, _nextPose);
+    if (_due.fromSnapshot) _pose = _snapshot;
+    else SampleState(_due.current, _pose);
+    BlendPoses(_pose, _nextPose, _due.progress, _pose);
 }
 
 void Animator::Update(float deltaTime) {

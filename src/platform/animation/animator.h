@@ -97,8 +97,12 @@ public:
     float TransitionProgress() const;
     bool HasState(int stateHash) const { return _controller->FindState(stateHash).has_value(); }
 
-    /// The pose of the last Update or Play (the cross-fade blended in).
-    const Pose& CurrentPose() const { return _pose; }
+    /// The pose of the last Update or Play (the cross-fade blended in), sampled on the first read
+    /// after it: figures whose pose nothing reads cost no sampling.
+    const Pose& CurrentPose() const {
+        if (_poseDue) SampleDuePose();
+        return _pose;
+    }
     const AnimatorController& Controller() const { return *_controller; }
 
     /// The handler of animation events (the view); null for none. Not owned.
@@ -130,7 +134,9 @@ private:
     void TakeTransition(const AnimatorTransition& transition);
     void CompleteTransition();
     void EvaluateTransitions();
+    /// The pose is now that of the states as they stand (sampled when read).
     void SamplePose();
+    void SampleDuePose() const;
     void SampleState(const Playing& playing, Pose& out) const;
     void Restart();
     void Enter(Playing playing);
@@ -150,9 +156,20 @@ private:
     float _transitionElapsed = 0.0f;
     float _transitionDuration = 0.0f;
     float _speed = 1.0f;
-    Pose _pose;
-    Pose _nextPose;
+    // What the pose is to be sampled from, as the last SamplePose found it: a sample overwrites
+    // the whole pose, so only the last one before a read counts.
+    struct DuePose {
+        Playing current;
+        Playing next;
+        bool inTransition = false;
+        bool fromSnapshot = false;
+        float progress = 0.0f;
+    };
+    mutable Pose _pose;
+    mutable Pose _nextPose;
     Pose _snapshot;
+    DuePose _due;
+    mutable bool _poseDue = false;
     AnimationEventListener* _listener = nullptr;
     std::vector<AnimatorStateObserver*> _observers;
     std::vector<Notice> _notices;

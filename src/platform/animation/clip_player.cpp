@@ -98,7 +98,13 @@ void ClipPlayer::SampleAt(const ClipPlayback& playback) {
     case WrapMode::PingPong: time = Mathf::PingPong(time, length); break;
     default: time = Mathf::Clamp(time, 0.0f, length); break;
     }
-    playback.clip->Sample(time, _pose);
+    _unsampled = playback.clip.get();
+    _unsampledTime = time;
+}
+
+void ClipPlayer::SampleNow() const {
+    _unsampled->Sample(_unsampledTime, _pose);
+    _unsampled = nullptr;
 }
 
 void ClipPlayer::Update(float deltaTime) {

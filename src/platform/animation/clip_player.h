@@ -60,20 +60,30 @@ public:
     /// The clip playing now, or null.
     const ClipPlayback* Playing() const;
 
-    /// Advances the playing clip by dt × its speed, delivers its events, samples the pose.
+    /// Advances the playing clip by dt × its speed and delivers its events; the pose follows.
     void Update(float deltaTime);
-    const Pose& CurrentPose() const { return _pose; }
+    /// The pose of the last Update or Play, sampled here on the first read after it (figures
+    /// that nothing draws or reads cost no sampling).
+    const Pose& CurrentPose() const {
+        if (_unsampled) SampleNow();
+        return _pose;
+    }
 
     /// Receives the events of the clips; not owned; null for none.
     void SetEventListener(AnimationEventListener* listener) { _listener = listener; }
 
 private:
+    /// The pose is now the clip's at the playback's time (sampled when read).
     void SampleAt(const ClipPlayback& playback);
+    void SampleNow() const;
 
     const Rig* _rig;
     std::vector<ClipPlayback> _clips;
     int _playing = -1;
-    Pose _pose;
+    // A clip's sample overwrites the whole pose, so only the last one before a read counts.
+    mutable Pose _pose;
+    mutable const AnimationClip* _unsampled = nullptr;
+    float _unsampledTime = 0.0f;
     AnimationEventListener* _listener = nullptr;
     std::vector<const std::string*> _pendingEvents;
 };

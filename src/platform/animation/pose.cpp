@@ -1,5 +1,6 @@
 #include "platform/animation/pose.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/animation/rig.h"
@@ -23,20 +24,47 @@ void BlendPoses(const Pose& from, const Pose& to, float weight, Pose& out) {
 }
 
 PoseMatrices::PoseMatrices(const Rig& rig)
-    : _rig(&rig), _jointWorld(rig.JointCount()), _partWorld(rig.JointCount()) {}
+    : _rig(&rig), _pose(rig.JointCount()), _jointWorld(rig.JointCount()), _partWorld(rig.JointCount()),
+      _jointDone(rig.JointCount(), 0) {}
 
 void PoseMatrices::Compute(const Pose& pose, const Matrix4x4& objectToWorld) {
     assert(pose.joints.size() == _rig->JointCount());
-    const RigJoint& root = _rig->Joint(0);
-    Matrix4x4 figure = objectToWorld * Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), pose.rootScale);
-    _jointWorld[0] = figure * Matrix4x4::TRS(root.position + pose.rootOffset,
-                                             pose.rootRotation * root.rotation * pose.joints[0], Vector3::one());
-    for (std::size_t i = 1; i < _jointWorld.size(); ++i) {
-        const RigJoint& joint = _rig->Joint(i);
-        _jointWorld[i] = _jointWorld[static_cast<std::size_t>(joint.parent)] *
-                         Matrix4x4::TRS(joint.position, joint.rotation * pose.joints[i], Vector3::one());
+    _pose = pose;
+    _objectToWorld = objectToWorld;
+    std::fill(_jointDone.begin(), _jointDone.end(), 0);
+    _partsDone = false;
+}
+
+// A joint's parent comes before it in the rig, as the root comes first.
+const Matrix4x4& PoseMatrices::JointWorld(std::size_t index) const {
+    if (_jointDone[index]) return _jointWorld[index];
+    _jointDone[index] = 1;
+    if (index == 0) {
+        const RigJoint& root = _rig->Joint(0);
+        const Matrix4x4 figure =
+            _objectToWorld * Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), _pose.rootScale);
+        _jointWorld[0] = figure * Matrix4x4::TRS(root.position + _pose.rootOffset,
+                                                 _pose.rootRotation * root.rotation * _pose.joints[0], Vector3::one());
+        return _jointWorld[0];
     }
-    for (std::size_t i = 0; i < _partWorld.size(); ++i) _partWorld[i] = _jointWorld[i] * _rig->PartOffset(i);
+    const RigJoint& joint = _rig->Joint(index);
+    _jointWorld[index] = JointWorld(static_cast<std::size_t>(joint.parent)) *
+                         Matrix4x4::TRS(joint.position, joint.rotation * _pose.joints[index], Vector3::one());
+    return _jointWorld[index];
+}
+
+std::span<const Matrix4x4> PoseMatrices::JointWorld() const {
+    for (std::size_t i = 0; i < _jointWorld.size(); ++i) JointWorld(i);
+    return _jointWorld;
+}
+
+std::span<const Matrix4x4> PoseMatrices::PartWorld() const {
+    if (!_partsDone) {
+        const std::span<const Matrix4x4> joints = JointWorld();
+        for (std::size_t i = 0; i < _partWorld.size(); ++i) _partWorld[i] = joints[i] * _rig->PartOffset(i);
+        _partsDone = true;
+    }
+    return _partWorld;
 }
 
 } // namespace Platform

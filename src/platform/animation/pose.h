@@ -35,24 +35,33 @@ struct Pose {
 /// All three must have the same joint count.
 void BlendPoses(const Pose& from, const Pose& to, float weight, Pose& out);
 
-/// Joint and part world matrices of one posed figure; sized once for its rig.
+/// Joint and part world matrices of one posed figure; sized once for its rig. The matrices are
+/// worked out when read, each once per Compute: one joint's with its ancestors' (an anchor on a
+/// hand needs five of them), the parts' all together (to draw the figure).
 class PoseMatrices {
 public:
     explicit PoseMatrices(const Rig& rig);
 
     /// Poses the rig: `objectToWorld` places the figure's origin (the scene object's transform).
+    /// The pose is copied: the matrices stay those of this pose until the next Compute.
     void Compute(const Pose& pose, const Matrix4x4& objectToWorld);
 
     /// World matrix of each joint, by joint index.
-    std::span<const Matrix4x4> JointWorld() const { return _jointWorld; }
+    std::span<const Matrix4x4> JointWorld() const;
+    /// World matrix of one joint.
+    const Matrix4x4& JointWorld(std::size_t joint) const;
     /// World matrix of each joint's unit part primitive (see PartShape), by joint index.
-    std::span<const Matrix4x4> PartWorld() const { return _partWorld; }
-    Vector3 JointPosition(std::size_t joint) const { return _jointWorld[joint].GetPosition(); }
+    std::span<const Matrix4x4> PartWorld() const;
+    Vector3 JointPosition(std::size_t joint) const { return JointWorld(joint).GetPosition(); }
 
 private:
     const Rig* _rig;
-    std::vector<Matrix4x4> _jointWorld;
-    std::vector<Matrix4x4> _partWorld;
+    Pose _pose;
+    Matrix4x4 _objectToWorld;
+    mutable std::vector<Matrix4x4> _jointWorld;
+    mutable std::vector<Matrix4x4> _partWorld;
+    mutable std::vector<char> _jointDone;
+    mutable bool _partsDone = false;
 };
 
 } // namespace Platform

@@ -38,17 +38,26 @@ Audio::~Audio() {
 
 void Audio::AddClip(AudioClip clip) {
     if (_backend) _backend->StopAll();
-    clip.samples = Resampled(clip.samples, clip.sampleRate, AudioClip::DefaultSampleRate);
+    if (!PlaysSamples()) clip.samples.clear();
+    else if (clip.sampleRate != AudioClip::DefaultSampleRate)
+        clip.samples = Resampled(clip.samples, clip.sampleRate, AudioClip::DefaultSampleRate);
     clip.sampleRate = AudioClip::DefaultSampleRate;
     std::string name = clip.name;
     _clips.insert_or_assign(std::move(name), std::move(clip));
 }
 
 void Audio::LoadClip(std::string name, const std::filesystem::path& file) {
-    AudioClip clip = ReadWav(file);
+    AudioClip clip;
+    if (PlaysSamples()) {
+        clip = ReadWav(file);
+    } else {
+        CheckWav(file); // the same faults as a read
+    }
     clip.name = std::move(name);
     AddClip(std::move(clip));
 }
+
+bool Audio::PlaysSamples() const { return _backend && _backend->PlaysSamples(); }
 
 bool Audio::HasClip(std::string_view name) const { return _clips.find(name) != _clips.end(); }
 

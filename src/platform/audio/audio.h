@@ -1,7 +1,8 @@
 #pragma once
 // The sound service: named clips played through a backend, behind a master switch. Main thread
 // only. Clips are resampled to AudioClip::DefaultSampleRate when added, so every backend plays
-// one rate.
+// one rate; for a backend that plays no samples (a headless run's) they keep none, and files are
+// checked but not decoded.
 
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     bool IsEnabled() const { return _enabled; }
 
 private:
+    bool PlaysSamples() const;
+
     // Declared first, destroyed last: the backend may still read the clips until it is gone.
     std::map<std::string, AudioClip, std::less<>> _clips;
     std::unique_ptr<AudioBackend> _backend;

@@ -11,6 +11,8 @@ public:
     /// Starts `clip` at `volume` (0 … 1) over whatever plays. The clip outlives its playing.
     virtual void Play(const AudioClip& clip, float volume) = 0;
     virtual void StopAll() = 0;
+    /// False for a backend that only notes what plays: the clips it is given need no samples.
+    virtual bool PlaysSamples() const { return true; }
 };
 
 } // namespace Platform

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <span>
+
+#include "platform/file_text.h"
 
 namespace Platform {
 
@@ -40,16 +42,21 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.e
 
 } // namespace
 
-AudioClip ReadWav(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) Fail(file, "cannot be opened");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+namespace {
+
+/// Where a 16-bit PCM WAV file keeps its samples; the faults ReadWav reports, checked.
+struct WavLayout {
+    int channels = 0;
+    int sampleRate = 0;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0;
+};
+
+WavLayout ReadLayout(const std::filesystem::path& file, std::span<const unsigned char> bytes) {
     if (bytes.size() < HeaderBytes || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         Fail(file, "is not a RIFF WAVE file");
-    int channels = 0;
-    AudioClip clip;
-    clip.name = file.stem().string();
+    WavLayout layout;
     bool haveFormat = false;
     std::size_t at = HeaderBytes;
     while (at + ChunkHeaderBytes <= bytes.size()) {
@@ -60,30 +67,60 @@ AudioClip ReadWav(const std::filesystem::path& file) {
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < FormatBytes) Fail(file, "the format chunk is too short");
             const unsigned char* format = bytes.data() + body;
-            channels = U16(format + 2);
-            clip.sampleRate = static_cast<int>(U32(format + 4));
+            layout.channels = U16(format + 2);
+            layout.sampleRate = static_cast<int>(U32(format + 4));
             if (U16(format) != PcmFormat || U16(format + 14) != BitsPerSample)
                 Fail(file, "only 16-bit PCM sound is read");
-            if (channels < 1 || channels > 2) Fail(file, "only mono or stereo sound is read");
-            if (clip.sampleRate <= 0) Fail(file, "the sample rate must be above 0");
+            if (layout.channels < 1 || layout.channels > 2) Fail(file, "only mono or stereo sound is read");
+            if (layout.sampleRate <= 0) Fail(file, "the sample rate must be above 0");
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) Fail(file, "the data chunk comes before the format chunk");
-            const std::size_t frames = size / (2u * static_cast<std::size_t>(channels));
-            clip.samples.resize(frames);
-            for (std::size_t frame = 0; frame < frames; ++frame) {
-                float sum = 0.0f;
-                for (int c = 0; c < channels; ++c) {
-                    const auto raw = static_cast<std::int16_t>(U16(bytes.data() + body + (frame * channels + c) * 2));
-                    sum += static_cast<float>(raw) / SampleScale;
-                }
-                clip.samples[frame] = sum / static_cast<float>(channels);
-            }
-            return clip;
+            layout.dataOffset = body;
+            layout.dataBytes = size;
+            return layout;
         }
         at = body + size + (size & 1u);
     }
     Fail(file, haveFormat ? "has no data chunk" : "has no format chunk");
+}
+
+std::string ReadWavBytes(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFileText(file);
+    if (!text) Fail(file, "cannot be opened");
+    return std::move(*text);
+}
+
+std::span<const unsigned char> BytesOf(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+} // namespace
+
+AudioClip ReadWav(const std::filesystem::path& file) {
+    const std::string text = ReadWavBytes(file);
+    const std::span<const unsigned char> bytes = BytesOf(text);
+    const WavLayout layout = ReadLayout(file, bytes);
+    AudioClip clip;
+    clip.name = file.stem().string();
+    clip.sampleRate = layout.sampleRate;
+    const int channels = layout.channels;
+    const std::size_t frames = layout.dataBytes / (2u * static_cast<std::size_t>(channels));
+    clip.samples.reserve(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            const auto raw = static_cast<std::int16_t>(U16(bytes.data() + layout.dataOffset + (frame * channels + c) * 2));
+            sum += static_cast<float>(raw) / SampleScale;
+        }
+        clip.samples.push_back(sum / static_cast<float>(channels));
+    }
+    return clip;
+}
+
+void CheckWav(const std::filesystem::path& file) {
+    const std::string text = ReadWavBytes(file);
+    ReadLayout(file, BytesOf(text));
 }
 
 void WriteWav(const AudioClip& clip, const std::filesystem::path& file) {

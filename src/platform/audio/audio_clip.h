@@ -27,6 +27,8 @@ public:
 
 /// Reads a WAVE file; the clip is named after the file's stem.
 AudioClip ReadWav(const std::filesystem::path& file);
+/// Checks a WAVE file as ReadWav reads it (the same faults), without decoding its samples.
+void CheckWav(const std::filesystem::path& file);
 /// Writes `clip` as 16-bit mono PCM WAVE (samples clamped to -1 … 1), replacing the file.
 void WriteWav(const AudioClip& clip, const std::filesystem::path& file);
 

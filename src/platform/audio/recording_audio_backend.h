@@ -37,6 +37,7 @@ public:
         ++_total;
     }
     void StopAll() override { ++_stops; }
+    bool PlaysSamples() const override { return false; }
 
     /// The sounds played, oldest first: every one, or the last Capacity of them.
     std::vector<Played> PlayedSounds() const {

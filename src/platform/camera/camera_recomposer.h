@@ -7,6 +7,20 @@
 
 namespace Platform {
 
+/// The turns of a framing, kept by a camera that applies its framing every frame: each turn is
+/// worked out again only when its angle changes.
+struct RecomposeTurns {
+    struct Turn {
+        float degrees = 0.0f;
+        Quaternion rotation = Quaternion::identity();
+        /// The turn by `angle` degrees about `axis` (always the same axis for one Turn).
+        const Quaternion& About(float angle, Vector3 axis);
+    };
+    Turn pan;
+    Turn tilt;
+    Turn dutch;
+};
+
 struct CameraRecomposer {
     /// Turn about the camera's horizontal axis; positive looks down, so the picture moves up.
     float tilt = 0.0f;
@@ -19,6 +33,7 @@ struct CameraRecomposer {
 
     /// The state with this framing applied; the field of view stays within the lens limits.
     CameraState Apply(const CameraState& state) const;
+    CameraState Apply(const CameraState& state, RecomposeTurns& turns) const;
 };
 
 } // namespace Platform

@@ -39,8 +39,14 @@ void VirtualCamera::UpdateState(float deltaTime, float aspect) {
     _rawRotation = rotation;
     _hasPrevious = true;
 
-    _state = recomposer.Apply({position, rotation, lens});
-    const auto* listener = GetComponent<CameraImpulseListener>();
+    _state = recomposer.Apply({position, rotation, lens}, _turns);
+    ListenerLookup& lookup = _listenerLookup;
+    if (!lookup.done || lookup.componentChanges != gameObject().componentChanges()) {
+        lookup.listener = GetComponent<CameraImpulseListener>();
+        lookup.componentChanges = gameObject().componentChanges();
+        lookup.done = true;
+    }
+    const CameraImpulseListener* listener = lookup.listener;
     if (listener && listener->isActiveAndEnabled() && _rig.get()) _state = listener->Apply(_state, _rig.get()->impulses());
 }
 

@@ -28,6 +28,8 @@
 
 namespace Platform {
 
+class CameraImpulseListener;
+
 class VirtualCamera : public Cloneable<VirtualCamera> {
 public:
     LensSettings lens;
@@ -75,6 +77,21 @@ private:
     Quaternion _rawRotation;
     bool _hasPrevious = false;
     CameraRigLink _rig;
+    // The object's impulse listener as last looked up, and the object's component count of
+    // changes then (a copy looks up its own).
+    struct ListenerLookup {
+        const CameraImpulseListener* listener = nullptr;
+        std::uint32_t componentChanges = 0;
+        bool done = false;
+        ListenerLookup() = default;
+        ListenerLookup(const ListenerLookup&) {}
+        ListenerLookup& operator=(const ListenerLookup&) {
+            done = false;
+            return *this;
+        }
+    };
+    ListenerLookup _listenerLookup;
+    RecomposeTurns _turns;
 };
 
 } // namespace Platform

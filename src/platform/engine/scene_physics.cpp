@@ -1,5 +1,6 @@
 #include "platform/engine/scene_physics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -60,18 +61,39 @@ ScenePhysics& ScenePhysics::Of(const Component& component) {
 
 void ScenePhysics::Enable(Collider& collider) {
     _colliders.Add(collider);
+    _dynamicStale = true;
     collider._needsReview = true;
     collider._needsPlacement = HasObject(collider);
+    collider.transform().AddWatcher(collider);
+    SyncDue(collider);
+}
+
+void ScenePhysics::SyncDue(Collider& collider) {
+    if (collider._syncDue || !collider._slot.IsListed()) return;
+    collider._syncDue = true;
+    _due.push_back(&collider);
+}
+
+void ScenePhysics::ForgetDue(Collider& collider) {
+    collider.transform().RemoveWatcher(collider);
+    if (!collider._syncDue) return;
+    collider._syncDue = false;
+    if (auto found = std::find(_due.begin(), _due.end(), &collider); found != _due.end()) _due.erase(found);
+    std::replace(_syncing.begin(), _syncing.end(), &collider, static_cast<Collider*>(nullptr));
 }
 
 void ScenePhysics::Disable(Collider& collider) {
+    ForgetDue(collider);
     _colliders.Remove(collider);
+    _dynamicStale = true;
     if (collider._body) _world.SetCollisionsEnabled(collider._body, false);
     if (collider._trigger) _world.SetTriggerEnabled(collider._trigger, false);
 }
 
 void ScenePhysics::Destroyed(Collider& collider) {
+    ForgetDue(collider);
     _colliders.Remove(collider);
+    _dynamicStale = true;
     Release(collider);
     for (const Retired& retired : _retired) {
         if (ColliderOf(retired.body) == &collider) SetOwner(_bodyOwners, retired.body, nullptr);
@@ -85,7 +107,19 @@ void ScenePhysics::ShapeChanged(Collider& collider) {
 }
 
 void ScenePhysics::SyncTransforms() {
-    _colliders.Walk([this](Collider& collider) { Sync(collider); });
+    if (_due.empty()) return;
+    // In the order the colliders were enabled, as a walk over all of them would go: the world
+    // sees the same calls in the same order. Colliders that fall due meanwhile wait for the next.
+    _syncing.swap(_due);
+    std::sort(_syncing.begin(), _syncing.end(),
+              [](const Collider* a, const Collider* b) { return a->_slot.position() < b->_slot.position(); });
+    for (Collider*& collider : _syncing) {
+        if (!collider) continue; // disabled by the sync of one before it
+        Collider& due = *std::exchange(collider, nullptr);
+        due._syncDue = false;
+        Sync(due);
+    }
+    _syncing.clear();
 }
 
 void ScenePhysics::Sync(Collider& collider) {
@@ -162,6 +196,7 @@ void ScenePhysics::Rebuild(Collider& collider, const Collider::BuiltAs& wanted) 
         // Kinematic ↔ dynamic keeps the body (a brick that starts to fall).
         _world.SetType(collider._body, wanted.type);
         collider._built = wanted;
+        _dynamicStale = true;
         ApplyRigidbodySettings(collider);
         return;
     }
@@ -199,6 +234,7 @@ void ScenePhysics::Build(Collider& collider, const Collider::BuiltAs& wanted) {
     }
     collider._built = wanted;
     collider._needsPlacement = false;
+    _dynamicStale = true;
     RecordSynced(collider, pose);
 }
 
@@ -215,6 +251,7 @@ void ScenePhysics::Release(Collider& collider) {
         _world.DestroyTrigger(std::exchange(collider._trigger, {}));
     }
     collider._built = {};
+    _dynamicStale = true;
 }
 
 void ScenePhysics::Place(Collider& collider) {
@@ -287,15 +324,23 @@ void ScenePhysics::PushIfMoved(Collider& collider) {
         if (collider._built.type == BodyType::Kinematic) _world.MoveKinematic(collider._body, pose);
         else _world.SetPose(collider._body, pose);
     }
-    RecordSynced(collider, pose);
+    // The pose and scale read above are what the transform holds: nothing since has moved it.
+    RecordSynced(collider, pose, position, rotation, scale);
 }
 
 void ScenePhysics::PullDynamicBodies() {
-    _colliders.Walk([this](Collider& collider) {
-        if (!collider._body || collider._built.type != BodyType::Dynamic) return;
-        if (collider._built.rigidbody && collider._built.rigidbody->_parked) return;
+    if (_dynamicStale) {
+        _dynamic.clear();
+        _colliders.Walk([this](Collider& collider) {
+            if (collider._body && collider._built.type == BodyType::Dynamic) _dynamic.push_back(&collider);
+        });
+        _dynamicStale = false;
+    }
+    for (Collider* dynamic : _dynamic) {
+        Collider& collider = *dynamic;
+        if (collider._built.rigidbody && collider._built.rigidbody->_parked) continue;
         const PhysicsPose pose = _world.GetPose(collider._body);
-        if (SameBits(pose, collider._synced.bodyPose)) return;
+        if (SameBits(pose, collider._synced.bodyPose)) continue;
         Collider::Synced& synced = collider._synced;
         Transform& transform = collider.transform();
         const Vector3 offset = pose.rotation * Vector3::Scale(synced.scale, collider._center);
@@ -305,7 +350,7 @@ void ScenePhysics::PullDynamicBodies() {
         synced.rotation = transform.rotation();
         synced.changeCount = transform.changeCount();
         synced.bodyPose = pose;
-    });
+    }
 }
 
 PhysicsPose ScenePhysics::BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const {
@@ -315,10 +360,16 @@ PhysicsPose ScenePhysics::BodyPose(const Collider& collider, Vector3 position, Q
 void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose) {
     // Read back from the transform, so that the next comparison sees exactly what it holds.
     const Transform& transform = collider.transform();
+    RecordSynced(collider, bodyPose, transform.position(), transform.rotation(), transform.lossyScale());
+}
+
+void ScenePhysics::RecordSynced(Collider& collider, const PhysicsPose& bodyPose, Vector3 position, Quaternion rotation,
+                                Vector3 scale) {
+    const Transform& transform = collider.transform();
     Collider::Synced& synced = collider._synced;
-    synced.position = transform.position();
-    synced.rotation = transform.rotation();
-    synced.scale = transform.lossyScale();
+    synced.position = position;
+    synced.rotation = rotation;
+    synced.scale = scale;
     synced.changeCount = transform.changeCount(); // after the reads, which leave the transform fresh
     synced.bodyPose = bodyPose;
     synced.layer = collider.gameObject().layer();

@@ -11,9 +11,11 @@
 // SyncTransforms builds the colliders that are due (new, enabled again, changed kind) in the
 // order they were enabled, and pushes the objects that moved since the last sync: static bodies
 // and volumes are placed (SetPose), kinematic bodies swept (MoveKinematic), dynamic bodies
-// placed; scale, layer and tag changes go along. A moved object is found by its transform's
-// changeCount and its tagOrLayerChanges, then by comparing its pose with the one last synced bit
-// by bit, so nothing needs to announce a move and unmoved objects cost two integer compares.
+// placed; scale, layer and tag changes go along. Each collider watches its transform, so a sync
+// looks only at the colliders whose object may have moved or been relabelled since the last one
+// (or whose settings changed), in the order they were enabled; a moved object is then confirmed
+// by its transform's changeCount and its tagOrLayerChanges, and by comparing its pose with the
+// one last synced bit by bit. Unmoved objects cost nothing.
 
 #include <cstddef>
 #include <optional>
@@ -83,6 +85,10 @@ private:
     void ShapeChanged(Collider& collider);
     /// Brings one collider up to date now (what SyncTransforms does for each).
     void Sync(Collider& collider);
+    /// The next SyncTransforms looks at the collider (listed, enabled colliders only).
+    void SyncDue(Collider& collider);
+    /// Takes the collider off the lists of the next and of the running sync.
+    void ForgetDue(Collider& collider);
 
     /// What the collider should be built as now; nothing when it must stay out of the world
     /// (logged when `report`).
@@ -97,6 +103,9 @@ private:
     void PullDynamicBodies();
     PhysicsPose BodyPose(const Collider& collider, Vector3 position, Quaternion rotation, Vector3 scale) const;
     void RecordSynced(Collider& collider, const PhysicsPose& bodyPose);
+    /// The same with the transform's pose and scale as just read from it.
+    void RecordSynced(Collider& collider, const PhysicsPose& bodyPose, Vector3 position, Quaternion rotation,
+                      Vector3 scale);
     void ApplyRigidbodySettings(Collider& collider);
     void Unpark(Collider& collider);
     /// Forgets the owners of objects released before the step just dispatched.
@@ -109,6 +118,14 @@ private:
     PhysicsWorld& _world;
     SceneManager& _scenes;
     ServiceList<Collider, &Collider::_slot> _colliders;
+    // The colliders the next sync looks at, and those the running sync is looking at (the two
+    // swap their storage, so steady steps allocate nothing).
+    std::vector<Collider*> _due;
+    std::vector<Collider*> _syncing;
+    // The colliders of dynamic bodies, in the list's order, gathered again after a build, a
+    // release, a change of kind or of the list: the step's poses are read back from these only.
+    std::vector<Collider*> _dynamic;
+    bool _dynamicStale = true;
     // Owners by handle value (handles are dense and never reused).
     std::vector<Collider*> _bodyOwners;
     std::vector<Collider*> _triggerOwners;

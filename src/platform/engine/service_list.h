@@ -20,6 +20,8 @@ public:
     ServiceSlot& operator=(const ServiceSlot&) { return *this; }
 
     bool IsListed() const { return _index != Unlisted; }
+    /// Where the member stands in its list: members that joined earlier stand before it.
+    std::size_t position() const { return _index; }
 
 private:
     template <class T, ServiceSlot T::*Slot>

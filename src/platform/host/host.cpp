@@ -56,7 +56,8 @@ std::unique_ptr<AudioBackend> AudioFor(DisplayMode display) {
 
 Host::Host(HostOptions options)
     : _kind(options.kind), _haptics(HapticsFor(options.display)), _audio(AudioFor(options.display)) {
-    ConfigureSdlInputHints();
+    // SDL reads the hints when it starts its input; a headless host never starts SDL.
+    if (options.display != DisplayMode::Headless) ConfigureSdlInputHints();
     _window = OpenWindow(WindowFor(options));
     if (_window->HasGraphics()) {
         _renderer = std::make_unique<Renderer>(*_window, options.renderer);
@@ -67,7 +68,10 @@ Host::Host(HostOptions options)
     _input.SetMouseActsAsTouch(_kind == HostKind::Device);
     _input.SetScreenSize(ToVector(_window->WindowSize()));
 
-    _fonts = std::make_unique<Ui::Fonts>();
+    // Without graphics texts are measured (layout, wrapping) but never drawn.
+    Ui::FontOptions fonts;
+    fonts.glyphImages = _window->HasGraphics();
+    _fonts = std::make_unique<Ui::Fonts>(fonts);
     _imgui = std::make_unique<Ui::ImGuiHost>(*_fonts);
     if (auto* sdl = dynamic_cast<SdlWindow*>(_window.get())) {
         _imguiSdl = ImGui_ImplSDL2_InitForOpenGL(SDL_GetWindowFromID(sdl->windowId()), SDL_GL_GetCurrentContext());

@@ -96,18 +96,25 @@ int Run(const RunnerOptions& options, const std::filesystem::path& assets, std::
     // The bot's play never reaches the player's saved progress unless --save asks for it: its
     // runs keep their record in memory and send no analytics, so each starts where the command
     // line says and repeats.
-    const std::filesystem::path dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
-    std::filesystem::create_directories(dataFolder);
     // Recorded and replayed runs start from a new player's record, so a replay starts where its
-    // recording did, and neither touches the saved progress.
+    // recording did, and neither touches the saved progress. A run that keeps no records does not
+    // look for the data folder.
     const bool keepsRecords = (!options.autoplay || options.save) && !options.record && !replay;
+    std::filesystem::path dataFolder;
+    if (keepsRecords) {
+        dataFolder = ResolveDataFolder(arguments, DefaultDataFolder());
+        std::filesystem::create_directories(dataFolder);
+    }
     KeyValueStore store = keepsRecords ? OpenPlayerStore(dataFolder)
                                        : KeyValueStore(std::filesystem::path(KeyValueStore::InMemory));
     ScopedKeyValueStore installedStore(store);
-    JsonLinesAnalytics analytics(dataFolder);
+    std::optional<JsonLinesAnalytics> analytics;
     LocalAttributionSdk attribution;
     std::optional<ScopedAnalyticsProviders> installedAnalytics;
-    if (keepsRecords) installedAnalytics.emplace(AnalyticsProviders{analytics, analytics, attribution});
+    if (keepsRecords) {
+        analytics.emplace(dataFolder);
+        installedAnalytics.emplace(AnalyticsProviders{*analytics, *analytics, attribution});
+    }
 
     HostOptions hostOptions;
     hostOptions.kind = options.host;

@@ -88,17 +88,26 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     return std::acos(ClampUnit(Dot(from, to) / denominator)) * Mathf::Rad2Deg;
 }
 
+namespace {
+
+Quaternion TurnAboutUnitAxis(float degrees, Vector3 unit) {
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+}
+
+} // namespace
+
+// The axes are unit vectors already (normalising one gives it back exactly).
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
-    return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
-           AngleAxis(zDegrees, Vector3::forward());
+    return TurnAboutUnitAxis(yDegrees, Vector3::up()) * TurnAboutUnitAxis(xDegrees, Vector3::right()) *
+           TurnAboutUnitAxis(zDegrees, Vector3::forward());
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 unit = axis.normalized();
     if (unit == Vector3::zero()) return identity();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+    return TurnAboutUnitAxis(degrees, unit);
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

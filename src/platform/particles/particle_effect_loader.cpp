@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_text.h"
 #include "platform/resources/json_document.h"
 
 namespace Platform {
@@ -319,6 +322,21 @@ ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::stri
 
 ParticleEffectData LoadParticleEffect(const std::filesystem::path& file) {
     return ParseParticleEffect(ReadJsonFile(file), file.string(), file.stem().string());
+}
+
+std::shared_ptr<const ParticleEffectData> SharedParticleEffect(const std::filesystem::path& file) {
+    struct Reading {
+        FileStamp stamp;
+        std::shared_ptr<const ParticleEffectData> data;
+    };
+    // Main thread only, as templates are loaded there.
+    static std::map<std::filesystem::path, Reading> readings;
+    const std::optional<FileStamp> stamp = StampOf(file);
+    if (auto found = readings.find(file); found != readings.end() && stamp == found->second.stamp)
+        return found->second.data;
+    auto data = std::make_shared<const ParticleEffectData>(LoadParticleEffect(file));
+    if (stamp) readings.insert_or_assign(file, Reading{*stamp, data});
+    return data;
 }
 
 void RegisterParticleEffectLoader(Resources& resources) {

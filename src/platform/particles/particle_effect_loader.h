@@ -18,6 +18,7 @@
 // "assets/particles/Hit.json: children[0].bursts[1].count must be <= maxParticles (24)".
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ ParticleEffectData ParseParticleEffect(const nlohmann::json& document, std::stri
 
 /// Reads, parses and checks an effect file; its name is the file's name without extension.
 ParticleEffectData LoadParticleEffect(const std::filesystem::path& file);
+/// The effect of `file`, read once and shared by every caller while the file stays as it was
+/// (the templates that play an effect and the start-up check read it once between them).
+std::shared_ptr<const ParticleEffectData> SharedParticleEffect(const std::filesystem::path& file);
 
 /// Registers the loader of ParticleEffectData (kind "particle effect", extension ".json").
 void RegisterParticleEffectLoader(Resources& resources);

@@ -20,10 +20,11 @@ ParticleEmitter::ParticleEmitter(const EmitterData& data, std::uint64_t seed)
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
     : _data(other._data), _capacity(other._capacity), _random(other._random),
       _startColorOverride(other._startColorOverride), _emitting(other._emitting), _delayLeft(other._delayLeft),
-      _cycleTime(other._cycleTime), _rateAccumulator(other._rateAccumulator) {
+      _cycleTime(other._cycleTime), _rateAccumulator(other._rateAccumulator), _instancesPose(other._instancesPose) {
     ReservePool();
     _particles.assign(other._particles.begin(), other._particles.end());
-    _instances.assign(other._instances.begin(), other._instances.end());
+    const std::span<const ParticleInstance> instances = other.Instances();
+    _instances.assign(instances.begin(), instances.end());
 }
 
 ParticleEmitter& ParticleEmitter::operator=(const ParticleEmitter& other) {
@@ -48,6 +49,7 @@ void ParticleEmitter::Stop() { _emitting = false; }
 void ParticleEmitter::Clear() {
     _particles.clear();
     _instances.clear();
+    _instancesDue = false;
 }
 
 void ParticleEmitter::Simulate(float deltaTime, const EmitterPose& pose) {
@@ -57,7 +59,8 @@ void ParticleEmitter::Simulate(float deltaTime, const EmitterPose& pose) {
         AdvanceLiveParticles(deltaTime, gravity);
         if (_emitting) Emit(deltaTime, pose, gravity);
     }
-    WriteInstances(pose);
+    _instancesPose = pose;
+    _instancesDue = true;
 }
 
 Vector3 ParticleEmitter::Gravity(const EmitterPose& pose) const {
@@ -172,7 +175,9 @@ bool ParticleEmitter::Spawn(float age, const EmitterPose& pose, Vector3 gravity)
     return true;
 }
 
-void ParticleEmitter::WriteInstances(const EmitterPose& pose) {
+void ParticleEmitter::WriteInstances() const {
+    const EmitterPose& pose = _instancesPose;
+    _instancesDue = false;
     _instances.clear();
     bool local = _data->simulationSpace == SimulationSpace::Local;
     float sizeScale = local ? pose.SizeScale() : 1.0f;

@@ -58,8 +58,12 @@ public:
     /// the emitter standing at `pose`, and refreshes Instances().
     void Simulate(float deltaTime, const EmitterPose& pose);
 
-    /// The live particles as the renderer draws them, as of the last Simulate.
-    std::span<const ParticleInstance> Instances() const { return _instances; }
+    /// The live particles as the renderer draws them, as of the last Simulate (worked out here,
+    /// on the first read after it: nothing is written for effects that nothing draws).
+    std::span<const ParticleInstance> Instances() const {
+        if (_instancesDue) WriteInstances();
+        return _instances;
+    }
     const EmitterData& Data() const { return *_data; }
 
 private:
@@ -83,7 +87,7 @@ private:
     float VelocityKept(float deltaTime) const;
     static void Integrate(Particle& particle, float deltaTime, Vector3 gravity, float velocityKept);
     Vector3 Gravity(const EmitterPose& pose) const;
-    void WriteInstances(const EmitterPose& pose);
+    void WriteInstances() const;
     void ReservePool();
 
     const EmitterData* _data;
@@ -95,7 +99,10 @@ private:
     float _cycleTime = 0.0f;
     float _rateAccumulator = 0.0f;
     std::vector<Particle> _particles;
-    std::vector<ParticleInstance> _instances;
+    // The instances of the particles as the last Simulate left them, at its pose.
+    mutable std::vector<ParticleInstance> _instances;
+    mutable bool _instancesDue = false;
+    EmitterPose _instancesPose;
 };
 
 } // namespace Platform

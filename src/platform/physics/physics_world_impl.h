@@ -119,8 +119,19 @@ struct PhysicsWorld::Impl {
     /// step, made as volumes and detectors are created, so that no step allocates for them.
     void ReserveOverlaps();
 
+    /// Contact manifolds and pair algorithms Bullet keeps ready (beyond them it allocates): above
+    /// what the busiest scene holds at once (300 bricks in a pile, about 1760), half Bullet's
+    /// default, which costs a few megabytes written at every world's start.
+    static constexpr int PooledPairs = 2048;
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+        return info;
+    }
+
     // Bullet's pieces, in construction order.
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostPairCallback;

@@ -41,6 +41,14 @@ void WritePng(const Image& image, const std::filesystem::path& path) {
     }
 }
 
+ImageSize ReadImageSize(const std::filesystem::path& path) {
+    ImageSize size;
+    int channels = 0;
+    if (!stbi_info(path.c_str(), &size.width, &size.height, &channels))
+        throw std::runtime_error("ReadImage: could not read '" + path.string() + "': " + stbi_failure_reason());
+    return size;
+}
+
 Image ReadImage(const std::filesystem::path& path) {
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(

@@ -51,4 +51,13 @@ void WritePng(const Image& image, const std::filesystem::path& path);
 /// and the reason when it cannot.
 Image ReadImage(const std::filesystem::path& path);
 
+/// A picture's size in pixels, for a host that draws no pictures.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+/// Reads the size from the file's header without decoding the pixels; throws like ReadImage when
+/// the header is unreadable.
+ImageSize ReadImageSize(const std::filesystem::path& path);
+
 } // namespace Platform

@@ -22,13 +22,20 @@ Registry& Textures() {
 
 } // namespace
 
-Ui::Sprite SpriteOf(const std::string& name, const Image& image) {
+Ui::Sprite SpriteOf(const std::string& name, ImageSize size) {
     Ui::Sprite sprite;
     sprite.name = name;
-    sprite.pixelSize = {static_cast<float>(image.width()), static_cast<float>(image.height())};
+    sprite.pixelSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
     // Image rows run bottom up, so the picture's top is at v = 1 of the uploaded texture.
     sprite.uvMin = {0.0f, 1.0f};
     sprite.uvMax = {1.0f, 0.0f};
+    return sprite;
+}
+
+bool HasGraphics() { return Textures().graphics; }
+
+Ui::Sprite SpriteOf(const std::string& name, const Image& image) {
+    Ui::Sprite sprite = SpriteOf(name, ImageSize{image.width(), image.height()});
     Registry& registry = Textures();
     if (!registry.graphics || image.empty()) return sprite;
     auto found = registry.textures.find(name);

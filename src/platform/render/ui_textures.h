@@ -14,6 +14,11 @@ namespace Platform::UiTextures {
 
 /// The sprite of `image` under `name` (the texture made for the name before, if any).
 Ui::Sprite SpriteOf(const std::string& name, const Image& image);
+/// Whether pictures become textures: false on a host without graphics, where a sprite needs
+/// only its picture's size.
+bool HasGraphics();
+/// The sprite of a picture of `size` on a host without graphics (texture 0).
+Ui::Sprite SpriteOf(const std::string& name, ImageSize size);
 
 /// The renderer's calls: textures can be made from now on; and every texture made is released
 /// (before the GL context goes).

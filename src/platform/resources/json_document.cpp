@@ -1,18 +1,17 @@
 #include "platform/resources/json_document.h"
 
+#include "platform/file_text.h"
 #include "platform/json_text.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace Platform {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(file.string() + ": can't be opened for reading.");
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    const std::optional<std::string> text = ReadFileText(file);
+    if (!text) throw std::runtime_error(file.string() + ": can't be opened for reading.");
     try {
-        return ParseJsonText(text);
+        return ParseJsonText(*text);
     } catch (const DuplicateJsonKey& duplicate) {
         throw std::runtime_error(file.string() + ": " + duplicate.what());
     } catch (const nlohmann::json::exception& error) {

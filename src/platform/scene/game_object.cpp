@@ -20,6 +20,7 @@ void GameObject::SetLayer(int layer) {
                                 " is outside 0–31; use LayerMask::NameToLayer for named layers");
     _layer = layer;
     ++_tagOrLayerChanges;
+    _transform.NotifyWatchers();
 }
 
 void GameObject::SetActive(bool active) {

@@ -36,6 +36,7 @@ public:
     void SetTag(std::string tag) {
         _tag = std::move(tag);
         ++_tagOrLayerChanges;
+        _transform.NotifyWatchers();
     }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     /// The layer number, 0–31 (see LayerMask for names).
@@ -43,7 +44,7 @@ public:
     /// Throws std::out_of_range for a layer outside 0–31.
     void SetLayer(int layer);
     /// Grows with every SetTag and SetLayer, so services that mirror them (physics) can tell
-    /// without comparing names.
+    /// without comparing names; the transform's watchers hear of each.
     std::uint32_t tagOrLayerChanges() const { return _tagOrLayerChanges; }
 
     /// Its own active flag.
@@ -74,6 +75,9 @@ public:
     }
 
     std::size_t componentCount() const { return _components.size(); }
+    /// Grows whenever a component joins or leaves the object, so a component that looked another
+    /// one up can tell when to look again.
+    std::uint32_t componentChanges() const { return _componentChanges; }
     Component& GetComponentAt(std::size_t index) const { return *_components.at(index); }
 
     /// The first component of type T on this object, or null.
@@ -143,6 +147,7 @@ private:
     std::string _tag{DefaultTag};
     int _layer = 0;
     std::uint32_t _tagOrLayerChanges = 0;
+    std::uint32_t _componentChanges = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     // Its components may receive engine calls: active in the hierarchy of a loaded scene and not

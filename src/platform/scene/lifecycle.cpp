@@ -120,6 +120,7 @@ void Lifecycle::AttachComponent(GameObject& object, std::unique_ptr<Component> c
     component->_destroyPending = component->_destroyRequested || object._destroyPending;
     Component& attached = *component;
     object._components.push_back(std::move(component));
+    ++object._componentChanges;
     RefreshComponent(attached);
 }
 
@@ -203,6 +204,7 @@ void Lifecycle::DestroyComponent(Component& component) {
     auto found = std::find_if(components.begin(), components.end(), [&](const auto& item) { return item.get() == &component; });
     manager._graveyard.push_back(std::move(*found));
     components.erase(found);
+    ++object._componentChanges;
 }
 
 } // namespace Platform::SceneInternal

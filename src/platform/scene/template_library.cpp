@@ -1,9 +1,9 @@
 #include "platform/scene/template_library.h"
 
+#include "platform/file_text.h"
 #include "platform/json_text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/scene/lifecycle.h"
@@ -36,13 +36,13 @@ GameObject& TemplateLibrary::Get(std::string_view name) {
     const std::string file = std::string(name) + TemplateExtension;
     const std::string source = _displayFolder + "/" + file;
     const std::filesystem::path path = _folder / file;
-    std::ifstream stream(path);
-    if (!stream)
+    const std::optional<std::string> text = ReadFileText(path);
+    if (!text)
         throw TemplateError(source + ": cannot open the template file (" + path.string() +
                             "); check the name and the assets folder");
     nlohmann::json document;
     try {
-        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+        document = ParseJsonText(*text);
     } catch (const DuplicateJsonKey& duplicate) {
         throw TemplateError(source + ": " + duplicate.what());
     } catch (const nlohmann::json::exception& error) {

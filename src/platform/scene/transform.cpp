@@ -38,7 +38,36 @@ Matrix4x4 InverseTRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 } // namespace
 
-Transform::~Transform() = default;
+TransformWatcher::~TransformWatcher() {
+    if (_watched) _watched->RemoveWatcher(*this);
+}
+
+Transform::~Transform() {
+    while (_watchers) RemoveWatcher(*_watchers);
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    if (watcher._watched == this) return;
+    if (watcher._watched) watcher._watched->RemoveWatcher(watcher);
+    watcher._watched = this;
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    if (watcher._watched != this) return;
+    for (TransformWatcher** link = &_watchers; *link; link = &(*link)->_nextWatcher)
+        if (*link == &watcher) {
+            *link = watcher._nextWatcher;
+            break;
+        }
+    watcher._watched = nullptr;
+    watcher._nextWatcher = nullptr;
+}
+
+void Transform::NotifyWatchers() const {
+    for (TransformWatcher* watcher = _watchers; watcher; watcher = watcher->_nextWatcher) watcher->OnTransformChanged();
+}
 
 std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
     if (_parent) return _parent->_children;
@@ -206,7 +235,10 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    Rotate(Quaternion::AngleAxis(degrees, axis), relativeTo);
+}
+
+void Transform::Rotate(Quaternion turn, Space relativeTo) {
     if (relativeTo == Space::Self) SetLocalRotation(_localRotation * turn);
     else SetRotation(turn * rotation());
 }
@@ -229,6 +261,7 @@ void Transform::Invalidate() {
     _stale = true;
     ++_changeCount;
     _inverseStale = true;
+    if (_watchers) NotifyWatchers();
     for (const auto& child : _children) child->_transform.Invalidate();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/scene/transform_watcher.h"
 
 namespace Platform {
 
@@ -95,6 +96,10 @@ public:
     /// pose, its parent). A service that notes it right after reading the world pose knows the pose
     /// is unchanged for as long as the count is the same, without comparing poses.
     std::uint32_t changeCount() const { return _changeCount; }
+    /// Tells `watcher` of every growth of changeCount (and of tag and layer changes) from now
+    /// on, until RemoveWatcher; a watcher watching another transform moves here.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
     // Conversions between this transform's local space and world space.
     Vector3 TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
@@ -112,6 +117,8 @@ public:
     /// Turns by Euler angles about the world axes or about its own axes.
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    /// Turns by `turn` (one rotation worked out once for many transforms).
+    void Rotate(Quaternion turn, Space relativeTo = Space::Self);
     /// Turns about a world axis through a world point, moving and rotating the object.
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Turns forward towards a world point, up as close to worldUp as possible; nothing changes
@@ -126,6 +133,7 @@ private:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
 
     void Invalidate();
+    void NotifyWatchers() const;
     void Refresh() const;
     void RefreshInverse() const;
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
@@ -144,6 +152,7 @@ private:
     mutable bool _inverseStale = true;
     // Counted where a walk marks it stale; a stale transform was counted when it became stale.
     std::uint32_t _changeCount = 0;
+    TransformWatcher* _watchers = nullptr;
 };
 
 } // namespace Platform

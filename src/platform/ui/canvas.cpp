@@ -122,7 +122,8 @@ void Canvas::PrepareFrame() {
         if (Node* node = pending.get(); node && node->parent()) node->parent()->DetachChild(*node);
     _pendingDestroy.clear();
     if (_fonts) {
-        RegisterTexts(*_root, *_fonts);
+        if (_textsChanged) RegisterTexts(*_root, *_fonts);
+        _textsChanged = false;
         _fonts->BuildIfNeeded();
     }
     ArrangeNode(*_root, false);

@@ -66,6 +66,9 @@ public:
     /// atlas when they need new glyphs, then rebuilds dirty layouts. Call before
     /// ImGui::NewFrame.
     void PrepareFrame();
+    /// A text of the tree changed, or nodes or graphics joined it: the next PrepareFrame hands
+    /// the texts to the fonts (until then no frame walks the tree for them).
+    void TextsChanged() { _textsChanged = true; }
     /// Rebuilds the layout groups of `node` and its subtree now, dirty or not.
     void ForceRebuildLayout(Node& node);
     /// Draws the canvas into `list` (inside an ImGui frame, after PrepareFrame).
@@ -85,6 +88,7 @@ private:
     float _scaleFactor = 1.0f;
     std::unique_ptr<Node> _root;
     std::vector<Ref<Node>> _pendingDestroy;
+    bool _textsChanged = true;
 };
 
 } // namespace Platform::Ui

@@ -2,9 +2,12 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <stb_truetype.h>
 
 #include <fstream>
 #include <type_traits>
+
+#include "platform/ui/font_metrics_builder.h"
 
 namespace Platform::Ui {
 
@@ -52,11 +55,13 @@ bool InLatinRanges(unsigned int codepoint) {
     return false;
 }
 
-// `cjk` empty: the Latin face alone.
+// `cjk` empty: the Latin face alone. The atlas copies the font data it does not own into every
+// font added (megabytes for the CJK face, at every build), so it is handed the data as its own;
+// DisownFontData takes it back before the atlas would free it.
 ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std::vector<unsigned char>& cjk,
                       float pixelSize, int oversample, const ImWchar* ranges) {
     ImFontConfig latinConfig;
-    latinConfig.FontDataOwnedByAtlas = false;
+    latinConfig.FontDataOwnedByAtlas = true;
     latinConfig.OversampleH = oversample;
     ImFont* font = atlas.AddFontFromMemoryTTF(latin.data(), static_cast<int>(latin.size()), pixelSize, &latinConfig,
                                               ranges);
@@ -64,7 +69,7 @@ ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std
     // Merged fonts add only the glyphs the fonts before them lack, so the CJK face fills in
     // exactly the wanted characters that DejaVu does not have.
     ImFontConfig cjkConfig;
-    cjkConfig.FontDataOwnedByAtlas = false;
+    cjkConfig.FontDataOwnedByAtlas = true;
     cjkConfig.MergeMode = true;
     cjkConfig.FontNo = CjkFaceIndex;
     cjkConfig.OversampleH = oversample;
@@ -72,19 +77,31 @@ ImFont* AddMergedFont(ImFontAtlas& atlas, std::vector<unsigned char>& latin, std
     return font;
 }
 
+/// The font data stays with Fonts: the atlas must not free it when it clears its inputs.
+void DisownFontData(ImFontAtlas& atlas) {
+    for (ImFontConfig& config : atlas.ConfigData) config.FontDataOwnedByAtlas = false;
+}
+
 } // namespace
 
 Fonts::Fonts(FontOptions options)
     : _options(std::move(options)),
       _latinData(ReadFontFile(_options.latinFont, LatinPackage)),
+      _latinFace(std::make_unique<stbtt_fontinfo>()),
       _atlas(std::make_unique<ImFontAtlas>()),
       _wanted(std::make_unique<ImFontGlyphRangesBuilder>()) {
+    const int offset = stbtt_GetFontOffsetForIndex(_latinData.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(_latinFace.get(), _latinData.data(), offset))
+        throw FontError("The UI font " + _options.latinFont.string() + " is not a TrueType font");
     RequireReadable(_options.cjkFont, CjkPackage);
     _wanted->AddRanges(LatinRanges);
-    Build();
+    // An atlas of images is rasterised before the first frame, so that frame does not wait for
+    // it; one of metrics is quick, and waits for the first texts.
+    if (_options.glyphImages) Build();
+    else _atlas->FontBuilderIO = &FontMetricsBuilder();
 }
 
-Fonts::~Fonts() = default;
+Fonts::~Fonts() { DisownFontData(*_atlas); }
 
 void Fonts::RequireText(std::string_view utf8) {
     const char* text = utf8.data();
@@ -98,7 +115,9 @@ void Fonts::RequireText(std::string_view utf8) {
         if (_wanted->GetBit(codepoint)) continue;
         _wanted->SetBit(codepoint);
         _needsBuild = true;
-        if (!InLatinRanges(codepoint)) _needsCjk = true;
+        // The CJK face only fills in what the Latin one lacks (a symbol such as ▶ it has).
+        if (!InLatinRanges(codepoint) && stbtt_FindGlyphIndex(_latinFace.get(), static_cast<int>(codepoint)) == 0)
+            _needsCjk = true;
     }
 }
 
@@ -106,6 +125,10 @@ bool Fonts::BuildIfNeeded() {
     if (!_needsBuild) return false;
     Build();
     return true;
+}
+
+void Fonts::BuildFirst() const {
+    if (_generation == 0) const_cast<Fonts&>(*this).Build();
 }
 
 void Fonts::Build() {
@@ -117,6 +140,7 @@ void Fonts::Build() {
     _ranges.assign(ranges.begin(), ranges.end());
 
     if (_needsCjk && _cjkData.empty()) _cjkData = ReadFontFile(_options.cjkFont, CjkPackage);
+    DisownFontData(*_atlas);
     _atlas->Clear();
     // The tools font comes first: ImGui's windows use the atlas's first font.
     _toolsFont = AddMergedFont(*_atlas, _latinData, _cjkData, _options.toolsPixelSize,
@@ -132,7 +156,7 @@ void Fonts::Build() {
 
 bool Fonts::HasGlyph(char32_t codepoint) const {
     if (codepoint > IM_UNICODE_CODEPOINT_MAX) return false;
-    return _canvasFont->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
+    return canvasFont().FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
 }
 
 } // namespace Platform::Ui

@@ -5,7 +5,9 @@
 //
 // Texts announce their characters (RequireText; canvases do it for their texts in
 // PrepareFrame); a character the atlas lacks marks it for a rebuild, which BuildIfNeeded makes
-// between ImGui frames. generation() counts builds: the renderer uploads the atlas texture
+// between ImGui frames. An atlas of metrics only (glyphImages off) is first built at the first
+// BuildIfNeeded or the first look at a font, so the characters of the first texts are in it from
+// the start; one with images is built when the fonts are made, before any frame. generation() counts builds: the renderer uploads the atlas texture
 // again whenever it changed. The atlas holds two fonts: the tools' small one first (ImGui's
 // default font for the tool windows) and the canvas font, rasterised large and scaled down to
 // each text's size. Main thread only.
@@ -20,6 +22,7 @@
 struct ImFont;
 struct ImFontAtlas;
 struct ImFontGlyphRangesBuilder;
+struct stbtt_fontinfo;
 
 namespace Platform::Ui {
 
@@ -40,14 +43,17 @@ struct FontOptions {
     /// The size canvas glyphs are rasterised at.
     float canvasPixelSize = DefaultCanvasPixelSize;
     float toolsPixelSize = DefaultToolsPixelSize;
+    /// False for a host that draws nothing: the atlas gets the glyphs' metrics (texts are measured
+    /// and wrapped exactly as with images) but no glyph is rasterised.
+    bool glyphImages = true;
 };
 
 class Fonts {
 public:
     /// Reads the Latin font file and checks the CJK one (FontError naming a missing file and its
-    /// package) and builds the atlas with the Latin glyphs. The CJK face is read and merged in
-    /// from the first build whose texts have a character beyond the Latin ranges: until then it
-    /// would add nothing but the cost of copying it into the atlas.
+    /// package, or a Latin file that is not a TrueType font). The CJK face is read and merged in
+    /// from the first build whose texts have a character the Latin face lacks: until then it
+    /// would add nothing but the cost of reading it.
     explicit Fonts(FontOptions options = {});
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -65,14 +71,23 @@ public:
     bool HasGlyph(char32_t codepoint) const;
 
     ImFontAtlas& atlas() const { return *_atlas; }
-    ImFont& canvasFont() const { return *_canvasFont; }
-    ImFont& toolsFont() const { return *_toolsFont; }
+    ImFont& canvasFont() const {
+        BuildFirst();
+        return *_canvasFont;
+    }
+    ImFont& toolsFont() const {
+        BuildFirst();
+        return *_toolsFont;
+    }
 
 private:
+    /// The first build, for a look at a font before any BuildIfNeeded.
+    void BuildFirst() const;
     void Build();
 
     FontOptions _options;
     std::vector<unsigned char> _latinData;
+    std::unique_ptr<stbtt_fontinfo> _latinFace;  // over _latinData, for which glyphs it has
     std::vector<unsigned char> _cjkData;  // read when first needed
     bool _needsCjk = false;
     std::unique_ptr<ImFontAtlas> _atlas;

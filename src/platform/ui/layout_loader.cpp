@@ -1,11 +1,11 @@
 #include "platform/ui/layout_loader.h"
 
+#include "platform/file_text.h"
 #include "platform/json_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -52,7 +52,8 @@ std::string_view ToString(FillMethod method) {
 
 class LayoutReader {
 public:
-    LayoutReader(std::string_view source, const SpriteLookup& sprites) : _source(source), _sprites(sprites) {}
+    LayoutReader(std::string_view source, const SpriteLookup& sprites, std::span<const std::string_view> callerKeys)
+        : _source(source), _sprites(sprites), _callerKeys(callerKeys) {}
 
     std::unique_ptr<Node> Read(const json& document) {
         auto root = ReadNode(document, "");
@@ -75,6 +76,7 @@ private:
         if (auto v = fields.Vector("sizeDelta")) node->SetSizeDelta(*v);
         if (auto v = fields.Vector("scale")) node->SetLocalScale(*v);
         if (auto degrees = fields.Float("rotation")) node->SetLocalRotation(*degrees);
+        for (std::string_view key : _callerKeys) fields.Take(key);
 
         if (const json* children = fields.Take("children")) {
             if (!children->is_array()) fields.Fail("children", "expected an array of nodes");
@@ -284,22 +286,24 @@ private:
 
     std::string_view _source;
     const SpriteLookup& _sprites;
+    std::span<const std::string_view> _callerKeys;
     std::vector<std::function<void()>> _references;
 };
 
 } // namespace
 
-std::unique_ptr<Node> LoadLayout(const nlohmann::json& document, std::string_view source, const SpriteLookup& sprites) {
-    return LayoutReader(source, sprites).Read(document);
+std::unique_ptr<Node> LoadLayout(const nlohmann::json& document, std::string_view source, const SpriteLookup& sprites,
+                                 std::span<const std::string_view> callerKeys) {
+    return LayoutReader(source, sprites, callerKeys).Read(document);
 }
 
 std::unique_ptr<Node> LoadLayout(const std::filesystem::path& file, const SpriteLookup& sprites) {
     const std::string source = file.string();
-    std::ifstream stream(file);
-    if (!stream) LayoutFields::Fail(source, "", "can't open the file");
+    const std::optional<std::string> text = ReadFileText(file);
+    if (!text) LayoutFields::Fail(source, "", "can't open the file");
     json document;
     try {
-        document = ParseJsonText(std::string(std::istreambuf_iterator<char>(stream), {}));
+        document = ParseJsonText(*text);
     } catch (const DuplicateJsonKey& duplicate) {
         LayoutFields::Fail(source, duplicate.Path(), "is given twice; keep one of the two");
     } catch (const json::exception& error) {

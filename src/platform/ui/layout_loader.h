@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -53,8 +54,9 @@ using SpriteLookup = std::function<std::optional<Sprite>(std::string_view name)>
 /// Reads a layout file. `sprites` may be empty when the layout names none.
 std::unique_ptr<Node> LoadLayout(const std::filesystem::path& file, const SpriteLookup& sprites = {});
 
-/// Reads a layout from parsed JSON; `source` names it in messages.
+/// Reads a layout from parsed JSON; `source` names it in messages. `callerKeys` are fields any
+/// node may carry for the caller (who reads them itself): the layout passes over them.
 std::unique_ptr<Node> LoadLayout(const nlohmann::json& document, std::string_view source,
-                                 const SpriteLookup& sprites = {});
+                                 const SpriteLookup& sprites = {}, std::span<const std::string_view> callerKeys = {});
 
 } // namespace Platform::Ui

@@ -37,11 +37,9 @@ Canvas* Node::canvas() const {
     return node->_canvasOfRoot;
 }
 
-Node& Node::GetChild(std::size_t index) const {
-    if (index >= _children.size())
-        throw std::out_of_range("UI node '" + path() + "' has no child " + std::to_string(index) + " (it has " +
+void Node::ThrowNoChild(std::size_t index) const {
+    throw std::out_of_range("UI node '" + path() + "' has no child " + std::to_string(index) + " (it has " +
                                 std::to_string(_children.size()) + ")");
-    return *_children[index];
 }
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
@@ -55,6 +53,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->InvalidateTransform();
     _children.push_back(std::move(child));
     ChildrenChanged();
+    if (Canvas* owner = canvas()) owner->TextsChanged(); // the new subtree's texts
     return *_children.back();
 }
 
@@ -262,6 +261,8 @@ void Node::AttachWidget(std::unique_ptr<Widget> widget) {
     widget->_node = this;
     _widgets.push_back(std::move(widget));
     _layoutDirty = true;
+    if (_graphic == _widgets.back().get())
+        if (Canvas* owner = canvas()) owner->TextsChanged();
 }
 
 // The parent is marked too: a layout group may arrange its grandchildren (the pages inside a

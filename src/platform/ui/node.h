@@ -53,7 +53,11 @@ public:
     /// The canvas whose tree holds this node, or null.
     Canvas* canvas() const;
     std::size_t childCount() const { return _children.size(); }
-    Node& GetChild(std::size_t index) const;
+    /// Throws std::out_of_range for an index outside [0, childCount).
+    Node& GetChild(std::size_t index) const {
+        if (index >= _children.size()) ThrowNoChild(index);
+        return *_children[index];
+    }
     /// Appends `child` as the last (top-most) child. Throws std::logic_error for a node that
     /// already has a parent, is a canvas root or would become its own ancestor.
     Node& AddChild(std::unique_ptr<Node> child);
@@ -159,6 +163,7 @@ public:
 private:
     friend class Canvas;
 
+    [[noreturn]] void ThrowNoChild(std::size_t index) const;
     void AttachWidget(std::unique_ptr<Widget> widget);
     void InvalidateTransform() const;
     void Recalculate() const;

@@ -93,6 +93,7 @@ void Text::SetLineSpacing(float spacing) {
 
 void Text::Changed() {
     _needsGlyphs = true;
+    if (Canvas* canvas = node().canvas()) canvas->TextsChanged();
     node().ContentChanged();
 }
 

@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "platform/file_text.h"
 #include "platform/resources/json_document.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -31,31 +35,33 @@ using Platform::Ui::Node;
 constexpr const char* ComponentsKey = "components";
 constexpr const char* ChildrenKey = "children";
 
-/// The components of one node, taken out of the document before the layout reads it.
+constexpr std::array<std::string_view, 1> DocumentKeys{ComponentsKey};
+
+/// The components of one node, found in the document before the layout reads it (which passes
+/// over them).
 struct PendingComponents {
     std::vector<std::size_t> childIndices; // from the root down to the node
     std::string path;                      // the JSON path of the "components" array
-    json components;
+    const json* components;
 };
 
 std::string ChildPath(const std::string& parent, std::size_t index) {
     return (parent.empty() ? std::string(ChildrenKey) : parent + "." + ChildrenKey) + "[" + std::to_string(index) + "]";
 }
 
-void TakeComponents(json& node, std::vector<std::size_t>& indices, const std::string& path, std::string_view source,
+void FindComponents(const json& node, std::vector<std::size_t>& indices, const std::string& path, std::string_view source,
                     std::vector<PendingComponents>& out) {
     if (!node.is_object()) return; // the layout reader names the fault
     if (auto found = node.find(ComponentsKey); found != node.end()) {
         const std::string componentsPath = path.empty() ? ComponentsKey : path + "." + ComponentsKey;
         if (!found->is_array()) LayoutFields::Fail(source, componentsPath, "expected an array of components");
-        out.push_back({indices, componentsPath, std::move(*found)});
-        node.erase(found);
+        out.push_back({indices, componentsPath, &*found});
     }
     auto children = node.find(ChildrenKey);
     if (children == node.end() || !children->is_array()) return;
     for (std::size_t i = 0; i < children->size(); ++i) {
         indices.push_back(i);
-        TakeComponents((*children)[i], indices, ChildPath(path, i), source, out);
+        FindComponents((*children)[i], indices, ChildPath(path, i), source, out);
         indices.pop_back();
     }
 }
@@ -193,16 +199,15 @@ void AttachComponent(Node& node, LayoutFields& fields, const UiDocumentOptions& 
 } // namespace
 
 std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view source, const UiDocumentOptions& options) {
-    json layout = document;
     std::vector<PendingComponents> pending;
     std::vector<std::size_t> indices;
-    TakeComponents(layout, indices, "", source, pending);
-    std::unique_ptr<Node> root = Platform::Ui::LoadLayout(layout, source, options.sprites);
+    FindComponents(document, indices, "", source, pending);
+    std::unique_ptr<Node> root = Platform::Ui::LoadLayout(document, source, options.sprites, DocumentKeys);
     for (PendingComponents& entry : pending) {
         Node* node = root.get();
         for (std::size_t index : entry.childIndices) node = &node->GetChild(index);
-        for (std::size_t i = 0; i < entry.components.size(); ++i) {
-            LayoutFields fields(entry.components[i], entry.path + "[" + std::to_string(i) + "]", source);
+        for (std::size_t i = 0; i < entry.components->size(); ++i) {
+            LayoutFields fields((*entry.components)[i], entry.path + "[" + std::to_string(i) + "]", source);
             AttachComponent(*node, fields, options);
         }
         // A press reaches a node through its graphic: without one the component never hears it.
@@ -218,14 +223,55 @@ std::unique_ptr<Node> LoadUiDocument(const json& document, std::string_view sour
     return root;
 }
 
-std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
-    json document;
+namespace {
+
+UiDocumentKeeper* currentKeeper = nullptr;
+
+json ReadDocument(const std::filesystem::path& file) {
     try {
-        document = Platform::ReadJsonFile(file);
+        return Platform::ReadJsonFile(file);
     } catch (const std::runtime_error& fault) { // names the file already
         throw Platform::Ui::UiLayoutError(fault.what());
     }
-    return LoadUiDocument(document, file.string(), options);
+}
+
+// What LoadUiDocument does with the safe area as it attaches each SafeArea, for a document read
+// before the safe area was known: a SafeArea moves its own node's anchors and nothing else.
+void ApplySafeAreas(Node& node, const UiDocumentOptions& options) {
+    for (const auto& widget : node.widgets())
+        if (auto* area = dynamic_cast<SafeArea*>(widget.get())) area->Apply(*options.safeArea, options.screenSize);
+    for (std::size_t i = 0; i < node.childCount(); ++i) ApplySafeAreas(node.GetChild(i), options);
+}
+
+} // namespace
+
+UiDocumentKeeper::UiDocumentKeeper() : _previous(currentKeeper) { currentKeeper = this; }
+
+UiDocumentKeeper::~UiDocumentKeeper() { currentKeeper = _previous; }
+
+std::unique_ptr<Node> UiDocumentKeeper::Take(const std::filesystem::path& file) {
+    auto found = _kept.find(file);
+    if (found == _kept.end()) return nullptr;
+    Kept kept = std::move(found->second);
+    _kept.erase(found);
+    if (Platform::StampOf(file) != kept.stamp) return nullptr;
+    return std::move(kept.root);
+}
+
+std::unique_ptr<Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options) {
+    if (currentKeeper && !options.sprites)
+        if (std::unique_ptr<Node> root = currentKeeper->Take(file)) {
+            if (options.safeArea) ApplySafeAreas(*root, options);
+            return root;
+        }
+    return LoadUiDocument(ReadDocument(file), file.string(), options);
+}
+
+void CheckUiDocument(const std::filesystem::path& file, const std::function<void(Node& root)>& checkParts) {
+    const std::optional<Platform::FileStamp> stamp = Platform::StampOf(file);
+    std::unique_ptr<Node> root = LoadUiDocument(ReadDocument(file), file.string(), {});
+    checkParts(*root);
+    if (currentKeeper && stamp) currentKeeper->_kept.insert_or_assign(file, UiDocumentKeeper::Kept{*stamp, std::move(root)});
 }
 
 Node& RequireNode(Node& root, const std::string& path, std::string_view source, std::string_view field) {

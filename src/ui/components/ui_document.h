@@ -27,6 +27,8 @@
 // ("assets/ui/Hud.json: children[0].components[0]._text: no node at 'Label' below 'Claim'").
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +36,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/file_text.h"
 #include "platform/input/screen_rect.h"
 #include "platform/math/vector2.h"
 #include "platform/ui/layout_fields.h"
@@ -52,6 +55,38 @@ struct UiDocumentOptions {
 
 /// Reads a UI document file (see above).
 std::unique_ptr<Platform::Ui::Node> LoadUiDocument(const std::filesystem::path& file, const UiDocumentOptions& options = {});
+/// Reads a UI document file as LoadUiDocument does (no options), for a start-up check of what a
+/// scene will load, and hands it to `checkParts`. While a UiDocumentKeeper lives, the document is
+/// then kept for the scene's LoadUiDocument of the file.
+void CheckUiDocument(const std::filesystem::path& file,
+                     const std::function<void(Platform::Ui::Node& root)>& checkParts);
+
+/// The UI documents start-up checks read, kept for the scene loads that follow: while a keeper
+/// lives, each document CheckUiDocument read is kept, and the next LoadUiDocument of the same
+/// file takes it (applying the load's safe area) instead of reading it again, as long as the file
+/// is unchanged and the load names no sprites of its own. Keepers nest (the newest keeps); main
+/// thread only.
+class UiDocumentKeeper {
+public:
+    UiDocumentKeeper();
+    ~UiDocumentKeeper();
+    UiDocumentKeeper(const UiDocumentKeeper&) = delete;
+    UiDocumentKeeper& operator=(const UiDocumentKeeper&) = delete;
+
+private:
+    friend void CheckUiDocument(const std::filesystem::path&, const std::function<void(Platform::Ui::Node&)>&);
+    friend std::unique_ptr<Platform::Ui::Node> LoadUiDocument(const std::filesystem::path&, const UiDocumentOptions&);
+
+    struct Kept {
+        Platform::FileStamp stamp;
+        std::unique_ptr<Platform::Ui::Node> root;
+    };
+    /// The kept document of `file` while the file is unchanged; null when none is kept.
+    std::unique_ptr<Platform::Ui::Node> Take(const std::filesystem::path& file);
+
+    std::map<std::filesystem::path, Kept> _kept;
+    UiDocumentKeeper* _previous;
+};
 /// Reads a UI document from parsed JSON; `source` names it in messages.
 std::unique_ptr<Platform::Ui::Node> LoadUiDocument(const nlohmann::json& document, std::string_view source,
                                                    const UiDocumentOptions& options = {});

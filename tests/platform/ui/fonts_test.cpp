@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/imgui_host.h"
@@ -41,6 +46,51 @@ TEST(Fonts, TheAtlasIsNotRebuiltInsideAnImGuiFrame) {
     host.BeginFrame({540, 960}, 1.0f / 60.0f); // the next frame rebuilds before it starts
     host.EndFrame();
     EXPECT_TRUE(fonts.HasGlyph(U'相'));
+}
+
+// A host that draws nothing builds its atlas without glyph images; texts must measure and wrap
+// there exactly as where they are drawn, or a layout (and what a tap hits) would differ.
+TEST(Fonts, AnAtlasWithoutGlyphImagesMeasuresTextsAsTheDrawnOneDoes) {
+    const std::vector<std::string> texts = {"Level 3 — X1.5", "▶ FREE", "收集火柴人 Skins ×2", "Ünïcödé…\tTab"};
+    FontOptions metricsOnly;
+    metricsOnly.glyphImages = false;
+    Fonts drawn;
+    Fonts measured(metricsOnly);
+    for (const std::string& text : texts) {
+        drawn.RequireText(text);
+        measured.RequireText(text);
+    }
+    drawn.BuildIfNeeded();
+    measured.BuildIfNeeded();
+    for (auto font : {&Fonts::canvasFont, &Fonts::toolsFont}) {
+        const ImFont& a = (drawn.*font)();
+        const ImFont& b = (measured.*font)();
+        EXPECT_EQ(a.FontSize, b.FontSize);
+        EXPECT_EQ(a.Ascent, b.Ascent);
+        EXPECT_EQ(a.Descent, b.Descent);
+        EXPECT_EQ(a.FallbackAdvanceX, b.FallbackAdvanceX);
+        EXPECT_EQ(a.FallbackChar, b.FallbackChar);
+        ASSERT_EQ(a.Glyphs.Size, b.Glyphs.Size);
+        ASSERT_EQ(a.IndexAdvanceX.Size, b.IndexAdvanceX.Size);
+        for (int i = 0; i < a.IndexAdvanceX.Size; ++i) {
+            ASSERT_EQ(a.IndexAdvanceX[i], b.IndexAdvanceX[i]) << "codepoint " << i;
+            ASSERT_EQ(a.FindGlyphNoFallback(static_cast<ImWchar>(i)) != nullptr,
+                      b.FindGlyphNoFallback(static_cast<ImWchar>(i)) != nullptr)
+                << "codepoint " << i;
+        }
+        for (const std::string& text : texts) {
+            const char* end = text.data() + text.size();
+            const ImVec2 sizeA = a.CalcTextSizeA(40.0f, 1e9f, 0.0f, text.data(), end);
+            const ImVec2 sizeB = b.CalcTextSizeA(40.0f, 1e9f, 0.0f, text.data(), end);
+            EXPECT_EQ(sizeA.x, sizeB.x) << text;
+            EXPECT_EQ(sizeA.y, sizeB.y) << text;
+            EXPECT_EQ(a.CalcWordWrapPositionA(1.0f, text.data(), end, 150.0f),
+                      b.CalcWordWrapPositionA(1.0f, text.data(), end, 150.0f))
+                << text;
+        }
+    }
+    EXPECT_TRUE(measured.HasGlyph(U'收'));
+    EXPECT_FALSE(measured.HasGlyph(U'提'));
 }
 
 TEST(Fonts, AMissingFontFileNamesTheFileAndItsPackage) {

@@ -38,8 +38,7 @@ void CheckSounds(const Configs::SoundSettings& sounds, const std::string& file, 
                 const Configs::SoundEffect& effect = sounds.*(declared.Pointer);
                 const std::string at = std::string(declared.Name) + ".Clip";
                 try {
-                    [[maybe_unused]] const Platform::AudioClip clip =
-                        Platform::ReadWav(SoundPlayer::ClipFile(assetsFolder, effect.Clip));
+                    Platform::CheckWav(SoundPlayer::ClipFile(assetsFolder, effect.Clip));
                 } catch (const Platform::AudioFileError& fault) {
                     throw Configs::SettingsError(file, at, at + ": " + fault.what() +
                                                                " (runner-sounds writes the effects of sounds/Effects.json)");

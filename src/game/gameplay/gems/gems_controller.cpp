@@ -58,7 +58,8 @@ void GemsController::OnGemTriggerEnter(GemView* const& gem) {
 
 void GemsController::OnUpdate(float deltaTime) {
     const float degrees = static_cast<float>(_settings.GemRotationSpeed) * deltaTime;
-    for (Platform::Transform* turning : _transforms) turning->Rotate(Platform::Vector3::up(), degrees);
+    const Platform::Quaternion turn = Platform::Quaternion::AngleAxis(degrees, Platform::Vector3::up());
+    for (Platform::Transform* turning : _transforms) turning->Rotate(turn);
 }
 
 } // namespace Game::Controllers::Gameplay

@@ -159,19 +159,30 @@ void StaticMobsBatch::Refresh() {
 
 // A sub-mesh whose triangles are the same already is left alone, so that its version holds.
 void StaticMobsBatch::RebuildTriangles() {
+    // Whole triangles only, as Mesh::Combine takes them.
+    auto cornersOf = [](const std::vector<std::int32_t>& triangles) { return triangles.size() / 3 * 3; };
     for (int subMesh = 0; subMesh < _mesh->subMeshCount(); ++subMesh) {
-        _triangles.clear();
+        std::size_t corners = 0;
+        for (const Entry& entry : _entries)
+            if (entry.isDrawn) corners += cornersOf(entry.source->GetTriangles(subMesh));
+        _triangles.resize(corners);
+        std::int32_t* out = _triangles.data();
         for (const Entry& entry : _entries) {
             if (!entry.isDrawn) continue;
             const std::vector<std::int32_t>& source = entry.source->GetTriangles(subMesh);
-            // Mirrored models are wound the other way round, as Mesh::Combine places them.
-            const std::size_t second = entry.isMirrored ? 2 : 1;
-            const std::size_t third = entry.isMirrored ? 1 : 2;
-            for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
-                _triangles.push_back(source[i] + entry.firstVertex);
-                _triangles.push_back(source[i + second] + entry.firstVertex);
-                _triangles.push_back(source[i + third] + entry.firstVertex);
+            const std::size_t count = cornersOf(source);
+            const std::int32_t first = entry.firstVertex;
+            if (entry.isMirrored) {
+                // Mirrored models are wound the other way round, as Mesh::Combine places them.
+                for (std::size_t i = 0; i < count; i += 3) {
+                    out[i] = source[i] + first;
+                    out[i + 1] = source[i + 2] + first;
+                    out[i + 2] = source[i + 1] + first;
+                }
+            } else {
+                for (std::size_t i = 0; i < count; ++i) out[i] = source[i] + first;
             }
+            out += count;
         }
         if (!std::ranges::equal(_triangles, _mesh->GetTriangles(subMesh))) _mesh->SetTriangles(_triangles, subMesh);
     }

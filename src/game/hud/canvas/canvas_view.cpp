@@ -50,25 +50,27 @@ void CanvasView::Awake() {
     // The platform gives no device insets to the game: the safe area is the whole screen, as on
     // a desktop window.
     if (!DataTypes::GameFlags::IsEditorHost()) options.safeArea = Platform::ScreenRect{{}, options.screenSize};
-    const Parts parts = BuildUnder(_canvas->root(), engine->AssetsFolder(), options);
+    const std::filesystem::path file = DocumentFile(engine->AssetsFolder());
+    const Parts parts = FindParts(_canvas->root().AddChild(Components::LoadUiDocument(file, options)), file);
     _rectTransform = parts.rectTransform;
     _screenButton = parts.screenButton;
     _forwardPress = _screenButton->Pressed.AddListener([this] { ScreenPressed.Invoke(); });
 }
 
-CanvasView::Parts CanvasView::BuildUnder(Platform::Ui::Node& parent, const std::filesystem::path& assetsFolder,
-                                         const Components::UiDocumentOptions& options) const {
-    const std::filesystem::path file = assetsFolder / DocumentsFolder / (_layout + DocumentExtension);
+std::filesystem::path CanvasView::DocumentFile(const std::filesystem::path& assetsFolder) const {
+    return assetsFolder / DocumentsFolder / (_layout + DocumentExtension);
+}
+
+CanvasView::Parts CanvasView::FindParts(Platform::Ui::Node& root, const std::filesystem::path& file) const {
     const std::string source = file.string();
-    Platform::Ui::Node& root = parent.AddChild(Components::LoadUiDocument(file, options));
     return {&Components::RequireNode(root, _rectTransformPath, source, "_rectTransform"),
             &Components::RequireWidget<Components::ScreenButton>(root, _screenButtonPath, source, "_screenButton",
                                                                  "ScreenButton")};
 }
 
 void CanvasView::CheckDocument(const std::filesystem::path& assetsFolder) const {
-    Platform::Ui::Node holder;
-    BuildUnder(holder, assetsFolder, {});
+    const std::filesystem::path file = DocumentFile(assetsFolder);
+    Components::CheckUiDocument(file, [&](Platform::Ui::Node& root) { FindParts(root, file); });
 }
 
 void CanvasView::OnDestroy() {

@@ -69,9 +69,9 @@ private:
         Platform::Ui::Node* rectTransform;
         Components::ScreenButton* screenButton;
     };
-    /// Reads the document under `parent` and finds the parts the fields name.
-    Parts BuildUnder(Platform::Ui::Node& parent, const std::filesystem::path& assetsFolder,
-                     const Components::UiDocumentOptions& options) const;
+    std::filesystem::path DocumentFile(const std::filesystem::path& assetsFolder) const;
+    /// The parts the fields name in the document read from `file`.
+    Parts FindParts(Platform::Ui::Node& root, const std::filesystem::path& file) const;
     void SetScreenButtonActive(bool active);
 
     std::string _layout;

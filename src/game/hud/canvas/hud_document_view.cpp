@@ -29,8 +29,7 @@ std::filesystem::path HudDocumentView::DocumentFile(const std::filesystem::path&
 
 void HudDocumentView::CheckDocument(const std::filesystem::path& assetsFolder) const {
     const std::filesystem::path file = DocumentFile(assetsFolder);
-    std::unique_ptr<Platform::Ui::Node> root = Components::LoadUiDocument(file);
-    CheckParts(*root, file.string());
+    Components::CheckUiDocument(file, [&](Platform::Ui::Node& root) { CheckParts(root, file.string()); });
 }
 
 void HudDocumentView::Awake() {

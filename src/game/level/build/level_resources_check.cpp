@@ -130,7 +130,7 @@ void CheckParticleEffects(const std::filesystem::path& assetsFolder) {
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
         try {
-            (void)Platform::LoadParticleEffect(file);
+            (void)Platform::SharedParticleEffect(file);
         } catch (const std::exception& fault) {
             throw Configs::SettingsError(file.string(), "", fault.what());
         }

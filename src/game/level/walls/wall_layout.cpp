@@ -29,9 +29,7 @@ std::shared_ptr<Platform::Mesh> MakeBrickMesh(const Configs::WallSettings& setti
 } // namespace
 
 WallLayout::WallLayout(const Configs::WallSettings& settings)
-    : _settings(settings), _brickMesh(MakeBrickMesh(settings)) {
-    for (std::int32_t rows = settings.MinWallSize; rows < settings.MaxWallSize; ++rows) GenerateStaticMesh(rows);
-}
+    : _settings(settings), _brickMesh(MakeBrickMesh(settings)) {}
 
 std::vector<Vector3> WallLayout::GetBrickPositions(std::int32_t rows, float zPos) const {
     std::vector<Vector3> positions;

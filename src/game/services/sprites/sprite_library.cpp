@@ -20,6 +20,9 @@ void SpriteLibrary::RegisterPictureLoader(Platform::Resources& resources) {
     resources.RegisterLoader<Platform::Image>(PictureKind, {PictureExtension}, [](const Platform::ResourceFile& file) {
         return Platform::ReadImage(file.file);
     });
+    resources.RegisterLoader<Platform::ImageSize>(PictureKind, {PictureExtension}, [](const Platform::ResourceFile& file) {
+        return Platform::ReadImageSize(file.file);
+    });
 }
 
 SpriteLibrary::SpriteLibrary(Platform::Resources& resources) : _resources(resources) {
@@ -28,6 +31,9 @@ SpriteLibrary::SpriteLibrary(Platform::Resources& resources) : _resources(resour
 
 std::optional<Platform::Ui::Sprite> SpriteLibrary::Find(std::string_view logicalPath) {
     try {
+        // Without graphics nothing draws the picture: its size is all a sprite needs.
+        if (!Platform::UiTextures::HasGraphics())
+            return Platform::UiTextures::SpriteOf(std::string(logicalPath), *_resources.Load<Platform::ImageSize>(logicalPath));
         const auto image = _resources.Load<Platform::Image>(logicalPath);
         return Platform::UiTextures::SpriteOf(std::string(logicalPath), *image);
     } catch (const std::exception& fault) {

@@ -12,6 +12,7 @@ void Collider::SetIsTrigger(bool isTrigger) {
     if (_isTrigger == isTrigger) return;
     _isTrigger = isTrigger;
     _needsReview = true;
+    OnTransformChanged();
 }
 
 void Collider::SetCenter(Vector3 center) {
@@ -19,6 +20,11 @@ void Collider::SetCenter(Vector3 center) {
         throw std::invalid_argument("Collider::SetCenter: the center must be finite");
     _center = center;
     _poseDirty = true;
+    OnTransformChanged();
+}
+
+void Collider::OnTransformChanged() {
+    if (_physics) _physics->SyncDue(*this);
 }
 
 void Collider::ShapeChanged() {

@@ -21,13 +21,14 @@
 #include "platform/math/vector3.h"
 #include "platform/physics/physics_types.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform_watcher.h"
 
 namespace Platform {
 
 class Rigidbody;
 class ScenePhysics;
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     bool isTrigger() const { return _isTrigger; }
     /// Switches between trigger volume and body; takes effect at the next physics sync.
@@ -51,10 +52,13 @@ public:
 protected:
     Collider() = default;
     /// Copies the settings; the copy is not in any physics world.
-    Collider(const Collider& other) : Component(other), _isTrigger(other._isTrigger), _center(other._center) {}
+    Collider(const Collider& other)
+        : Component(other), TransformWatcher(), _isTrigger(other._isTrigger), _center(other._center) {}
 
     /// Hands the changed shape to the physics world (subclasses call it from their setters).
     void ShapeChanged();
+    /// The next physics sync looks at this collider (its object moved, or a setting changed).
+    void OnTransformChanged() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -96,6 +100,7 @@ private:
     bool _needsPlacement = false; // switched on again: place it at its object at the next sync
     bool _poseDirty = false;      // push the pose at the next sync even if the object did not move
     bool _failed = false;         // the world refused its pose: wait for the object to move
+    bool _syncDue = false;        // in the physics' list for the next sync
     ServiceSlot _slot;
 };
 

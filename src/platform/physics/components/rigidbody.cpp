@@ -98,7 +98,10 @@ BodyId Rigidbody::Body(const char* operation) const {
 void Rigidbody::ReviewColliders() const {
     if (!_physics) return; // not enabled yet: OnEnable reviews them
     for (std::size_t i = 0; i < gameObject().componentCount(); ++i)
-        if (auto* collider = dynamic_cast<Collider*>(&gameObject().GetComponentAt(i))) collider->_needsReview = true;
+        if (auto* collider = dynamic_cast<Collider*>(&gameObject().GetComponentAt(i))) {
+            collider->_needsReview = true;
+            collider->OnTransformChanged();
+        }
 }
 
 void Rigidbody::OnEnable() {

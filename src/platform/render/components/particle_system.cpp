@@ -19,7 +19,9 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-    if (!_effect) return;
+    // An effect that neither emits nor has live particles has nothing to advance: it takes the
+    // object's pose again with the first step after it is played.
+    if (!_effect || !_effect->IsAlive()) return;
     const Transform& own = transform();
     _effect->SetPose({own.position(), own.rotation(), own.lossyScale()});
     _effect->Simulate(Time::deltaTime());
@@ -34,8 +36,7 @@ void ParticleSystem::LoadFields(ParticleSystem& system, FieldReader& fields, con
     Color color;
     if (fields.ReadOptional("startColor", color)) system.startColor = color;
     try {
-        system.SetEffect(std::make_shared<const ParticleEffectData>(LoadParticleEffect(particlesFolder / (name + ".json"))),
-                         seed);
+        system.SetEffect(SharedParticleEffect(particlesFolder / (name + ".json")), seed);
     } catch (const std::exception& error) {
         fields.Fail("effect", error.what());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A particle effect on a scene object ("ParticleSystem"): owns a ParticleEffect, hands it the
-// object's world pose and advances it with game time in Update. Views call Play, Stop and
+// object's world pose and advances it with game time in Update while it plays or has particles. Views call Play, Stop and
 // SetStartColor through effect(). A ParticleRenderer on the same object draws it.
 //
 // Template fields: {"effect": name of assets/particles/<name>.json, "playOnAwake"?: bool,
